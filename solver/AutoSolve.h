@@ -1,0 +1,11 @@
+// The analyser: solves the puzzle in grid from its clues and leaves the verdict in status
+// (1 contradiction, 2 beyond its methods, 7 solved), with trialRounds and the error place.
+#pragma once
+
+#include "model/PuzzleState.h"
+
+namespace tallix {
+
+void AutoSolve(PuzzleState& state);
+
+}  // namespace tallix
