@@ -1,8 +1,16 @@
-// Placeholder until the analyser lands: reports that it cannot solve.
 #include "solver/AutoSolve.h"
+
+#include "solver/FastAnalysis.h"
+#include "solver/RunTables.h"
+#include "solver/SolverDriver.h"
 
 namespace tallix {
 
-void AutoSolve(PuzzleState& state) { state.status = 2; }
+void AutoSolve(PuzzleState& state) {
+    PrepareAnalysis(state);
+    InitialRunFilter(state);
+    FastAnalysis analysis(state);
+    analysis.Run();
+}
 
 }  // namespace tallix

@@ -1,0 +1,79 @@
+// Runs, their records and the digit combinations every rule of the analyser consults.
+//
+// A run is named by its clue cell and a direction (kAcross: the cells to the right, kDown: the
+// cells below). It is walked from the cell after the clue cell up to the first black cell, the
+// last column or row of the board, or the edge of the grid, whichever comes first.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "model/PuzzleState.h"
+
+namespace tallix {
+
+// The part of the grid that the analyser works on: width and height clamped to the grid, so a
+// damaged size can never lead a walk out of the arrays.
+inline int BoardColumns(const PuzzleState& state) {
+    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
+}
+inline int BoardRows(const PuzzleState& state) {
+    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
+}
+
+// Calls visit(cell, x, y) for every cell of the run of the clue cell at (column, row).
+template <typename Visit>
+void WalkRun(PuzzleState& state, int column, int row, int direction, Visit&& visit) {
+    const int columns = BoardColumns(state);
+    const int rows = BoardRows(state);
+    const int dx = direction == kAcross ? 1 : 0;
+    const int dy = 1 - dx;
+    for (int x = column + dx, y = row + dy; x >= 0 && y >= 0 && x < columns && y < rows;
+         x += dx, y += dy) {
+        Cell& cell = state.grid[x][y];
+        if (cell.isBlack()) {
+            break;
+        }
+        visit(cell, x, y);
+    }
+}
+
+// Number of cells of the run of the clue cell at (column, row).
+int RunLength(PuzzleState& state, int column, int row, int direction);
+
+// Digit sets as bit masks: bit d (1..9) stands for digit d.
+constexpr std::uint16_t kAllDigits = 0x3FE;
+inline std::uint16_t DigitBit(int d) {
+    return static_cast<std::uint16_t>(1u << d);
+}
+
+// What the combinations of L different digits adding up to s have in common.
+struct CombinationSet {
+    bool exists = false;       // at least one combination
+    std::uint16_t digits = 0;  // digits that occur in at least one combination
+    std::uint16_t count = 0;   // number of combinations
+};
+
+// The combinations of (sum, length); sums outside 0..45 and lengths outside 0..9 have none.
+const CombinationSet& CombinationsOf(int sum, int length);
+
+// Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
+// digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
+// and nothing excluded.
+void LookupCombination(PuzzleState& state, int sum, int length);
+
+// The digits that the current comboMask rules out, as a bit mask.
+std::uint16_t ComboMaskDigits(const PuzzleState& state);
+
+// Rules out, in every cell of the run, the digits that the current comboMask marks.
+void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
+
+// Applies the combination lookup to every run whose record waits for it, once per analysis;
+// a clue that no combination can make sets status 1 with the error place on the clue.
+void InitialRunFilter(PuzzleState& state);
+
+// True when a run with this many remaining cells and this remaining sum has a single
+// combination (or 8 or 9 cells, whatever the sum): the runs the hidden-single rule visits.
+bool WithinSumLimits(int cells, int sum);
+
+}  // namespace tallix
