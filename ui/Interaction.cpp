@@ -1,12 +1,32 @@
-// Placeholder until board interaction lands.
+// The view's four mouse handlers: every press runs the prologue, then the branch of its mode.
 #include "ui/Interaction.h"
 
 namespace tallix {
 
-void OnLButtonDown(PuzzleState&, WindowServices& window, int, int) { window.SetCapture(); }
-void OnRButtonDown(PuzzleState&, WindowServices& window, int, int) { window.SetCapture(); }
-void OnLButtonUp(WindowServices& window) { window.ReleaseCapture(); }
-void OnRButtonUp(WindowServices& window) { window.ReleaseCapture(); }
-void CheckPlacement(PuzzleState& state, int, int) { state.status = 6; }
+void OnLButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+    interaction::PressPrologue(state, window, clientX, clientY);
+    if (state.mode == kCreationMode) {
+        interaction::CreationLeftPress(state, window);
+    } else {
+        interaction::AnswerLeftPress(state, window);
+    }
+}
+
+void OnRButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+    interaction::PressPrologue(state, window, clientX, clientY);
+    if (state.mode == kCreationMode) {
+        interaction::CreationRightPress(state, window);
+    } else {
+        interaction::AnswerRightPress(state, window);
+    }
+}
+
+void OnLButtonUp(WindowServices& window) {
+    window.ReleaseCapture();
+}
+
+void OnRButtonUp(WindowServices& window) {
+    window.ReleaseCapture();
+}
 
 }  // namespace tallix

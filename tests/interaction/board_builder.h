@@ -1,0 +1,124 @@
+// Test helpers for presses: a board drawn as text, and a fixture that presses at logical points
+// and records what the window was asked to do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/PuzzleState.h"
+#include "platform/RecordingWindowServices.h"
+#include "ui/Interaction.h"
+
+namespace tallix {
+// Rectangles print as corner pairs in failure messages.
+inline void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+}  // namespace tallix
+
+namespace tallix::testing {
+
+// One string per row, cells separated by spaces: "#" a black cell without clues, "D\A" a black
+// cell with down clue D and across clue A (either may be left out: "\12", "7\"), "." an empty
+// white cell, "1".."9" a white cell holding that digit. The board takes the size of the drawing;
+// everything outside it is black.
+inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& row : rows) {
+        std::istringstream words(row);
+        cells.emplace_back();
+        for (std::string word; words >> word;) {
+            cells.back().push_back(word);
+        }
+    }
+    state.width = static_cast<std::int8_t>(cells.front().size());
+    state.height = static_cast<std::int8_t>(cells.size());
+    ClearBoard(state);
+    for (int y = 0; y < state.height; ++y) {
+        ASSERT_EQ(static_cast<int>(cells[y].size()), state.width) << "row " << y;
+        for (int x = 0; x < state.width; ++x) {
+            const std::string& word = cells[y][x];
+            Cell& cell = state.grid[x][y];
+            const std::size_t slash = word.find('\\');
+            if (word == "#") {
+                cell.setContent(kBlack);
+            } else if (slash != std::string::npos) {
+                cell.setContent(kBlack);
+                const std::string down = word.substr(0, slash);
+                const std::string across = word.substr(slash + 1);
+                cell.setDownClue(static_cast<std::int8_t>(down.empty() ? 0 : std::stoi(down)));
+                cell.setAcrossClue(
+                    static_cast<std::int8_t>(across.empty() ? 0 : std::stoi(across)));
+            } else if (word == ".") {
+                cell.setContent(kEmptyWhite);
+            } else {
+                ASSERT_TRUE(word.size() == 1 && word[0] >= '1' && word[0] <= '9') << word;
+                cell.setDigit(word[0] - '0');
+            }
+        }
+    }
+}
+
+// The empty board of the given size, as the size commands leave it.
+inline void EmptyBoard(PuzzleState& state, int width, int height) {
+    state.width = static_cast<std::int8_t>(width);
+    state.height = static_cast<std::int8_t>(height);
+    ClearBoard(state);
+}
+
+// The fields a press may change, compared one by one (the press point and scroll position are
+// left out: every press sets them).
+inline void ExpectSameState(const PuzzleState& before, const PuzzleState& after) {
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.paintStage, before.paintStage);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_EQ(after.selectedNumber, before.selectedNumber);
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_EQ(after.historyCount, before.historyCount);
+    EXPECT_EQ(std::memcmp(after.historyValue, before.historyValue, sizeof before.historyValue), 0);
+    EXPECT_EQ(std::memcmp(after.historyColumn, before.historyColumn, sizeof before.historyColumn),
+              0);
+    EXPECT_EQ(std::memcmp(after.historyRow, before.historyRow, sizeof before.historyRow), 0);
+    EXPECT_EQ(std::memcmp(after.grid, before.grid, sizeof before.grid), 0);
+}
+
+class PressTest : public ::testing::Test {
+  protected:
+    PuzzleState state;
+    RecordingWindowServices window;
+
+    // Presses at a logical point of the canvas: the client point is shifted by the scroll.
+    void Left(int logicalX, int logicalY) {
+        OnLButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+    }
+    void Right(int logicalX, int logicalY) {
+        OnRButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+    }
+    // Presses at the centre of cell (x, y).
+    void LeftOnCell(int x, int y) { Left(62 + 24 * x, 62 + 24 * y); }
+    void RightOnCell(int x, int y) { Right(62 + 24 * x, 62 + 24 * y); }
+    // The buttons of a board of the current width, pressed at their centres.
+    int W() const { return state.width * 24; }
+    void Switch() { Left(W() + 232, 227); }
+    void Action() { Left(W() + 232, 157); }
+
+    const Cell& At(int x, int y) const { return state.grid[x][y]; }
+    // The cell's rectangle on the canvas, grid lines included, as painted.
+    static Rect CellArea(int x, int y) {
+        return {50 + 24 * x, 50 + 24 * y, 75 + 24 * x, 75 + 24 * y};
+    }
+    // What one press asked of the window: always the capture first.
+    void ExpectLog(const std::vector<std::string>& afterCapture) {
+        std::vector<std::string> expected{"capture"};
+        expected.insert(expected.end(), afterCapture.begin(), afterCapture.end());
+        EXPECT_EQ(window.log, expected);
+    }
+};
+
+}  // namespace tallix::testing

@@ -1,0 +1,165 @@
+// The two buttons in every mode: each row of the mode table, and the order of the analysis.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_builder.h"
+
+namespace tallix::testing {
+namespace {
+
+// A puzzle of four white cells with one solution: 2 1 over 1 3.
+const std::vector<std::string> kTwoByTwo = {
+    "#   3\\ 4\\ # #", "\\3 .   .   # #", "\\4 .   .   # #", "#   #   #   # #", "#   #   #   # #",
+};
+
+enum class Grid { kUntouched, kDigitsGone, kCleared };
+
+struct ModeRow {
+    const char* name;
+    std::int8_t from;
+    bool action;  // the action button, else the switch button
+    std::int8_t to;
+    int selectedNumber;  // -1: unchanged
+    int status;          // -1: unchanged
+    int historyCount;    // -1: unchanged
+    Grid grid;
+};
+
+class ModeButtonTest : public PressTest {
+  protected:
+    // The puzzle with two digits in, a two-entry history, an old message and an odd chosen number.
+    void SetUp() override {
+        DrawBoard(state, kTwoByTwo);
+        state.grid[1][1].setDigit(2);
+        state.grid[2][2].setDigit(3);
+        state.grid[1][2].setExcluded(5, 1);
+        state.historyColumn[0] = 1;
+        state.historyRow[0] = 1;
+        state.historyColumn[1] = 2;
+        state.historyRow[1] = 2;
+        state.historyCount = 2;
+        state.status = 6;
+        state.selectedNumber = 8;
+    }
+    void ExpectGrid(Grid expected, const PuzzleState& before) {
+        switch (expected) {
+            case Grid::kUntouched:
+                EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
+                break;
+            case Grid::kDigitsGone:
+                EXPECT_TRUE(At(1, 1).isEmptyWhite());
+                EXPECT_TRUE(At(2, 2).isEmptyWhite());
+                EXPECT_EQ(At(1, 2).excluded(5), 0);
+                EXPECT_EQ(At(0, 1).acrossClue(), 3);
+                EXPECT_EQ(At(2, 0).downClue(), 4);
+                break;
+            case Grid::kCleared:
+                EXPECT_EQ(At(0, 1).acrossClue(), 0);
+                EXPECT_EQ(At(2, 0).downClue(), 0);
+                EXPECT_TRUE(At(3, 3).isEmptyWhite());
+                EXPECT_TRUE(At(1, 1).isEmptyWhite());
+                EXPECT_EQ(state.historyColumn[1], 0);
+                break;
+        }
+    }
+};
+
+TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
+    const ModeRow rows[] = {
+        {"creation, switch: to answer start", kCreationMode, false, kAnswerStart, 1, -1, 0,
+         Grid::kUntouched},
+        {"creation, action: clear all", kCreationMode, true, kCreationMode, 3, 0, -1,
+         Grid::kCleared},
+        {"answer start, switch: to creation", kAnswerStart, false, kCreationMode, 3, 0, -1,
+         Grid::kUntouched},
+        {"answering, switch: back to the start", kAnswering, false, kAnswerStart, -1, 0, 0,
+         Grid::kDigitsGone},
+        {"auto-solved, switch: back to the start", kAutoSolved, false, kAnswerStart, -1, 0, 0,
+         Grid::kDigitsGone},
+        {"auto-solved, action: clear all", kAutoSolved, true, kCreationMode, 3, 0, -1,
+         Grid::kCleared},
+    };
+    for (const ModeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        state.mode = row.from;
+        const PuzzleState before = state;
+        window.Clear();
+        row.action ? Action() : Switch();
+        EXPECT_EQ(state.mode, row.to);
+        EXPECT_EQ(state.selectedNumber,
+                  row.selectedNumber < 0 ? before.selectedNumber : row.selectedNumber);
+        EXPECT_EQ(state.status, row.status < 0 ? before.status : row.status);
+        EXPECT_EQ(state.historyCount,
+                  row.historyCount < 0 ? before.historyCount : row.historyCount);
+        ExpectGrid(row.grid, before);
+        ExpectLog({"all"});
+    }
+}
+
+TEST_F(ModeButtonTest, ActionWhileAnsweringUndoesOneEntry) {
+    state.mode = kAnswering;
+    Action();
+    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.historyCount, 1);
+    EXPECT_TRUE(At(2, 2).isEmptyWhite());
+    EXPECT_EQ(At(1, 1).content(), 22);
+    EXPECT_EQ(state.status, 0);
+    ExpectLog({"all"});
+}
+
+TEST_F(ModeButtonTest, FirstAcceptedDigitMovesAnswerStartToAnswering) {
+    DrawBoard(state, kTwoByTwo);
+    state.mode = kAnswerStart;
+    state.historyCount = 0;
+    state.selectedNumber = 1;
+    LeftOnCell(2, 1);
+    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{302, 140, 402, 276}, CellArea(2, 1)}));
+}
+
+TEST_F(ModeButtonTest, ClearAllKeepsTheHistoryCountUntilAnswerStart) {
+    state.mode = kAutoSolved;
+    state.historyCount = 2;
+    Action();
+    EXPECT_EQ(state.historyCount, 2);
+    Switch();
+    EXPECT_EQ(state.mode, kAnswerStart);
+    EXPECT_EQ(state.historyCount, 0);
+}
+
+// The waiting message must be on the screen before the analysis starts: the repaint is forced
+// while the board is still as the user left it and status 4 is set; the analysis follows, then
+// auto-solved mode and one more repaint of everything, whatever the verdict.
+TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
+    DrawBoard(state, kTwoByTwo);
+    state.mode = kAnswerStart;
+    state.historyCount = 0;
+    state.status = 6;
+    const PuzzleState before = state;
+    int repaints = 0;
+    window.onRepaintNow = [&] {
+        ++repaints;
+        EXPECT_EQ(state.status, 4);
+        EXPECT_EQ(state.mode, kAnswerStart);
+        EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
+        EXPECT_EQ(window.invalidateAllCount, 0);
+    };
+    Action();
+    EXPECT_EQ(repaints, 1);
+    ExpectLog({"repaint-now", "all"});
+    EXPECT_TRUE(window.invalidatedRects.empty());
+    EXPECT_EQ(state.mode, kAutoSolved);
+    EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7) << int{state.status};
+    if (state.status == 7) {
+        EXPECT_EQ(At(1, 1).content(), 22);
+        EXPECT_EQ(At(2, 1).content(), 21);
+        EXPECT_EQ(At(1, 2).content(), 21);
+        EXPECT_EQ(At(2, 2).content(), 23);
+    }
+    EXPECT_EQ(state.selectedNumber, before.selectedNumber);
+}
+
+}  // namespace
+}  // namespace tallix::testing

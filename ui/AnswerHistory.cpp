@@ -1,0 +1,48 @@
+// The answer history: a stack of at most kHistoryCapacity entries, each the cell and the digit it
+// held before the action (0 when it was empty).
+#include <algorithm>
+
+#include "ui/Interaction.h"
+
+namespace tallix::interaction {
+
+void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
+    // A count outside 0..capacity can only come from a damaged file.
+    int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
+    if (count == kHistoryCapacity) {
+        // Full: the oldest entry makes room, so the newest ones can still be undone.
+        std::copy(state.historyValue + 1, state.historyValue + count, state.historyValue);
+        std::copy(state.historyColumn + 1, state.historyColumn + count, state.historyColumn);
+        std::copy(state.historyRow + 1, state.historyRow + count, state.historyRow);
+        --count;
+    }
+    state.historyColumn[count] = static_cast<std::int16_t>(x);
+    state.historyRow[count] = static_cast<std::int16_t>(y);
+    state.historyValue[count] = static_cast<std::int16_t>(value);
+    state.historyCount = static_cast<std::int16_t>(count + 1);
+}
+
+bool UndoLastEntry(PuzzleState& state) {
+    if (state.historyCount <= 0) {
+        return false;
+    }
+    const int last = std::min<int>(state.historyCount, kHistoryCapacity) - 1;
+    const int x = state.historyColumn[last];
+    const int y = state.historyRow[last];
+    const int value = state.historyValue[last];
+    // Undo does not look at what the cell holds now. An entry off the board or with a value that
+    // is no digit can only come from a damaged file: the cell is left alone or emptied.
+    if (state.onBoard(x, y) && state.inGrid(x, y)) {
+        Cell& cell = state.cell(x, y);
+        if (value >= 1 && value <= 9) {
+            cell.setDigit(value);
+        } else {
+            cell.setContent(kEmptyWhite);
+        }
+    }
+    state.historyCount = static_cast<std::int16_t>(last);
+    state.status = 0;
+    return true;
+}
+
+}  // namespace tallix::interaction

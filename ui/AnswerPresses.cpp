@@ -1,0 +1,68 @@
+// Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
+// enters it when the runs allow it, a right press while answering erases a digit.
+#include "ui/Interaction.h"
+#include "ui/Layout.h"
+
+namespace tallix::interaction {
+namespace {
+
+void ChooseDigit(PuzzleState& state, WindowServices& window, int W) {
+    InvalidateLogical(state, window, layout::DigitBarCell(W, state.selectedNumber));
+    state.selectedNumber = static_cast<std::int8_t>((state.clickY - 50) / 24 + 1);
+    InvalidateLogical(state, window, layout::DigitBarCell(W, state.selectedNumber));
+}
+
+void EnterDigit(PuzzleState& state, WindowServices& window, const BoardHit& hit, int W) {
+    Cell& cell = state.cell(hit.x, hit.y);
+    if (!cell.isEmptyWhite()) {
+        return;
+    }
+    CheckPlacement(state, hit.x, hit.y);
+    if (state.status == 0) {
+        cell.setDigit(state.selectedNumber);
+        if (state.mode == kAnswerStart) {
+            // The buttons' captions change with the first entry.
+            state.mode = kAnswering;
+            InvalidateLogical(state, window, layout::ButtonColumn(W));
+        }
+        RecordHistoryEntry(state, hit.x, hit.y, 0);
+    }
+    // Also after a refusal: the message shows at the next full repaint.
+    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+}
+
+}  // namespace
+
+void AnswerLeftPress(PuzzleState& state, WindowServices& window) {
+    const int W = layout::BoardPixelWidth(state.width);
+    const int x = state.clickX;
+    const int y = state.clickY;
+    BoardHit hit;
+    if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
+        ChooseDigit(state, window, W);
+    } else if (HitBoard(state, hit)) {
+        EnterDigit(state, window, hit, W);
+    } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
+        PressSwitchButton(state, window);
+    } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
+        PressActionButton(state, window);
+    }
+}
+
+void AnswerRightPress(PuzzleState& state, WindowServices& window) {
+    BoardHit hit;
+    if (state.mode != kAnswering || !HitBoard(state, hit)) {
+        return;
+    }
+    Cell& cell = state.cell(hit.x, hit.y);
+    if (!cell.holdsDigit()) {
+        return;
+    }
+    // An erase is not checked against the rules and keeps the mode.
+    RecordHistoryEntry(state, hit.x, hit.y, cell.digit());
+    cell.setContent(kEmptyWhite);
+    state.status = 0;
+    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+}
+
+}  // namespace tallix::interaction

@@ -1,0 +1,71 @@
+// The switch button and the action button: their meaning changes with the mode.
+//
+//   mode           switch button                    action button
+//   creation       to answer start                  clear the board
+//   answer start   back to creation                 analyse, then auto-solved
+//   answering      back to answer start (reset)     undo one entry
+//   auto-solved    back to answer start (reset)     clear the board, back to creation
+#include "solver/AutoSolve.h"
+#include "ui/Interaction.h"
+
+namespace tallix::interaction {
+namespace {
+
+void ClearToCreation(PuzzleState& state, WindowServices& window) {
+    ClearBoard(state);
+    state.mode = kCreationMode;
+    state.selectedNumber = 3;
+    window.InvalidateAll();
+}
+
+void Analyse(PuzzleState& state, WindowServices& window) {
+    // The analyser may run for a while: its waiting message has to be on the screen first.
+    state.status = 4;
+    window.RepaintAllNow();
+    state.status = 0;
+    AutoSolve(state);
+    state.mode = kAutoSolved;
+    window.InvalidateAll();
+}
+
+}  // namespace
+
+void PressSwitchButton(PuzzleState& state, WindowServices& window) {
+    if (state.mode == kCreationMode) {
+        // The grid, the status and the history entries stay.
+        state.mode = kAnswerStart;
+        state.historyCount = 0;
+        state.selectedNumber = 1;
+    } else if (state.mode == kAnswerStart) {
+        state.selectedNumber = 3;
+        state.status = 0;
+        state.mode = kCreationMode;
+    } else {
+        // The chosen digit stays.
+        ResetToStart(state);
+        state.mode = kAnswerStart;
+        state.historyCount = 0;
+    }
+    window.InvalidateAll();
+}
+
+void PressActionButton(PuzzleState& state, WindowServices& window) {
+    switch (state.mode) {
+        case kCreationMode:
+        case kAutoSolved:
+            ClearToCreation(state, window);
+            break;
+        case kAnswerStart:
+            Analyse(state, window);
+            break;
+        case kAnswering:
+            if (UndoLastEntry(state)) {
+                window.InvalidateAll();
+            }
+            break;
+        default:
+            break;  // only a damaged file brings another mode
+    }
+}
+
+}  // namespace tallix::interaction
