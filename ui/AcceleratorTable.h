@@ -1,0 +1,26 @@
+// The accelerator table as data, and the builder that turns it into window shortcuts.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+class QWidget;
+
+namespace tallix {
+
+struct AcceleratorEntry {
+    int modifiers;  // Qt::KeyboardModifiers bits
+    int key;        // Qt::Key
+    int command;
+};
+
+// Accelerator table 128, all fourteen entries in order. Several keys send commands that no
+// handler takes; those keys do nothing.
+extern const AcceleratorEntry kMainAccelerators[];
+extern const std::size_t kMainAcceleratorsSize;
+
+// Adds one window-wide shortcut per entry to window; a key calls onCommand with its command.
+void BuildAccelerators(QWidget& window, const AcceleratorEntry* entries, std::size_t count,
+                       const std::function<void(int)>& onCommand);
+
+}  // namespace tallix

@@ -1,0 +1,21 @@
+// The main menu as data: one row per popup, item or separator, in menu order.
+#pragma once
+
+#include <cstddef>
+
+namespace tallix {
+
+enum class MenuRow { Popup, Item, Separator };
+
+struct MenuEntry {
+    MenuRow row;
+    // Item text with its & mnemonic; the key shown at the right follows a tab.
+    const char* text;
+    int command;  // items only
+};
+
+// Main menu 128. Items belong to the popup row above them.
+extern const MenuEntry kMainMenu[];
+extern const std::size_t kMainMenuSize;
+
+}  // namespace tallix

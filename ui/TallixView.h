@@ -1,0 +1,93 @@
+// The scrolling view. Its canvas is painted from the puzzle state by OnDraw, its mouse presses go
+// to the interaction handlers, and it serves the window requests of both (capture, scroll
+// position, invalidation, window and scroll sizes). It takes the view's commands: the size
+// commands, load, save, text export, the non-consecutive switch and printing.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPoint>
+#include <functional>
+
+#include "model/PuzzleState.h"
+#include "platform/WindowServices.h"
+#include "ui/CommandTarget.h"
+
+namespace tallix {
+
+class FileDialogs;
+
+class CTallixView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
+    Q_OBJECT
+  public:
+    CTallixView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
+
+    // Sets the scroll sizes for the current board, as when the document is new.
+    void OnInitialUpdate();
+
+    // Who resizes the main window (the frame); without one nothing is resized.
+    void SetMainWindowResizer(std::function<void(int, int)> resizer) {
+        resizeMainWindow_ = std::move(resizer);
+    }
+
+    // The view's commands.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CommandState& state) override;
+    void OnSize10x10() { ChangeToFixedSize(10); }
+    void OnSize12x12() { ChangeToFixedSize(12); }
+    void OnSizeCustom();
+    void OnFileLoad();
+    void OnFileSavePuzzle();
+    void OnFileSaveText();
+    void OnNonConsecutive();
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // The scroll extent last set, in logical pixels.
+    QSize ScrollSizes() const { return QSize(totalWidth_, totalHeight_); }
+    // True while a mouse button pressed on the view is held.
+    bool IsPressed() const { return pressed_; }
+    bool HasCapture() const { return captured_; }
+
+    // WindowServices.
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    int ScrollX() const override;
+    int ScrollY() const override;
+    void InvalidateRect(const Rect& clientRect) override;
+    void InvalidateAll() override;
+    void RepaintAllNow() override;
+    void ResizeMainWindow(int outerWidth, int outerHeight) override;
+    void SetScrollSizes(int totalWidth, int totalHeight) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ChangeToFixedSize(int size);
+    void RebuildAtNextPaint(int width, int height);
+    void ApplyScrollSizes();
+    // Runs work now, or after the paint when called from inside it.
+    void OutsidePaint(std::function<void()> work);
+    QWidget* Owner();
+
+    PuzzleState& state_;
+    FileDialogs& fileDialogs_;
+    std::function<void(int, int)> resizeMainWindow_;
+    QImage canvas_;  // what the view shows, in canvas coordinates
+    bool erasePending_ = false;
+    bool inPaint_ = false;
+    bool pressed_ = false;
+    bool captured_ = false;
+    QPoint lastPress_;
+    int totalWidth_ = 0;
+    int totalHeight_ = 0;
+};
+
+}  // namespace tallix
