@@ -1,17 +1,95 @@
-// GDI-like drawing on a QPainter: what the view's paint needs.
+// GDI-like drawing on a QPainter: what the view's paint needs. Coordinates are logical pixels of
+// the painter (which may be translated by the scroll position). Rectangles leave out their right
+// and bottom edge, line ends are not drawn, and sheet copies are 1:1 with a raster operation.
+// The raster operations need a raster target (a QImage or a widget), not a PDF or printer.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include "platform/Rect.h"
+
+class QImage;
 class QPainter;
 
 namespace tallix {
 
+struct Pen {
+    QColor colour{0, 0, 0};
+    int width = 1;      // a wide pen straddles the outline, its extra pixels outside
+    bool none = false;  // draws no outline
+};
+
+struct Brush {
+    QColor colour{255, 255, 255};
+    bool hollow = false;  // fills nothing
+};
+
+enum class RasterOp {
+    kCopy,  // the source replaces the destination
+    kAnd,   // bitwise AND of source and destination
+};
+
 class Canvas {
-public:
-    explicit Canvas(QPainter& painter) : painter_(painter) {}
+  public:
+    // Starts like a fresh device context: black one-pixel pen, white brush, black text on an
+    // opaque white background, the system font.
+    explicit Canvas(QPainter& painter);
+
     QPainter& painter() { return painter_; }
 
-private:
+    // Each Select returns what was selected before, so that the caller can put it back.
+    Pen SelectPen(const Pen& pen);
+    Brush SelectBrush(const Brush& brush);
+    QFont SelectFont(const QFont& font);
+    const Pen& pen() const { return pen_; }
+    const Brush& brush() const { return brush_; }
+    const QFont& font() const { return font_; }
+
+    void SetTextColour(const QColor& colour) { textColour_ = colour; }
+    void SetBackgroundColour(const QColor& colour) { backgroundColour_ = colour; }
+    // Opaque: text cells are filled with the background colour first; else transparent.
+    void SetBackgroundOpaque(bool opaque) { opaqueText_ = opaque; }
+
+    // Fills the rectangle with the brush and outlines it with the pen. The outline of a
+    // one-pixel pen runs on the pixels left, top, right - 1 and bottom - 1.
+    void Rectangle(const Rect& rect);
+
+    // Copies sourceRect of the source 1:1 to (x, y). A source rectangle that is empty or not
+    // wholly inside the source image copies nothing.
+    void Blit(int x, int y, const QImage& source, const Rect& sourceRect, RasterOp op);
+
+    // A line from the current position to (x, y) with the pen; (x, y) itself is not drawn and
+    // becomes the current position.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    // The outline of the ellipse inscribed in the rectangle, drawn with the pen inside it.
+    void EllipseOutline(const Rect& rect);
+
+    // Text from its top-left corner with the selected font and the text colour.
+    void TextOut(int x, int y, const QString& text);
+
+    // The font a fresh canvas starts with: a Japanese gothic face, 16 pixels high.
+    static QFont SystemFont();
+
+  private:
+    void FillBand(int left, int top, int right, int bottom, const QColor& colour);
+
     QPainter& painter_;
+    Pen pen_;
+    Brush brush_;
+    QFont font_;
+    QColor textColour_{0, 0, 0};
+    QColor backgroundColour_{255, 255, 255};
+    bool opaqueText_ = true;
+    int currentX_ = 0;
+    int currentY_ = 0;
 };
+
+// The families tried for the Japanese gothic face, the requested Windows face first.
+QStringList GothicFamilies();
 
 }  // namespace tallix

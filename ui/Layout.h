@@ -56,6 +56,25 @@ inline Rect SwitchButtonHitArea(int W) { return {W + 182, 210, W + 282, 245}; }
 inline Rect ButtonColumn(int W) { return {W + 182, 140, W + 282, 276}; }
 inline Rect TitleBanner() { return RectAt(10, 5, 117, 21); }
 
+// --- Board details ---------------------------------------------------------------------------
+// The clue corners of black cell (c, r): across clue upper right, down clue lower left, 11 x 11.
+inline Rect AcrossClueCorner(int c, int r) { return RectAt(63 + 24 * c, 51 + 24 * r, 11, 11); }
+inline Rect DownClueCorner(int c, int r) { return RectAt(51 + 24 * c, 63 + 24 * r, 11, 11); }
+// The rectangle whose inscribed ellipse marks a contradiction: kind 0 the white cell, 1 the
+// across clue, 2 the down clue of cell (c, r). Any other kind has no circle (an empty rectangle).
+inline Rect ErrorCircle(int kind, int c, int r) {
+    switch (kind) {
+        case 0:
+            return CellRect(c, r);
+        case 1:
+            return {60 + 24 * c, 50 + 24 * r, 75 + 24 * c, 65 + 24 * r};
+        case 2:
+            return {50 + 24 * c, 60 + 24 * r, 65 + 24 * c, 75 + 24 * r};
+        default:
+            return {};
+    }
+}
+
 struct Point {
     int x = 0;
     int y = 0;
@@ -90,6 +109,8 @@ inline Size InitialScrollSize(int W, int H) {
 inline Size RebuildScrollSize(int W, int H) {
     return {W + 300, H + 100 > 310 ? H + 100 : 310};
 }
+// The picture that `tallix-cli render` writes: the part of the canvas the view first shows.
+inline Size RenderSize(int W, int H) { return InitialScrollSize(W, H); }
 // The main window's outer size set by that same paint.
 inline Size MainWindowOuterSize(int W, int H) {
     const int width = W + 320 < 640 ? W + 320 : 639;

@@ -1,17 +1,256 @@
-// Placeholder until the painter lands: teal canvas.
 #include "ui/ViewPainter.h"
 
-#include <QPainter>
+#include <QImage>
+
+#include "model/StatusText.h"
+#include "ui/Layout.h"
+#include "ui/SpriteSheet.h"
 
 namespace tallix {
 
-void OnDraw(PuzzleState& state, Canvas& canvas, WindowServices& window) {
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kLabelPink(255, 128, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kErrorRed(255, 0, 0);
+
+// IPAGothic's line height is about 1.08 em: a cell height converts to a smaller pixel size.
+int PixelSizeForCellHeight(int cellHeight) {
+    return (cellHeight * 100 + 54) / 108;
+}
+
+void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::kCopy) {
+    if (sheet::OnSheet(source)) {
+        canvas.Blit(x, y, SpriteSheetImage(), source, op);
+    }
+}
+
+void DeferredLayout(PuzzleState& state, WindowServices& window) {
+    if (state.paintStage != 0 && state.resizePending != 1) {
+        return;
+    }
     if (state.paintStage == 0) {
         ClearBoard(state);
     }
-    (void)window;
-    canvas.painter().fillRect(0, 0, 1024, 1000, QColor(0, 128, 128));
-    state.paintStage = 2;
+    const int W = layout::BoardPixelWidth(state.width);
+    const int H = layout::BoardPixelHeight(state.height);
+    const layout::Size outer = layout::MainWindowOuterSize(W, H);
+    window.ResizeMainWindow(outer.width, outer.height);
+    state.resizePending = 0;
+    const layout::Size extent = layout::RebuildScrollSize(W, H);
+    window.SetScrollSizes(extent.width, extent.height);
+}
+
+void Background(PuzzleState& state, Canvas& canvas, int W, int H) {
+    const Pen previousPen = canvas.SelectPen({kTeal, 2});
+    const Brush previousBrush = canvas.SelectBrush({kTeal});
+    if (state.paintStage == 1) {
+        canvas.Rectangle({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
+        state.paintStage = 2;
+    }
+    for (int i = 0; i < layout::kBackgroundPanelCount; ++i) {
+        canvas.Rectangle(layout::BackgroundPanel(i, W, H));
+    }
+    canvas.SelectPen(previousPen);
+    canvas.SelectBrush(previousBrush);
+}
+
+void VariantLabel(const PuzzleState& state, Canvas& canvas) {
+    if (state.nonConsecutive != 0 && state.nonConsecutive != 1) {
+        return;
+    }
+    canvas.SetTextColour(kLabelPink);
+    const QFont previous = canvas.SelectFont(LabelFont());
+    canvas.TextOut(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
+                   QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
+    canvas.SelectFont(previous);
+}
+
+// The one character after the status-5 text: "0" plus the low byte of messageNumber, read as
+// a single-byte character of the Japanese code page. Codes without a glyph draw nothing.
+QString MessageNumberCharacter(std::int16_t messageNumber) {
+    const int code = ('0' + (messageNumber & 0xFF)) & 0xFF;
+    if (code >= 0x20 && code <= 0x7E) {
+        return QString(QChar(code));
+    }
+    if (code >= 0xA1 && code <= 0xDF) {  // half-width katakana
+        return QString(QChar(0xFF61 + (code - 0xA1)));
+    }
+    return {};
+}
+
+void MessageLine(const PuzzleState& state, Canvas& canvas) {
+    const char* text = StatusText(state.status);
+    if (text == nullptr) {
+        return;
+    }
+    canvas.SetTextColour(kYellow);
+    const QFont previous = canvas.SelectFont(MessageFont());
+    canvas.TextOut(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
+    if (state.status == kStatusSecondSolution) {
+        const QString character = MessageNumberCharacter(state.messageNumber);
+        if (!character.isEmpty()) {
+            canvas.TextOut(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
+        }
+    } else if (state.status == kStatusSolved) {
+        canvas.TextOut(layout::kStarsAt.x, layout::kStarsAt.y,
+                       QString::fromUtf8(StarString(state.trialRounds)));
+    }
+    canvas.SelectFont(previous);
+}
+
+// Only cells of the grid are ever read, whatever width and height a damaged file gave.
+int ColumnsToPaint(const PuzzleState& state) {
+    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
+}
+int RowsToPaint(const PuzzleState& state) {
+    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
+}
+
+void GridLines(const PuzzleState& state, Canvas& canvas) {
+    const Brush previous = canvas.SelectBrush({QColor(), true});
+    for (int c = 0; c < ColumnsToPaint(state); ++c) {
+        for (int r = 0; r < RowsToPaint(state); ++r) {
+            canvas.Rectangle(layout::CellRect(c, r));
+        }
+    }
+    canvas.SelectBrush(previous);
+}
+
+void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
+    const Rect interior = layout::CellInterior(c, r);
+    const int X = interior.left;
+    const int Y = interior.top;
+    Copy(canvas, sheet::BlackCell(), X, Y);
+    // Two black cells side by side read as one block: white over their shared grid line.
+    const Pen previous = canvas.SelectPen({QColor(255, 255, 255), 1});
+    if (r > 0 && state.cell(c, r - 1).isBlack()) {
+        canvas.MoveTo(X - 1, Y - 1);
+        canvas.LineTo(X + 24, Y - 1);
+    }
+    if (c > 0 && state.cell(c - 1, r).isBlack()) {
+        canvas.MoveTo(X - 1, Y - 1);
+        canvas.LineTo(X - 1, Y + 24);
+    }
+    canvas.SelectPen(previous);
+    const Cell& cell = state.cell(c, r);
+    if (cell.acrossClue() > 0) {
+        const Rect corner = layout::AcrossClueCorner(c, r);
+        Copy(canvas, sheet::ClueNumber(cell.acrossClue()), corner.left, corner.top);
+    }
+    if (cell.downClue() > 0) {
+        const Rect corner = layout::DownClueCorner(c, r);
+        Copy(canvas, sheet::ClueNumber(cell.downClue()), corner.left, corner.top);
+    }
+}
+
+void Cells(const PuzzleState& state, Canvas& canvas) {
+    for (int c = 0; c < ColumnsToPaint(state); ++c) {
+        for (int r = 0; r < RowsToPaint(state); ++r) {
+            const Cell& cell = state.cell(c, r);
+            const Rect interior = layout::CellInterior(c, r);
+            if (cell.isEmptyWhite()) {
+                // A fresh white interior each time, so the marks never combine with old ink.
+                Copy(canvas, sheet::WhiteCell(), interior.left, interior.top);
+                if (state.mode == kAutoSolved) {
+                    for (int k = 1; k <= 9; ++k) {
+                        if (cell.excluded(k) == 0) {
+                            Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,
+                                 RasterOp::kAnd);
+                        }
+                    }
+                }
+            } else if (cell.isBlack()) {
+                BlackCell(state, canvas, c, r);
+            } else if (cell.holdsDigit()) {
+                Copy(canvas, sheet::Digit(cell.digit()), interior.left, interior.top);
+            }
+        }
+    }
+}
+
+void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
+    if (state.mode == kCreationMode) {
+        const Rect bar = layout::SumBar(W);
+        Copy(canvas, sheet::SumBar(), bar.left, bar.top);
+        const Rect selected = sheet::SelectedSum(state.selectedNumber);
+        if (sheet::IsPicture(selected)) {
+            const Rect cell = layout::SumBarCell(W, state.selectedNumber);
+            Copy(canvas, selected, cell.left, cell.top);
+        }
+        return;
+    }
+    const Rect bar = layout::DigitBar(W);
+    Copy(canvas, sheet::DigitBar(), bar.left, bar.top);
+    const Rect selected = sheet::SelectedDigit(state.selectedNumber);
+    if (sheet::IsPicture(selected)) {
+        const Rect cell = layout::DigitBarCell(W, state.selectedNumber);
+        Copy(canvas, selected, cell.left, cell.top);
+    }
+}
+
+void ButtonsAndLabel(const PuzzleState& state, Canvas& canvas, int W) {
+    const Rect switchButton = layout::SwitchButton(W);
+    Copy(canvas, sheet::SwitchButton(state.mode), switchButton.left, switchButton.top);
+    const Rect actionButton = layout::ActionButton(W);
+    Copy(canvas, sheet::ActionButton(state.mode), actionButton.left, actionButton.top);
+    const Rect label = layout::ModeLabel(W);
+    Copy(canvas, sheet::ModeLabel(state.mode), label.left, label.top);
+}
+
+void ErrorCircle(const PuzzleState& state, Canvas& canvas) {
+    if (state.status != kStatusContradiction && state.status != kStatusSecondSolution) {
+        return;
+    }
+    const Rect circle = layout::ErrorCircle(state.errorKind, state.errorColumn, state.errorRow);
+    const Pen previous = canvas.SelectPen({kErrorRed, 2});
+    canvas.EllipseOutline(circle);
+    canvas.SelectPen(previous);
+}
+
+}  // namespace
+
+const QImage& SpriteSheetImage() {
+    static const QImage image =
+        QImage(QString::fromLatin1(sheet::kResourcePath)).convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+QFont MessageFont() {
+    QFont font;
+    font.setFamilies(GothicFamilies());
+    font.setPixelSize(14);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFont LabelFont() {
+    QFont font;
+    font.setFamilies(GothicFamilies());
+    font.setPixelSize(PixelSizeForCellHeight(10));
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void OnDraw(PuzzleState& state, Canvas& canvas, WindowServices& window) {
+    canvas.SetBackgroundOpaque(true);
+    canvas.SetBackgroundColour(kTeal);
+    DeferredLayout(state, window);
+
+    const int W = layout::BoardPixelWidth(state.width);
+    const int H = layout::BoardPixelHeight(state.height);
+    Background(state, canvas, W, H);
+    const Rect title = layout::TitleBanner();
+    Copy(canvas, sheet::TitleBanner(), title.left, title.top);
+    VariantLabel(state, canvas);
+    MessageLine(state, canvas);
+    GridLines(state, canvas);
+    Cells(state, canvas);
+    NumberBar(state, canvas, W);
+    ButtonsAndLabel(state, canvas, W);
+    ErrorCircle(state, canvas);
 }
 
 }  // namespace tallix

@@ -1,0 +1,78 @@
+// Test helpers for painting: paint a state onto a QImage and look at its pixels.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "model/PuzzleState.h"
+#include "platform/Canvas.h"
+#include "platform/RecordingWindowServices.h"
+#include "platform/Rect.h"
+#include "ui/SpriteSheet.h"
+#include "ui/ViewPainter.h"
+
+namespace tallix::testing {
+
+constexpr QRgb kTealPixel = 0xFF008080;
+constexpr QRgb kBlackPixel = 0xFF000000;
+constexpr QRgb kWhitePixel = 0xFFFFFFFF;
+constexpr QRgb kRedPixel = 0xFFFF0000;
+constexpr QRgb kGreenPixel = 0xFF008000;
+constexpr QRgb kAquaPixel = 0xFF00FFFF;
+constexpr QRgb kYellowPixel = 0xFFFFFF00;
+constexpr QRgb kPinkPixel = 0xFFFF8080;
+
+// A white canvas, as the view is after erasing.
+inline QImage BlankCanvas() {
+    QImage image(1024, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window) {
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    OnDraw(state, canvas, window);
+}
+
+inline QImage Paint(PuzzleState& state) {
+    QImage image = BlankCanvas();
+    RecordingWindowServices window;
+    PaintOnto(image, state, window);
+    return image;
+}
+
+// A fresh empty board of the given size as the first paint leaves it to be drawn.
+inline void NewBoard(PuzzleState& state, int width = 10, int height = 10) {
+    state.width = static_cast<std::int8_t>(width);
+    state.height = static_cast<std::int8_t>(height);
+    ClearBoard(state);  // paintStage 1: the paint fills the canvas teal first
+}
+
+inline int CountPixels(const QImage& image, const Rect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (image.pixel(x, y) == colour) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// True when the canvas block at (x, y) is the sheet rectangle pixel for pixel.
+inline bool ShowsSprite(const QImage& canvas, int x, int y, const Rect& source) {
+    const QImage& sheetImage = SpriteSheetImage();
+    for (int dy = 0; dy < source.height(); ++dy) {
+        for (int dx = 0; dx < source.width(); ++dx) {
+            if (canvas.pixel(x + dx, y + dy) !=
+                sheetImage.pixel(source.left + dx, source.top + dy)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tallix::testing
