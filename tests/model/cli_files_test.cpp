@@ -1,0 +1,122 @@
+// tallix-cli new and export, run as a separate process.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "file_test_support.h"
+#include "model/PuzzleFile.h"
+#include "model/SumFile.h"
+#include "model/TextExport.h"
+
+namespace tallix {
+namespace {
+
+using testing::EmptyBoard;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    QStringList list;
+    for (const std::string& arg : args) {
+        list << QString::fromStdString(arg);
+    }
+    QProcess process;
+    process.start(TALLIX_CLI_PATH, list);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    CliRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+TEST(CliNew, WritesTheEmptyBoardOfTheGivenSize) {
+    testing::ScratchDir dir;
+    const std::string plain = dir.path("plain.sum");
+    ASSERT_EQ(RunCli({"new", plain}).exitCode, 0);
+    EXPECT_EQ(testing::ReadBytes(plain), SumFileBytes(EmptyBoard()));
+    EXPECT_EQ(testing::ReadBytes(plain).size(), 1928u);
+
+    const std::string sized = dir.path("sized.sum");
+    ASSERT_EQ(RunCli({"new", "--height", "35", "--width", "5", sized}).exitCode, 0);
+    EXPECT_EQ(testing::ReadBytes(sized), SumFileBytes(EmptyBoard(5, 35)));
+}
+
+TEST(CliNew, BadUsageWritesNothing) {
+    testing::ScratchDir dir;
+    const std::string out = dir.path("out.sum");
+    const std::vector<std::vector<std::string>> cases = {
+        {"new", "--width", "26", out},
+        {"new", "--width", "4", out},
+        {"new", "--height", "36", out},
+        {"new", "--height", "-7", out},
+        {"new", "--width", "ten", out},
+        {"new", "--width"},
+        {"new"},
+        {"new", "--colour", "red", out},
+        {"new", out, dir.path("second.sum")},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.size();
+        EXPECT_NE(run.err.find("usage: tallix-cli new"), std::string::npos);
+        EXPECT_FALSE(testing::FileExists(out));
+    }
+    const CliRun help = RunCli({"new", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("usage: tallix-cli new"), std::string::npos);
+}
+
+TEST(CliNew, AnUnwritableTargetIsAnError) {
+    testing::ScratchDir dir;
+    const std::string out = dir.path("missing/out.sum");
+    const CliRun run = RunCli({"new", out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'" + out + "': No such file or directory"), std::string::npos);
+}
+
+TEST(CliExport, ExportsALoadedFile) {
+    testing::ScratchDir dir;
+    const std::string out = dir.path("solved.txt");
+    const CliRun run = RunCli({"export", testing::FixturePath("solved_12x8.sum"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    PuzzleState state;
+    ASSERT_TRUE(LoadPuzzle(state, testing::FixturePath("solved_12x8.sum")).ok);
+    EXPECT_EQ(testing::ReadBytes(out), TextExportBytes(state));
+
+    const CliRun help = RunCli({"export", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("usage: tallix-cli export"), std::string::npos);
+    EXPECT_EQ(RunCli({"export", testing::FixturePath("solved_12x8.sum")}).exitCode, 2);
+}
+
+TEST(CliExport, AnUnreadableFileIsNamedAndNothingIsWritten) {
+    testing::ScratchDir dir;
+    const std::string cut = dir.path("cut.sum");
+    testing::WriteBytes(cut, SumFileBytes(EmptyBoard()).substr(0, 500));
+    const std::string missing = dir.path("missing.sum");
+    const std::string out = dir.path("out.txt");
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {cut, "'" + cut + "' ends early"},
+        {missing, "cannot open '" + missing + "': No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"export", c.file, out});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(testing::FileExists(out));
+    }
+}
+
+}  // namespace
+}  // namespace tallix

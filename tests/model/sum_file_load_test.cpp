@@ -1,0 +1,185 @@
+// Reading .sum files: files of the older releases, round trips in every mode, what a good
+// read sets and what it leaves alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "file_test_support.h"
+#include "model/PuzzleFile.h"
+#include "model/SumFile.h"
+
+namespace tallix {
+namespace {
+
+using testing::EmptyBoard;
+using testing::ExpectSameState;
+using testing::FixturePath;
+
+PuzzleState Loaded(const std::string& path) {
+    PuzzleState state;
+    const FileResult result = LoadPuzzle(state, path);
+    EXPECT_TRUE(result.ok) << result.error;
+    return state;
+}
+
+TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
+    const PuzzleState state = Loaded(FixturePath("answering_10x10.sum"));
+    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.width, 10);
+    EXPECT_EQ(state.height, 10);
+    EXPECT_EQ(state.selectedNumber, 9);
+    EXPECT_EQ(state.historyCount, 4);
+    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.paintStage, 1);
+    EXPECT_EQ(state.resizePending, 1);
+    EXPECT_EQ(state.grid[0][1].acrossClue(), 45);
+    EXPECT_EQ(state.grid[4][4].acrossClue(), 17);
+    EXPECT_EQ(state.grid[4][4].downClue(), 24);
+    EXPECT_EQ(state.grid[3][1].digit(), 6);
+    EXPECT_TRUE(state.grid[2][1].isEmptyWhite());
+    EXPECT_EQ(std::string(state.comboMask, 10), "9001101111");
+    // The last entry is undone first: it puts the erased 4 back into (2, 1).
+    EXPECT_EQ(state.historyColumn[3], 2);
+    EXPECT_EQ(state.historyRow[3], 1);
+    EXPECT_EQ(state.historyValue[3], 4);
+    EXPECT_EQ(state.historyColumn[4], 7);  // beyond the count, kept as stored
+    EXPECT_TRUE(state.grid[10][3].isBlack());
+    EXPECT_TRUE(state.grid[3][10].isBlack());
+}
+
+TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
+    for (const char* name : {"answering_10x10.sum", "solved_12x8.sum", "tall_10x26.sum"}) {
+        PuzzleState state = Loaded(FixturePath(name));
+        state.paintStage = 2;  // as after the paint that follows the load
+        EXPECT_EQ(SumFileBytes(state), testing::ReadBytes(FixturePath(name))) << name;
+    }
+}
+
+TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
+    const PuzzleState state = Loaded(FixturePath("solved_12x8.sum"));
+    EXPECT_EQ(state.mode, kAutoSolved);
+    EXPECT_EQ(state.status, 7);
+    EXPECT_EQ(state.width, 12);
+    EXPECT_EQ(state.height, 8);
+    EXPECT_EQ(state.grid[1][1].digit(), 1);
+    EXPECT_EQ(state.grid[2][2].excluded(2), 0);
+    EXPECT_EQ(state.grid[2][2].excluded(3), 1);
+    EXPECT_EQ(state.grid[0][2].acrossRemainingSum(), 5);
+}
+
+TEST(SumFileLoad, HeightTwentySixLoadsBack) {
+    const PuzzleState state = Loaded(FixturePath("tall_10x26.sum"));
+    EXPECT_EQ(state.width, 10);
+    EXPECT_EQ(state.height, 26);
+    EXPECT_EQ(state.selectedNumber, 12);
+    EXPECT_EQ(state.grid[0][25].acrossClue(), 12);
+    EXPECT_TRUE(state.grid[5][26].isBlack());
+}
+
+// A puzzle with something in every stored field, in the given mode.
+PuzzleState BusyPuzzle(std::int8_t mode, int width, int height, int historyCount) {
+    PuzzleState state = EmptyBoard(width, height);
+    state.mode = mode;
+    state.selectedNumber = mode == kCreationMode ? 45 : 9;
+    state.status = static_cast<std::int8_t>(mode == kAutoSolved ? 7 : mode);
+    state.historyCount = static_cast<std::int16_t>(historyCount);
+    for (int i = 0; i < kHistoryCapacity; ++i) {
+        state.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
+        state.historyRow[i] = static_cast<std::int16_t>(1 + i % (height - 1));
+        state.historyValue[i] = static_cast<std::int16_t>(i % 10);
+    }
+    std::memcpy(state.comboMask, "9010101010", 10);
+    state.grid[0][1].setAcrossClue(23);
+    state.grid[1][0].setDownClue(10);
+    state.grid[1][1].setDigit(7);
+    state.grid[2][1].setExcluded(4, 1);
+    // Values stored as the bytes 13 and 10: the pair 13, 13, 10 on disk, then a lone 13.
+    state.grid[0][2].remainingSum(kAcross) = -35;
+    state.grid[0][2].remainingCells(kAcross) = -38;
+    state.grid[0][3].remainingSum(kAcross) = -35;
+    return state;
+}
+
+TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
+    const struct {
+        std::int8_t mode;
+        int width;
+        int height;
+        int historyCount;
+    } cases[] = {{kCreationMode, 10, 10, 0},
+                 {kAnswerStart, 25, 35, 0},
+                 {kAnswering, 10, 26, 123},
+                 {kAnswering, 5, 5, 300},
+                 {kAutoSolved, 13, 10, 1}};
+    testing::ScratchDir dir;
+    for (const auto& c : cases) {
+        const PuzzleState original = BusyPuzzle(c.mode, c.width, c.height, c.historyCount);
+        const std::string first = dir.path("first.sum");
+        const std::string second = dir.path("second.sum");
+        ASSERT_TRUE(SavePuzzle(original, first).ok);
+        const std::string bytes = testing::ReadBytes(first);
+        EXPECT_NE(bytes.find("\r\r\n"), std::string::npos);
+        EXPECT_NE(bytes.find("\r0"), std::string::npos);
+
+        PuzzleState loaded = EmptyBoard(7, 7);
+        ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << int(c.mode);
+        PuzzleState expected = original;
+        expected.paintStage = 1;
+        expected.resizePending = 1;
+        ExpectSameState(loaded, expected);
+        loaded.paintStage = original.paintStage;
+        ASSERT_TRUE(SavePuzzle(loaded, second).ok);
+        EXPECT_EQ(testing::ReadBytes(second), bytes) << int(c.mode);
+    }
+}
+
+TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
+    PuzzleState state = EmptyBoard(25, 35);
+    state.grid[20][20].setDigit(5);
+    state.grid[20][20].bytes[3] = 1;
+    state.grid[2][2].bytes[10] = 6;  // never stored
+    state.nonConsecutive = 1;
+    state.trialRounds = 13;
+    state.errorColumn = 4;
+    state.emptyCount = 77;
+    state.scrollX = 120;
+    state.savedGrid[3][3].setDigit(2);
+    const PuzzleState before = state;
+
+    ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
+    EXPECT_EQ(state.grid[20][20].content(), kBlack);
+    EXPECT_EQ(state.grid[20][20].bytes[3], 1);  // only the content changes outside the board
+    EXPECT_EQ(state.grid[2][2].bytes[10], 6);
+    EXPECT_EQ(state.nonConsecutive, 1);
+    EXPECT_EQ(state.trialRounds, 13);
+    EXPECT_EQ(state.errorColumn, 4);
+    EXPECT_EQ(state.emptyCount, 77);
+    EXPECT_EQ(state.scrollX, 120);
+    EXPECT_EQ(std::memcmp(state.savedGrid, before.savedGrid, sizeof state.savedGrid), 0);
+}
+
+TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
+    PuzzleState odd = EmptyBoard();
+    odd.grid[3][3].setContent(37);    // no such cell kind
+    odd.grid[0][4].setAcrossClue(2);  // below the smallest sum
+    odd.grid[0][5].setAcrossClue(99);
+    odd.status = 5;
+    std::string bytes = SumFileBytes(odd);
+    bytes[bytes.size() - 9] = static_cast<char>(200);  // a status no text belongs to
+    PuzzleState state;
+    ASSERT_TRUE(ReadSumFile(state, bytes, "odd.sum").ok);
+    EXPECT_EQ(state.grid[3][3].content(), 37);
+    EXPECT_EQ(state.grid[0][4].acrossClue(), 2);
+    EXPECT_EQ(state.grid[0][5].acrossClue(), 99);
+    EXPECT_EQ(state.status, static_cast<std::int8_t>(200));
+}
+
+TEST(SumFileLoad, TheFourLineFeedsAtTheEndAreNotNeeded) {
+    std::string bytes = SumFileBytes(EmptyBoard());
+    bytes.resize(bytes.size() - 8);
+    PuzzleState state;
+    EXPECT_TRUE(ReadSumFile(state, bytes, "short.sum").ok);
+}
+
+}  // namespace
+}  // namespace tallix

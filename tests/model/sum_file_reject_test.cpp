@@ -1,0 +1,154 @@
+// A .sum file that cannot be used is refused as a whole: the puzzle on screen stays as it was,
+// with status 3, and the error names the file and the reason.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "file_test_support.h"
+#include "model/PuzzleFile.h"
+#include "model/SumFile.h"
+
+namespace tallix {
+namespace {
+
+using testing::EmptyBoard;
+using testing::ExpectSameState;
+
+// The puzzle on screen before each failed load: nothing like the files read.
+PuzzleState OnScreen() {
+    PuzzleState state = EmptyBoard(7, 9);
+    state.mode = kAnswering;
+    state.selectedNumber = 4;
+    state.historyCount = 2;
+    state.grid[2][3].setDigit(8);
+    state.grid[0][2].setAcrossClue(11);
+    state.paintStage = 2;
+    state.trialRounds = 3;
+    return state;
+}
+
+void ExpectRefused(const PuzzleState& before, const PuzzleState& after) {
+    PuzzleState expected = before;
+    expected.status = 3;
+    ExpectSameState(after, expected);
+}
+
+TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
+    PuzzleState full = EmptyBoard();
+    full.mode = kAnswering;
+    full.selectedNumber = 6;
+    full.historyCount = 2;
+    full.grid[1][1].setDigit(3);
+    full.historyColumn[0] = 1;
+    full.historyRow[0] = 1;
+    full.historyColumn[1] = 2;
+    full.historyRow[1] = 2;
+    full.status = 0;
+    const std::string bytes = SumFileBytes(full);
+    const std::size_t complete = bytes.size() - 8;  // up to and with the status byte
+    const PuzzleState before = OnScreen();
+    for (std::size_t length = 0; length < complete; ++length) {
+        PuzzleState state = before;
+        const FileResult result = ReadSumFile(state, bytes.substr(0, length), "cut.sum");
+        ASSERT_FALSE(result.ok) << "cut after " << length << " bytes";
+        ASSERT_EQ(state.status, 3);
+        if (length % 97 == 0 || length + 1 == complete) {
+            ExpectRefused(before, state);
+        }
+        ASSERT_EQ(result.error, "'cut.sum' ends early") << length;
+    }
+    PuzzleState state = before;
+    EXPECT_TRUE(ReadSumFile(state, bytes.substr(0, complete), "cut.sum").ok);
+}
+
+TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
+    const struct {
+        std::function<void(PuzzleState&)> damage;
+        std::string reason;
+    } cases[] = {
+        {[](PuzzleState& s) { s.mode = 4; }, "mode 4 outside 0..3"},
+        {[](PuzzleState& s) { s.width = 40; }, "width 40 outside 5..25"},
+        {[](PuzzleState& s) { s.width = 4; }, "width 4 outside 5..25"},
+        {[](PuzzleState& s) { s.width = -3; }, "width 253 outside 5..25"},
+        {[](PuzzleState& s) { s.height = 36; }, "height 36 outside 5..35"},
+        {[](PuzzleState& s) { s.historyCount = 301; }, "history count 301 outside 0..300"},
+        {[](PuzzleState& s) { s.historyCount = -1; }, "history count -1 outside 0..300"},
+        {[](PuzzleState& s) { s.selectedNumber = 2; },
+         "selected number 2 outside 3..45 in creation mode"},
+        {[](PuzzleState& s) { s.selectedNumber = 46; },
+         "selected number 46 outside 3..45 in creation mode"},
+        {[](PuzzleState& s) {
+             s.mode = kAnswerStart;
+             s.selectedNumber = 10;
+         },
+         "selected number 10 outside 1..9 in answer mode"},
+        {[](PuzzleState& s) { s.mode = kAutoSolved, s.selectedNumber = 0; },
+         "selected number 0 outside 1..9 in answer mode"},
+        {[](PuzzleState& s) { s.historyCount = 3, s.historyColumn[2] = 10; },
+         "history entry 2 names cell (10, 1) outside the board"},
+        {[](PuzzleState& s) { s.historyCount = 1, s.historyRow[0] = -1; },
+         "history entry 0 names cell (1, -1) outside the board"},
+        {[](PuzzleState& s) { s.historyCount = 300, s.historyValue[299] = 10; },
+         "history entry 299 holds 10, outside 0..9"},
+        {[](PuzzleState& s) { s.historyCount = 1, s.historyValue[0] = -1; },
+         "history entry 0 holds -1, outside 0..9"},
+    };
+    const PuzzleState before = OnScreen();
+    for (const auto& c : cases) {
+        PuzzleState file = EmptyBoard();
+        for (int i = 0; i < kHistoryCapacity; ++i) {
+            file.historyColumn[i] = 1;
+            file.historyRow[i] = 1;
+        }
+        c.damage(file);
+        PuzzleState state = before;
+        const FileResult result = ReadSumFile(state, SumFileBytes(file), "bad.sum");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "'bad.sum': " + c.reason);
+        ExpectRefused(before, state);
+    }
+}
+
+TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
+    PuzzleState file = EmptyBoard();
+    file.mode = kAnswering;
+    file.selectedNumber = 1;
+    file.historyCount = 1;
+    file.historyColumn[0] = 1;
+    file.historyRow[0] = 1;
+    file.historyColumn[1] = 99;
+    file.historyValue[2] = -40;
+    PuzzleState state = OnScreen();
+    EXPECT_TRUE(ReadSumFile(state, SumFileBytes(file), "ok.sum").ok);
+    EXPECT_EQ(state.historyColumn[1], 99);
+}
+
+TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
+    testing::ScratchDir dir;
+    const PuzzleState before = OnScreen();
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {dir.path("missing.sum"),
+         "cannot open '" + dir.path("missing.sum") + "': No such file or directory"},
+        {dir.root(), "cannot open '" + dir.root() + "': Is a directory"},
+    };
+    for (const auto& c : cases) {
+        PuzzleState state = before;
+        const FileResult result = LoadPuzzle(state, c.path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, c.error);
+        ExpectRefused(before, state);
+    }
+
+    const std::string empty = dir.path("empty.sum");
+    testing::WriteBytes(empty, "");
+    PuzzleState state = before;
+    EXPECT_EQ(LoadPuzzle(state, empty).error, "'" + empty + "' ends early");
+    ExpectRefused(before, state);
+}
+
+}  // namespace
+}  // namespace tallix

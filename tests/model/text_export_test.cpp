@@ -1,0 +1,105 @@
+// The box-drawing text export, compared with drawings written out in UTF-8 and turned into
+// Shift_JIS by Qt's own encoder.
+#include <gtest/gtest.h>
+
+#include <QStringEncoder>
+#include <string>
+
+#include "file_test_support.h"
+#include "model/PuzzleFile.h"
+#include "model/TextExport.h"
+
+namespace tallix {
+namespace {
+
+using testing::EmptyBoard;
+
+std::string ShiftJisLines(const std::string& utf8) {
+    QStringEncoder encoder("Shift_JIS");
+    const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8.c_str()));
+    EXPECT_FALSE(encoder.hasError());
+    std::string text = bytes.toStdString();
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+TEST(TextExport, EmptyTenByTenBoard) {
+    std::string drawing = "簡易タリックス\n\n┌" + Repeat("──┬", 9) + "──┐\n";
+    for (int y = 0; y < 10; ++y) {
+        if (y == 0) {
+            drawing += "│" + Repeat("＼　│", 10) + "\n";
+            drawing += "│" + Repeat("　＼│", 10) + "\n";
+        } else {
+            drawing += "│＼　│" + Repeat("　　│", 9) + "\n";
+            drawing += "│　＼│" + Repeat("　　│", 9) + "\n";
+        }
+        drawing += y < 9 ? "├" + Repeat("──┼", 9) + "──┤\n" : "└" + Repeat("──┴", 9) + "──┘\n";
+    }
+    drawing += "\n";
+
+    testing::ScratchDir dir;
+    const std::string path = dir.path("empty.txt");
+    ASSERT_TRUE(ExportText(EmptyBoard(), path).ok);
+    const std::string bytes = testing::ReadBytes(path);
+    EXPECT_EQ(bytes, ShiftJisLines(drawing));
+    int lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 34);
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");  // the last line is empty
+}
+
+TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
+    PuzzleState state = EmptyBoard(5, 5);
+    state.grid[2][2].setContent(kBlack);
+    state.grid[2][2].setAcrossClue(7);
+    state.grid[2][2].setDownClue(16);
+    state.grid[0][1].setAcrossClue(45);
+    state.grid[3][0].setDownClue(3);
+    state.grid[1][2].setDigit(9);
+    state.grid[3][2].setDigit(1);
+    state.status = 6;
+    const PuzzleState before = state;
+
+    const std::string bytes = TextExportBytes(state);
+    const std::string row2 = ShiftJisLines(
+        "│＼　│　　│＼ 7│　　│　　│\n"
+        "│　＼│　 9│16＼│　 1│　　│\n");
+    EXPECT_NE(bytes.find(row2), std::string::npos);
+    EXPECT_NE(bytes.find(ShiftJisLines("│　＼│　＼│　＼│ 3＼│　＼│\n")), std::string::npos);
+    EXPECT_NE(bytes.find(ShiftJisLines("│＼45│　　│　　│　　│　　│\n")), std::string::npos);
+    testing::ExpectSameState(state, before);  // the export changes nothing
+}
+
+TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
+    PuzzleState state;
+    ASSERT_TRUE(LoadPuzzle(state, testing::FixturePath("solved_12x8.sum")).ok);
+    const std::string bytes = TextExportBytes(state);
+    std::size_t start = bytes.find("\r\n\r\n") + 4;  // after the title and the empty line
+    int lines = 0;
+    for (std::size_t end = bytes.find("\r\n", start); end + 2 < bytes.size();
+         start = end + 2, end = bytes.find("\r\n", start)) {
+        EXPECT_EQ(end - start, 2u + 6u * 12u) << "line " << lines;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1 + 3 * 8);
+}
+
+}  // namespace
+}  // namespace tallix
