@@ -1,0 +1,53 @@
+#include "app_test_support.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace tallix::testing {
+
+QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void Accept(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    }
+}
+
+void Reject(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
+    auto running = std::make_unique<RunningApp>();
+    running->app = std::make_unique<CTallixApp>(&running->dialogs);
+    running->app->InitInstance(arguments);
+    PaintAndSettle(*running);
+    return running;
+}
+
+void PaintAndSettle(RunningApp& running) {
+    running.view().viewport()->repaint();
+    // The window and scroll sizes that the paint asks for are applied right after it.
+    QElapsedTimer clock;
+    clock.start();
+    QSize last;
+    int steady = 0;
+    while (clock.elapsed() < 2000 && steady < 5) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+        const QSize now = running.frame().frameGeometry().size();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+}
+
+}  // namespace tallix::testing

@@ -1,0 +1,109 @@
+// What the editor's tests share: a started application with scripted file dialogs, and an
+// answerer for modal dialogs that runs steps as each dialog comes up.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/FileDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/TallixApp.h"
+#include "ui/TallixView.h"
+
+namespace tallix::testing {
+
+// File dialogs that answer from a script: each Choose* call takes the next path ("" = cancel).
+class ScriptedFileDialogs : public FileDialogs {
+  public:
+    std::vector<QString> paths;
+    std::vector<FileDialogRequest> requests;
+    std::vector<QString> errors;
+
+    QString ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override {
+        return Next(request);
+    }
+    QString ChooseFileToSave(QWidget*, const FileDialogRequest& request) override {
+        return Next(request);
+    }
+    void ReportFileError(QWidget*, const QString&, const QString& message) override {
+        errors.push_back(message);
+    }
+
+  private:
+    QString Next(const FileDialogRequest& request) {
+        requests.push_back(request);
+        if (paths.empty()) {
+            return QString();
+        }
+        QString path = paths.front();
+        paths.erase(paths.begin());
+        return path;
+    }
+};
+
+// Runs one step per modal dialog as it becomes the active modal widget. A step gets the dialog
+// and ends it or opens a nested one, by queued calls, so that the step itself returns at once.
+// Use one answerer per command: the steps must alternate between different dialogs.
+class ModalAnswerer {
+  public:
+    using Step = std::function<void(QWidget* modal)>;
+
+    explicit ModalAnswerer(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this]() { Poll(); });
+        timer_.start(5);
+    }
+    bool allDone() const { return next_ == steps_.size(); }
+
+  private:
+    // The next step waits for a modal dialog other than the one the last step acted on: that
+    // one is still busy with its queued click, or has come back after a nested message box.
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == lastModal_ || next_ >= steps_.size() ||
+            !modal->isVisible()) {
+            return;
+        }
+        lastModal_ = modal;
+        steps_[next_++](modal);
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QWidget* lastModal_ = nullptr;
+    QTimer timer_;
+};
+
+// Queued, so that a click that opens a nested dialog does not block the answerer.
+inline void ClickLater(QPushButton* button) {
+    QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+}
+
+// The dialog's push button with that text, or nullptr.
+QPushButton* ButtonWithText(QWidget* dialog, const QString& text);
+
+// Accepts the dialog (OK) or rejects it (Cancel).
+void Accept(QWidget* modal);
+void Reject(QWidget* modal);
+
+struct RunningApp {
+    ScriptedFileDialogs dialogs;
+    std::unique_ptr<CTallixApp> app;
+
+    CTallixView& view() { return *app->view(); }
+    CMainFrame& frame() { return *app->frame(); }
+    PuzzleState& state() { return app->state(); }
+};
+
+// Starts the application with the given command line and lets the first paint happen.
+std::unique_ptr<RunningApp> StartApp(const QStringList& arguments = {});
+
+// Paints the view now and lets the window settle to the size that the paint asked for.
+void PaintAndSettle(RunningApp& running);
+
+}  // namespace tallix::testing

@@ -1,0 +1,242 @@
+// The size commands and their dialogs, the help and about dialogs, and the exit confirmation.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "app_test_support.h"
+#include "ui/CommandIds.h"
+#include "ui/DialogBuilder.h"
+#include "ui/HelpDlg.h"
+#include "ui/SizeDlg.h"
+
+namespace tallix::testing {
+namespace {
+
+QLineEdit* Field(QWidget* dialog, int id) {
+    return qobject_cast<QLineEdit*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+}
+
+// A step that types the two sizes and presses OK.
+ModalAnswerer::Step TypeSize(const QString& width, const QString& height) {
+    return [width, height](QWidget* modal) {
+        ASSERT_NE(qobject_cast<CSizeDlg*>(modal), nullptr);
+        Field(modal, IDC_WIDTH)->setText(width);
+        Field(modal, IDC_HEIGHT)->setText(height);
+        ClickLater(ButtonWithText(modal, QStringLiteral("OK")));
+    };
+}
+
+// A step that expects the validation message, notes it and closes it.
+ModalAnswerer::Step RefusalMessage(std::vector<QString>& messages) {
+    return [&messages](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        messages.push_back(box->text());
+        Accept(modal);
+    };
+}
+
+void RunCommand(RunningApp& running, int command) {
+    running.frame().RouteCommand(command);
+    QCoreApplication::processEvents();
+}
+
+TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
+    auto running = StartApp();
+    running->state().mode = kAnswering;
+    std::vector<QString> messages;
+    QString selectedAfterRefusal;
+    int heightShownAtOpen = 0;
+    ModalAnswerer answerer({
+        [&](QWidget* modal) {
+            heightShownAtOpen = Field(modal, IDC_HEIGHT)->text().toInt();
+            TypeSize("4", "10")(modal);
+        },
+        RefusalMessage(messages),
+        [&](QWidget* modal) {
+            // The refused field is selected and the dialog is still open.
+            selectedAfterRefusal = Field(modal, IDC_WIDTH)->selectedText();
+            TypeSize("26", "10")(modal);
+        },
+        RefusalMessage(messages),
+        TypeSize("25", "4"),
+        RefusalMessage(messages),
+        TypeSize("25", "36"),
+        RefusalMessage(messages),
+        TypeSize("x", "35"),
+        RefusalMessage(messages),
+        TypeSize("25", "35"),
+    });
+    RunCommand(*running, ID_SIZE_CUSTOM);
+    EXPECT_TRUE(answerer.allDone());
+    EXPECT_EQ(heightShownAtOpen, 10);
+    EXPECT_EQ(selectedAfterRefusal, QStringLiteral("4"));
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(messages[0], QStringLiteral("5 から 25 までの整数を入力してください。"));
+    EXPECT_EQ(messages[1], messages[0]);
+    EXPECT_EQ(messages[2], QStringLiteral("5 から 35 までの整数を入力してください。"));
+    EXPECT_EQ(messages[3], messages[2]);
+    EXPECT_EQ(messages[4], QStringLiteral("整数を入力してください。"));
+
+    // The next paint rebuilds the board at the new size.
+    EXPECT_EQ(running->state().width, 25);
+    EXPECT_EQ(running->state().height, 35);
+    PaintAndSettle(*running);
+    EXPECT_EQ(running->state().mode, kCreationMode);
+    EXPECT_TRUE(running->state().cell(24, 34).isEmptyWhite());
+    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(639, 479));
+}
+
+TEST(SizeDialog, CancelChangesNothing) {
+    auto running = StartApp();
+    ModalAnswerer answerer({[](QWidget* modal) {
+        Field(modal, IDC_WIDTH)->setText("20");
+        Reject(modal);
+    }});
+    RunCommand(*running, ID_SIZE_CUSTOM);
+    EXPECT_TRUE(answerer.allDone());
+    EXPECT_EQ(running->state().width, 10);
+    EXPECT_EQ(running->state().paintStage, 2);
+}
+
+TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
+    auto running = StartApp();
+    PuzzleState& state = running->state();
+    state.mode = kAnswering;
+    state.cell(3, 3).setDigit(5);
+    {
+        ModalAnswerer answerer({[](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CSizeConfirmDlg*>(modal), nullptr);
+            ClickLater(ButtonWithText(modal, QStringLiteral("ｷｬﾝｾﾙ")));
+        }});
+        RunCommand(*running, ID_SIZE_12X12);
+        EXPECT_TRUE(answerer.allDone());
+    }
+    EXPECT_EQ(state.width, 10);
+    EXPECT_EQ(state.mode, kAnswering);
+    {
+        ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
+        RunCommand(*running, ID_SIZE_12X12);
+        EXPECT_TRUE(answerer.allDone());
+    }
+    EXPECT_EQ(state.width, 12);
+    EXPECT_EQ(state.height, 12);
+    PaintAndSettle(*running);
+    EXPECT_EQ(state.mode, kCreationMode);
+    EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
+    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(608, 438));
+
+    // The size dialog then opens with the new size; OK on 10 by 10 rebuilds even at that size.
+    int shownWidth = 0;
+    {
+        ModalAnswerer answerer({[&](QWidget* modal) {
+            shownWidth = Field(modal, IDC_WIDTH)->text().toInt();
+            Reject(modal);
+        }});
+        RunCommand(*running, ID_SIZE_CUSTOM);
+    }
+    EXPECT_EQ(shownWidth, 12);
+}
+
+TEST(ExitConfirmation, CancelKeepsTheProgramAndOkClosesIt) {
+    auto running = StartApp();
+    {
+        ModalAnswerer answerer({[](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CExitConfirmDlg*>(modal), nullptr);
+            ClickLater(ButtonWithText(modal, QStringLiteral("ｷｬﾝｾﾙ")));
+        }});
+        RunCommand(*running, ID_APP_EXIT);
+        EXPECT_TRUE(answerer.allDone());
+    }
+    EXPECT_TRUE(running->frame().isVisible());
+    {
+        ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
+        RunCommand(*running, ID_APP_EXIT);
+        EXPECT_TRUE(answerer.allDone());
+    }
+    EXPECT_FALSE(running->frame().isVisible());
+}
+
+// The texts of a dialog's static controls, in tab order.
+QStringList StaticTexts(QWidget* dialog) {
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
+    struct Case {
+        int command;
+        const char* title;
+        QSize size;  // client size in pixels
+        int lines;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {ID_HELP_RULES,
+         "タリックスのルール説明",
+         {292, 245},
+         6,
+         "★白マスには，１～９の数字が入ります．"},
+        {ID_HELP_CREATION,
+         "操作説明（作成時）",
+         {334, 167},
+         10,
+         "マウス左クリック：マスの中に数字をセットします．"},
+        {ID_HELP_ANSWER,
+         "操作説明（解答時）",
+         {278, 140},
+         6,
+         "マウス左クリック：マスの中に数字をセットします．"},
+        {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", {166, 77}, 2, "簡易タリックス　Ver 3.2"},
+    };
+    auto running = StartApp();
+    running->state().mode = kAnswering;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QString title;
+        QSize size;
+        QStringList texts;
+        ModalAnswerer answerer({[&](QWidget* modal) {
+            title = modal->windowTitle();
+            size = modal->size();
+            texts = StaticTexts(modal);
+            ClickLater(ButtonWithText(modal, QStringLiteral("OK")));
+        }});
+        RunCommand(*running, c.command);
+        EXPECT_TRUE(answerer.allDone());
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_EQ(size, c.size);
+        ASSERT_EQ(texts.size(), c.lines);
+        EXPECT_EQ(texts[0], QString::fromUtf8(c.firstLine));
+    }
+    EXPECT_EQ(running->state().mode, kAnswering);
+}
+
+TEST(RulesDialog, ShowsThePicturesAtTheirOwnSize) {
+    CRulesDlg dialog(nullptr);
+    std::vector<QSize> pictures;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            pictures.push_back(label->pixmap().size());
+            EXPECT_EQ(label->size(), label->pixmap().size());
+        }
+    }
+    const std::vector<QSize> expected = {{180, 46}, {98, 98}, {98, 98}};
+    EXPECT_EQ(pictures, expected);
+}
+
+TEST(DialogUnits, AreSevenQuartersAcrossAndThreeHalvesDown) {
+    EXPECT_EQ(DialogUnitsToPixels(12, 93, 56, 65), QRect(21, 140, 98, 98));
+    EXPECT_EQ(DialogUnitsToPixels(33, 45, 103, 31), QRect(58, 68, 180, 47));
+}
+
+}  // namespace
+}  // namespace tallix::testing

@@ -1,0 +1,174 @@
+// Load, save, Ctrl+S, text export, a file named on the command line, and the new document.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app_test_support.h"
+#include "ui/CommandIds.h"
+#include "ui/TallixDoc.h"
+
+namespace tallix::testing {
+namespace {
+
+// A small puzzle in answer mode: one black cell with a clue and a digit entered.
+void MakePuzzle(PuzzleState& state) {
+    state.cell(1, 0).setDownClue(4);
+    state.cell(4, 4).setContent(kBlack);
+    state.cell(1, 1).setDigit(3);
+    state.mode = kAnswering;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("puzzle.sum");
+    auto running = StartApp();
+    MakePuzzle(running->state());
+    running->dialogs.paths = {path};
+    running->frame().RouteCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(running->dialogs.requests.size(), 1u);
+    EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("Data Files (*.sum)"));
+    EXPECT_EQ(running->dialogs.requests[0].defaultSuffix, QStringLiteral("sum"));
+    EXPECT_TRUE(running->dialogs.errors.empty());
+
+    auto other = StartApp();
+    other->dialogs.paths = {path};
+    other->frame().RouteCommand(ID_FILE_OPEN);
+    PaintAndSettle(*other);
+    EXPECT_EQ(other->state().mode, kAnswering);
+    EXPECT_EQ(other->state().cell(1, 0).downClue(), 4);
+    EXPECT_TRUE(other->state().cell(4, 4).isBlack());
+    EXPECT_EQ(other->state().cell(1, 1).digit(), 3);
+    EXPECT_EQ(other->state().status, 0);
+}
+
+TEST(FileCommands, CtrlSSavesThePuzzleLikeTheSaveItem) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    MakePuzzle(running->state());
+    running->dialogs.paths = {folder.filePath("by-item.sum"), folder.filePath("by-key.sum")};
+    running->frame().RouteCommand(ID_FILE_SAVE_AS);
+    running->frame().RouteCommand(ID_FILE_SAVE);
+    const QByteArray byItem = ReadAll(folder.filePath("by-item.sum"));
+    EXPECT_GT(byItem.size(), 900);
+    EXPECT_EQ(ReadAll(folder.filePath("by-key.sum")), byItem);
+}
+
+TEST(FileCommands, CancelDoesNothing) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    MakePuzzle(running->state());
+    running->dialogs.paths = {"", "", ""};
+    for (int command : {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT}) {
+        running->frame().RouteCommand(command);
+    }
+    EXPECT_EQ(running->dialogs.requests.size(), 3u);
+    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().status, 0);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(FileCommands, AFailedSaveOrExportTellsTheFileAndTheReason) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    const QString missingFolder = folder.filePath("no-such-folder");
+    running->dialogs.paths = {missingFolder + "/puzzle.sum", missingFolder + "/puzzle.txt"};
+    running->frame().RouteCommand(ID_FILE_SAVE_AS);
+    running->frame().RouteCommand(ID_FILE_SAVE_TEXT);
+    ASSERT_EQ(running->dialogs.errors.size(), 2u);
+    EXPECT_TRUE(running->dialogs.errors[0].contains("puzzle.sum"));
+    EXPECT_TRUE(running->dialogs.errors[1].contains("puzzle.txt"));
+    EXPECT_EQ(running->state().status, 0);
+}
+
+TEST(FileCommands, TextExportWritesTheDrawing) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    running->dialogs.paths = {folder.filePath("board.txt")};
+    running->frame().RouteCommand(ID_FILE_SAVE_TEXT);
+    ASSERT_EQ(running->dialogs.requests.size(), 1u);
+    EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("TXTﾌｧｲﾙ (*.txt)"));
+    EXPECT_EQ(running->dialogs.requests[0].defaultSuffix, QStringLiteral("txt"));
+    EXPECT_GT(ReadAll(folder.filePath("board.txt")).size(), 100);
+}
+
+TEST(FileCommands, AnUnreadableFileShowsTheMessageAndKeepsTheBoard) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    MakePuzzle(running->state());
+    running->dialogs.paths = {folder.filePath("missing.sum")};
+    running->frame().RouteCommand(ID_FILE_OPEN);
+    EXPECT_EQ(running->state().status, 3);
+    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
+}
+
+TEST(CommandLine, AReadableFileIsLoadedAndNamedInTheCaption) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("twelve.sum");
+    {
+        auto writer = StartApp();
+        writer->state().width = 12;
+        writer->state().height = 12;
+        writer->state().paintStage = 0;
+        PaintAndSettle(*writer);
+        MakePuzzle(writer->state());
+        writer->dialogs.paths = {path};
+        writer->frame().RouteCommand(ID_FILE_SAVE_AS);
+    }
+    auto running = StartApp({path});
+    EXPECT_EQ(running->state().width, 12);
+    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
+    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("twelve.sum - 解答ツール"));
+    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(608, 438));
+}
+
+TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
+    QTemporaryDir folder;
+    QFile broken(folder.filePath("broken.sum"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02");
+    broken.close();
+    for (const QString& path : {folder.filePath("missing.sum"), broken.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        auto running = StartApp({path});
+        EXPECT_EQ(running->state().status, 3);
+        EXPECT_EQ(running->state().width, 10);
+        EXPECT_EQ(running->state().mode, kCreationMode);
+        EXPECT_TRUE(running->state().cell(0, 5).isBlack());
+        EXPECT_TRUE(running->state().cell(5, 5).isEmptyWhite());
+        EXPECT_EQ(running->state().paintStage, 2);
+        EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+        EXPECT_EQ(running->frame().frameGeometry().size(), QSize(560, 390));
+    }
+}
+
+TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("named.sum");
+    {
+        auto writer = StartApp();
+        writer->dialogs.paths = {path};
+        writer->frame().RouteCommand(ID_FILE_SAVE_AS);
+    }
+    auto running = StartApp({path});
+    MakePuzzle(running->state());
+    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("named.sum - 解答ツール"));
+    EXPECT_EQ(running->view().ScrollSizes(), QSize(540, 340));  // set by the paint after the load
+
+    running->frame().RouteCommand(ID_FILE_NEW);
+    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+    EXPECT_EQ(running->view().ScrollSizes(), QSize(560, 340));
+    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
+}
+
+}  // namespace
+}  // namespace tallix::testing
