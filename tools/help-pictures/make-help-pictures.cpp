@@ -1,6 +1,7 @@
 // Draws the pictures of the rules dialog (137, 138, 139) and the application icon (128).
 //   make-help-pictures RES_DIR PACKAGING_DIR
-// writes RES_DIR/137.bmp, 138.bmp, 139.bmp (16 colours), RES_DIR/128.png (32 by 32) and
+// writes RES_DIR/137.bmp, 138.bmp (16 colours), RES_DIR/139.png (transparent background),
+// RES_DIR/128.png (32 by 32) and
 // PACKAGING_DIR/icons/256x256/tallix.png, 48x48/tallix.png, 32x32/tallix.png.
 #include <QDir>
 #include <QFont>
@@ -136,9 +137,10 @@ QImage ExampleBoard(bool solved) {
 }
 
 // Two runs with the across clue 4: 1 and 3 (right, a red circle), 2 and 2 (wrong, a red cross).
+// The background is transparent, so the dialog's own colour shows around the cells.
 QImage RunExamples() {
-    QImage image(180, 46, QImage::Format_RGB32);
-    image.fill(kWhite);
+    QImage image(180, 46, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     const int lefts[2] = {6, 102};
     const int digits[2][2] = {{1, 3}, {2, 2}};
@@ -215,7 +217,7 @@ int main(int argc, char** argv) {
     const QDir packaging(arguments[2]);
     bool ok = Save16Colours(ExampleBoard(false), res.filePath(QStringLiteral("137.bmp")));
     ok = Save16Colours(ExampleBoard(true), res.filePath(QStringLiteral("138.bmp"))) && ok;
-    ok = Save16Colours(RunExamples(), res.filePath(QStringLiteral("139.bmp"))) && ok;
+    ok = RunExamples().save(res.filePath(QStringLiteral("139.png"))) && ok;
     ok = Icon(32).save(res.filePath(QStringLiteral("128.png"))) && ok;
     for (int size : {32, 48, 256}) {
         const QString folder = QStringLiteral("icons/%1x%1").arg(size);
