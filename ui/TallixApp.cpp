@@ -51,7 +51,7 @@ CTallixApp::CTallixApp(FileDialogs* fileDialogs)
 }
 
 CTallixApp::~CTallixApp() {
-    if (qtTexts_.isEmpty() == false) {
+    if (!qtTexts_.isEmpty()) {
         QCoreApplication::removeTranslator(&qtTexts_);
     }
 }

@@ -124,6 +124,7 @@ TEST(CommandRouting, AKeyPressReachesTheCommand) {
     auto running = StartApp();
     running->dialogs.paths = {""};  // cancel the open dialog
     running->frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&running->frame()));
     QTest::keyClick(&running->frame(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(running->dialogs.requests.size(), 1u);
     EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("Data Files (*.sum)"));
