@@ -1,0 +1,192 @@
+// Boards for the analyser's tests: built from a few lines of text, or generated and then
+// broken or damaged on purpose.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/PuzzleState.h"
+#include "support/PuzzleGenerator.h"
+
+namespace tallix::testkit {
+
+// One string per row, cells separated by spaces: "." an empty white cell, "1".."9" a white cell
+// holding that digit, "#" a black cell without clues, "D\A" a black cell with down clue D and
+// across clue A (either may be left out: "16\", "\17"). The board is as wide as the rows.
+inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>& rows) {
+    auto state = std::make_unique<PuzzleState>();
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& row : rows) {
+        std::istringstream in(row);
+        std::vector<std::string> tokens;
+        for (std::string token; in >> token;) {
+            tokens.push_back(token);
+        }
+        cells.push_back(tokens);
+    }
+    state->width = static_cast<std::int8_t>(cells.empty() ? 0 : cells[0].size());
+    state->height = static_cast<std::int8_t>(cells.size());
+    ClearBoard(*state);
+    for (int y = 0; y < state->height && y < kGridRows; ++y) {
+        for (int x = 0; x < static_cast<int>(cells[y].size()) && x < state->width; ++x) {
+            const std::string& token = cells[y][x];
+            Cell& cell = state->grid[x][y];
+            cell = Cell{};
+            if (token == ".") {
+                cell.setContent(kEmptyWhite);
+            } else if (token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
+                cell.setDigit(token[0] - '0');
+            } else {
+                cell.setContent(kBlack);
+                const auto slash = token.find('\\');
+                if (slash != std::string::npos) {
+                    const std::string down = token.substr(0, slash);
+                    const std::string across = token.substr(slash + 1);
+                    cell.setDownClue(static_cast<std::int8_t>(down.empty() ? 0 : std::stoi(down)));
+                    cell.setAcrossClue(
+                        static_cast<std::int8_t>(across.empty() ? 0 : std::stoi(across)));
+                }
+            }
+        }
+    }
+    state->mode = kAnswerStart;
+    return state;
+}
+
+// The candidates of a white cell as a string of digits ("" when none is left).
+inline std::string Candidates(const PuzzleState& state, int x, int y) {
+    std::string digits;
+    for (int d = 1; d <= 9; ++d) {
+        if (state.grid[x][y].excluded(d) == 0) {
+            digits += static_cast<char>('0' + d);
+        }
+    }
+    return digits;
+}
+
+// Sets the candidates of a white cell to exactly the given digits.
+inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& digits) {
+    for (int d = 1; d <= 9; ++d) {
+        const bool allowed = digits.find(static_cast<char>('0' + d)) != std::string::npos;
+        state.grid[x][y].setExcluded(d, allowed ? 0 : 1);
+    }
+}
+
+// Everything an analysis leaves behind, compared field by field.
+inline ::testing::AssertionResult SameAnalysis(const PuzzleState& a, const PuzzleState& b) {
+    auto differs = [](const char* what) {
+        return ::testing::AssertionFailure() << what << " differs";
+    };
+    if (a.status != b.status)
+        return differs("status");
+    if (a.trialRounds != b.trialRounds)
+        return differs("trialRounds");
+    if (a.errorColumn != b.errorColumn || a.errorRow != b.errorRow || a.errorKind != b.errorKind)
+        return differs("error place");
+    if (a.emptyCount != b.emptyCount)
+        return differs("emptyCount");
+    if (a.savedEmptyCount != b.savedEmptyCount)
+        return differs("savedEmptyCount");
+    if (a.sweepChanged != b.sweepChanged)
+        return differs("sweepChanged");
+    if (a.comboImpossible != b.comboImpossible)
+        return differs("comboImpossible");
+    if (std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) != 0)
+        return differs("comboMask");
+    if (std::memcmp(a.grid, b.grid, sizeof a.grid) != 0)
+        return differs("grid");
+    if (std::memcmp(a.savedGrid, b.savedGrid, sizeof a.savedGrid) != 0)
+        return differs("savedGrid");
+    return ::testing::AssertionSuccess();
+}
+
+// A generated puzzle, then (by variant) broken clues, removed clues, clues out of range, the
+// wrong rule set, white border cells, cells beyond the board, junk left in the cells and the
+// solver fields, or a size beyond the grid.
+inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+    Random random(seed);
+    GeneratorOptions options;
+    options.width = 5 + random.Below(maxWidth - 4);
+    options.height = 5 + random.Below(maxHeight - 4);
+    options.blackPercent = 10 + random.Below(40);
+    options.nonConsecutive = random.Below(4) == 0;
+    GeneratePuzzle(state, seed, options);
+    const int variant = random.Below(12);
+    auto anyCell = [&](int& x, int& y) {
+        x = random.Below(state.width);
+        y = random.Below(state.height);
+    };
+    int x = 0;
+    int y = 0;
+    for (int i = 0; i < 1 + random.Below(4); ++i) {
+        anyCell(x, y);
+        Cell& cell = state.grid[x][y];
+        switch (variant) {
+            case 1:  // a clue off by a little
+                if (cell.isBlack() && cell.acrossClue() > 0) {
+                    cell.setAcrossClue(
+                        static_cast<std::int8_t>(cell.acrossClue() + random.Below(5) - 2));
+                }
+                break;
+            case 2:  // a clue taken away
+                if (cell.isBlack()) {
+                    cell.setDownClue(0);
+                }
+                break;
+            case 3:  // any value at all
+                if (cell.isBlack()) {
+                    cell.setAcrossClue(static_cast<std::int8_t>(random.Next()));
+                    cell.setDownClue(static_cast<std::int8_t>(random.Next()));
+                }
+                break;
+            case 4:  // white cells in the clue border
+                state.grid[random.Below(state.width)][0] = Cell{};
+                state.grid[0][random.Below(state.height)] = Cell{};
+                break;
+            case 5:  // junk left in the cells: hand-entered digits, flags, records, byte 10
+                for (int b = 0; b < kCellBytes; ++b) {
+                    if (!cell.isBlack() || b >= 3) {
+                        cell.bytes[b] = static_cast<std::int8_t>(random.Below(b == 0 ? 30 : 3));
+                    }
+                }
+                break;
+            case 6:  // the other rule set
+                state.nonConsecutive = state.nonConsecutive ? 0 : 1;
+                break;
+            case 7:  // white cells beyond the board, with junk
+                if (state.width < kGridColumns) {
+                    Cell& outside = state.grid[state.width][random.Below(kGridRows)];
+                    outside = Cell{};
+                    outside.bytes[1 + random.Below(9)] = static_cast<std::int8_t>(random.Below(5));
+                }
+                break;
+            case 8:  // a black cell turned white: a run longer than planned
+                if (cell.isBlack() && x > 0 && y > 0) {
+                    cell = Cell{};
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (variant == 9) {  // what an earlier analysis left
+        state.comboImpossible = static_cast<std::int8_t>(random.Below(2));
+        std::memcpy(state.comboMask, "9010101010", 10);
+        state.errorColumn = 3;
+        state.errorRow = 4;
+        state.errorKind = 2;
+        state.sweepChanged = 1;
+    }
+    if (variant == 10 && random.Below(2) == 0) {  // a size beyond the grid
+        state.width = static_cast<std::int8_t>(kGridColumns + random.Below(3));
+        state.height = static_cast<std::int8_t>(kGridRows + random.Below(3));
+    }
+}
+
+}  // namespace tallix::testkit

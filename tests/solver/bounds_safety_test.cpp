@@ -1,0 +1,149 @@
+// Whatever the board holds (a damaged file can bring anything), the analyser stays inside the
+// grid and its tables, ends, and gives the same result as the plain analysis.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "solver/AutoSolve.h"
+#include "solver/PairBoundRules.h"
+#include "solver/SolverDriver.h"
+#include "solver/SolverTestSupport.h"
+
+namespace tallix {
+namespace {
+
+using testkit::BoardFromRows;
+using testkit::Candidates;
+using testkit::SetCandidates;
+
+void ExpectBothAgree(PuzzleState& state) {
+    auto plain = std::make_unique<PuzzleState>(state);
+    AutoSolve(state);
+    AutoSolvePlain(*plain);
+    EXPECT_TRUE(testkit::SameAnalysis(state, *plain));
+    EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7);
+}
+
+TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
+    auto state = BoardFromRows({
+        ". 4\\ . #",
+        ". .   . .",
+        "\\3 .  . #",
+        ". .   # .",
+    });
+    ExpectBothAgree(*state);
+    EXPECT_NE(state->status, 7);  // border cells can never be filled
+}
+
+TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
+    auto state = std::make_unique<PuzzleState>();
+    state->width = 25;
+    state->height = 35;
+    ClearBoard(*state);
+    for (int x = 0; x < kGridColumns; ++x) {  // column 25 and row 35 white as well
+        for (int y = 0; y < kGridRows; ++y) {
+            state->grid[x][y] = Cell{};
+        }
+    }
+    state->grid[0][0].setContent(kBlack);
+    state->grid[0][0].setAcrossClue(45);
+    state->grid[0][0].setDownClue(45);
+    state->nonConsecutive = 1;
+    ExpectBothAgree(*state);
+    EXPECT_EQ(state->status, 1);
+}
+
+TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
+    for (int size : {26, 40, 127, -5, 0, 3}) {
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratorOptions options;
+        options.width = 25;
+        options.height = 35;
+        options.blackPercent = 60;
+        testkit::GeneratePuzzle(*state, 5, options);
+        state->width = static_cast<std::int8_t>(size);
+        state->height = static_cast<std::int8_t>(size + 10);
+        state->grid[25][3] = Cell{};  // a white cell in the last column of the grid
+        ExpectBothAgree(*state);
+    }
+}
+
+TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
+    for (int clue : {-128, -1, 0, 1, 2, 3, 45, 46, 127}) {
+        auto state = BoardFromRows({
+            "#  #  #",
+            "#  .  .",
+            "#  .  .",
+        });
+        state->grid[0][1].setAcrossClue(static_cast<std::int8_t>(clue));
+        state->grid[1][0].setDownClue(static_cast<std::int8_t>(clue));
+        PrepareAnalysis(*state);
+        const bool opens = clue >= 3 && clue <= 45;
+        EXPECT_EQ(state->grid[0][1].acrossRemainingSum(), opens ? clue : 0) << clue;
+        EXPECT_EQ(state->grid[0][1].acrossDirty(), opens ? 1 : 0) << clue;
+        ExpectBothAgree(*state);
+    }
+}
+
+TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
+    std::string border = "#";
+    std::string row = "\\45";
+    for (int i = 0; i < 24; ++i) {
+        border += " #";
+        row += " .";
+    }
+    auto state = BoardFromRows({border, row, border});
+    PrepareAnalysis(*state);
+    for (int x = 1; x <= 24; ++x) {
+        SetCandidates(*state, x, 1, "12");
+    }
+    NakedPairSweep(*state);
+    EXPECT_EQ(Candidates(*state, 1, 1), "12");
+    EXPECT_EQ(Candidates(*state, 2, 1), "12");
+    for (int x = 3; x <= 24; ++x) {
+        EXPECT_EQ(Candidates(*state, x, 1), "") << x;
+    }
+}
+
+TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToItsSize) {
+    std::string border = "#";
+    std::string row = "\\45";
+    for (int i = 0; i < 24; ++i) {
+        border += " #";
+        row += " .";
+    }
+    auto state = BoardFromRows({border, row, border});
+    PrepareAnalysis(*state);
+    state->grid[0][1].remainingCells(kAcross) = 3;  // only a damaged record can say so
+    state->grid[0][1].remainingSum(kAcross) = 6;
+    SumBoundSweep(*state);
+    EXPECT_EQ(Candidates(*state, 1, 1), "");            // nine collected: low = 8 > 6
+    EXPECT_EQ(Candidates(*state, 10, 1), "123456789");  // never collected
+}
+
+TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
+    for (std::uint32_t seed = 300; seed < 340; ++seed) {
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratorOptions options;
+        options.width = 25;
+        options.height = 35;
+        options.blackPercent = 45;
+        testkit::GeneratePuzzle(*state, seed, options);
+        // Whiten a few black cells: runs longer than nine cells, clues over nothing.
+        testkit::Random random(seed);
+        for (int i = 0; i < 6; ++i) {
+            const int x = 1 + random.Below(24);
+            const int y = 1 + random.Below(34);
+            if (state->grid[x][y].isBlack()) {
+                state->grid[x][y] = Cell{};
+            }
+        }
+        AutoSolve(*state);
+        EXPECT_TRUE(state->status == 1 || state->status == 2 || state->status == 7);
+        EXPECT_GE(state->emptyCount, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tallix

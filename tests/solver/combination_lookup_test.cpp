@@ -1,0 +1,209 @@
+// The combination lookup, the initial run filter and the sum limits.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "solver/RunTables.h"
+#include "solver/SolverDriver.h"
+#include "solver/SolverTestSupport.h"
+
+namespace tallix {
+namespace {
+
+using testkit::BoardFromRows;
+using testkit::Candidates;
+
+std::string Lookup(int sum, int length, int* impossible = nullptr) {
+    PuzzleState state;
+    LookupCombination(state, sum, length);
+    if (impossible != nullptr) {
+        *impossible = state.comboImpossible;
+    }
+    return std::string(state.comboMask, sizeof state.comboMask);
+}
+
+TEST(CombinationLookup, GivesTheDigitsThatFitSomeCombination) {
+    struct Row {
+        int sum;
+        int length;
+        const char* mask;
+        int impossible;
+    };
+    const Row rows[] = {
+        {3, 2, "9001111111", 0},  {4, 2, "9010111111", 0},  {6, 2, "9001001111", 0},
+        {16, 2, "9111111010", 0}, {17, 2, "9111111100", 0}, {12, 3, "9000000000", 0},
+        {20, 3, "9110000000", 0}, {24, 3, "9111111000", 0}, {12, 4, "9000000111", 0},
+        {34, 5, "9111010000", 0}, {29, 7, "9000000101", 0}, {40, 8, "9000010000", 0},
+        {45, 9, "9000000000", 0}, {30, 2, "9000000000", 1},
+    };
+    for (const Row& row : rows) {
+        int impossible = -1;
+        EXPECT_EQ(Lookup(row.sum, row.length, &impossible), row.mask)
+            << row.sum << " over " << row.length;
+        EXPECT_EQ(impossible, row.impossible) << row.sum << " over " << row.length;
+    }
+}
+
+TEST(CombinationLookup, ReachesExactlyTheSumsOfEachLength) {
+    // length: lowest and highest reachable sum.
+    const int reach[10][2] = {{0, 0},   {1, 9},   {3, 17},  {6, 24},  {10, 30},
+                              {15, 35}, {21, 39}, {28, 42}, {36, 44}, {45, 45}};
+    for (int length = 0; length <= 12; ++length) {
+        for (int sum = 1; sum <= 45; ++sum) {
+            const bool reachable =
+                length >= 1 && length <= 9 && sum >= reach[length][0] && sum <= reach[length][1];
+            int impossible = -1;
+            const std::string mask = Lookup(sum, length, &impossible);
+            EXPECT_EQ(impossible, reachable ? 0 : 1) << sum << " over " << length;
+            if (!reachable) {
+                EXPECT_EQ(mask, "9000000000");
+            }
+        }
+    }
+}
+
+TEST(CombinationLookup, TakesFortySevenPatterns) {
+    std::set<std::string> patterns;
+    for (int length = 0; length <= 12; ++length) {
+        for (int sum = 1; sum <= 45; ++sum) {
+            patterns.insert(Lookup(sum, length));
+        }
+    }
+    EXPECT_EQ(patterns.size(), 47u);
+}
+
+TEST(CombinationLookup, OverwritesAnEarlierResult) {
+    PuzzleState state;
+    LookupCombination(state, 30, 2);
+    LookupCombination(state, 17, 2);
+    EXPECT_EQ(state.comboImpossible, 0);
+    EXPECT_EQ(std::string(state.comboMask, 10), "9111111100");
+}
+
+TEST(SumLimits, SelectExactlyTheRunsWithOneCombination) {
+    // cells: visited when the sum is at most low or at least high.
+    const int limits[][3] = {{3, 7, 23}, {4, 11, 29}, {5, 16, 34}, {6, 22, 38}, {7, 29, 41}};
+    for (const auto& limit : limits) {
+        const int cells = limit[0];
+        for (int sum = -5; sum <= 50; ++sum) {
+            EXPECT_EQ(WithinSumLimits(cells, sum), sum <= limit[1] || sum >= limit[2])
+                << sum << " over " << cells;
+            if (CombinationsOf(sum, cells).exists) {
+                EXPECT_EQ(WithinSumLimits(cells, sum), CombinationsOf(sum, cells).count == 1)
+                    << sum << " over " << cells;
+            }
+        }
+    }
+    for (int sum = -5; sum <= 50; ++sum) {
+        EXPECT_TRUE(WithinSumLimits(8, sum));
+        EXPECT_TRUE(WithinSumLimits(9, sum));
+        for (int cells : {-1, 0, 1, 2, 10}) {
+            EXPECT_FALSE(WithinSumLimits(cells, sum));
+        }
+    }
+}
+
+std::unique_ptr<PuzzleState> Filtered(const std::vector<std::string>& rows) {
+    auto state = BoardFromRows(rows);
+    PrepareAnalysis(*state);
+    InitialRunFilter(*state);
+    return state;
+}
+
+TEST(InitialRunFilter, KeepsOnlyTheDigitsOfEachRunsCombinations) {
+    auto state = Filtered({
+        "#   16\\  #",
+        "\\17  .   .",
+        "#    .   #",
+    });
+    EXPECT_EQ(state->status, 0);
+    EXPECT_EQ(Candidates(*state, 1, 1), "9");  // down 16 over two: {7,9}; across 17: {8,9}
+    EXPECT_EQ(Candidates(*state, 2, 1), "89");
+    EXPECT_EQ(Candidates(*state, 1, 2), "79");
+    EXPECT_EQ(state->grid[0][1].acrossDirty(), 0);
+    EXPECT_EQ(state->grid[1][0].downDirty(), 0);
+}
+
+TEST(InitialRunFilter, AppliesSmallSumsAndLeavesOpenOnes) {
+    auto state = Filtered({
+        "#   #  #  #",
+        "\\12 . . .",
+        "\\6  . . #",
+    });
+    EXPECT_EQ(Candidates(*state, 1, 1), "123456789");
+    EXPECT_EQ(Candidates(*state, 1, 2), "1245");
+    EXPECT_EQ(Candidates(*state, 2, 2), "1245");
+    EXPECT_EQ(state->sweepChanged, 0);
+    EXPECT_EQ(std::string(state->comboMask, 10), "9001001111");  // the last run filtered
+}
+
+TEST(InitialRunFilter, ReportsTheLastClueThatNoCombinationMakes) {
+    struct Case {
+        const char* why;
+        std::vector<std::string> rows;
+        int column, row, kind;
+    };
+    const Case cases[] = {
+        {"30 over two", {"# #  #", "\\30 . .", "# # #"}, 0, 1, 1},
+        {"nothing after the clue", {"# # # #", "\\5 # . .", "# # # #"}, 0, 1, 1},
+        {"12 on a cell followed by the edge", {"# # \\12", "# . .", "# # #"}, 2, 0, 1},
+        {"ten cells",
+         {"# # # # # # # # # # #", "\\45 . . . . . . . . . .", "# # # # # # # # # # #"},
+         0,
+         1,
+         1},
+        {"two failures: the later one",
+         {"# # # #", "\\30 . . #", "# \\30 . .", "# # # #"},
+         1,
+         2,
+         1},
+        {"down after across in one cell",
+         {"# # # #", "40\\30 . . #", ". # # #", "# # # #"},
+         0,
+         1,
+         2},
+    };
+    for (const Case& c : cases) {
+        auto state = BoardFromRows(c.rows);
+        state->errorColumn = 7;
+        PrepareAnalysis(*state);
+        InitialRunFilter(*state);
+        EXPECT_EQ(state->status, 1) << c.why;
+        EXPECT_EQ(state->errorColumn, c.column) << c.why;
+        EXPECT_EQ(state->errorRow, c.row) << c.why;
+        EXPECT_EQ(state->errorKind, c.kind) << c.why;
+    }
+}
+
+TEST(InitialRunFilter, LeavesAFailingRunsCellsOpenAndGoesOn) {
+    auto state = Filtered({
+        "#  #  #",
+        "\\30 . .",
+        "\\3  . .",
+    });
+    EXPECT_EQ(state->status, 1);
+    EXPECT_EQ(Candidates(*state, 1, 1), "123456789");
+    EXPECT_EQ(Candidates(*state, 1, 2), "12");  // the run after the failure is still filtered
+    EXPECT_EQ(state->comboImpossible, 0);
+}
+
+TEST(InitialRunFilter, OpensNoRecordForCluesOutOfRange) {
+    auto state = Filtered({
+        "#   #  #",
+        "\\2  .  .",
+        "\\46 .  .",
+        "\\0  .  .",
+    });
+    for (int y = 1; y <= 3; ++y) {
+        const Cell& clue = state->grid[0][y];
+        EXPECT_EQ(clue.acrossRemainingSum(), 0);
+        EXPECT_EQ(clue.acrossRemainingCells(), 0);
+        EXPECT_EQ(clue.acrossDirty(), 0);
+        EXPECT_EQ(Candidates(*state, 1, y), "123456789");
+    }
+    EXPECT_EQ(state->status, 0);
+}
+
+}  // namespace
+}  // namespace tallix

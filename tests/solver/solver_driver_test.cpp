@@ -1,0 +1,278 @@
+// The analyser as a whole: preparation, verdicts, trial steps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "solver/AutoSolve.h"
+#include "solver/RunTables.h"
+#include "solver/SolverDriver.h"
+#include "solver/SolverTestSupport.h"
+
+namespace tallix {
+namespace {
+
+using testkit::BoardFromRows;
+using testkit::Candidates;
+
+// The example of the rules dialog, and its solution.
+std::unique_ptr<PuzzleState> RulesExample() {
+    return BoardFromRows({
+        "#    13\\ 7\\ #",
+        "\\13 .    .   4\\",
+        "\\8  .    .   .",
+        "#    \\3  .   .",
+    });
+}
+
+// True when every run of the board holds distinct digits adding up to its clue, and in the
+// non-consecutive variant no two side-by-side digits differ by one.
+bool IsValidSolution(const PuzzleState& state) {
+    for (int x = 0; x < state.width; ++x) {
+        for (int y = 0; y < state.height; ++y) {
+            const Cell& cell = state.grid[x][y];
+            if (!cell.isBlack()) {
+                if (!cell.holdsDigit()) {
+                    return false;
+                }
+                if (state.nonConsecutive && x + 1 < state.width &&
+                    state.grid[x + 1][y].holdsDigit() &&
+                    std::abs(state.grid[x + 1][y].digit() - cell.digit()) == 1) {
+                    return false;
+                }
+                if (state.nonConsecutive && y + 1 < state.height &&
+                    state.grid[x][y + 1].holdsDigit() &&
+                    std::abs(state.grid[x][y + 1].digit() - cell.digit()) == 1) {
+                    return false;
+                }
+                continue;
+            }
+            for (int direction : {kAcross, kDown}) {
+                const int dx = direction == kAcross ? 1 : 0;
+                int sum = 0;
+                int seen = 0;
+                int cx = x + dx;
+                int cy = y + 1 - dx;
+                for (; cx < state.width && cy < state.height && !state.grid[cx][cy].isBlack();
+                     cx += dx, cy += 1 - dx) {
+                    const int d = state.grid[cx][cy].digit();
+                    if (seen & (1 << d)) {
+                        return false;
+                    }
+                    seen |= 1 << d;
+                    sum += d;
+                }
+                if (seen != 0 && sum != cell.clue(direction)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+TEST(AutoSolve, SolvesTheRulesExampleWithTheRulePassesAlone) {
+    auto state = RulesExample();
+    state->status = 4;
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 7);
+    EXPECT_EQ(state->trialRounds, 0);
+    EXPECT_EQ(state->emptyCount, 0);
+    const int solution[4][4] = {{0, 0, 0, 0}, {0, 9, 4, 0}, {0, 4, 1, 3}, {0, 0, 2, 1}};
+    for (int y = 1; y < 4; ++y) {
+        for (int x = 1; x < 4; ++x) {
+            if (solution[y][x] != 0) {
+                EXPECT_EQ(state->grid[x][y].content(), 20 + solution[y][x]) << x << "," << y;
+            }
+        }
+    }
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            const Cell& cell = state->grid[x][y];
+            if (cell.isBlack()) {
+                EXPECT_EQ(cell.acrossRemainingSum(), 0);
+                EXPECT_EQ(cell.acrossRemainingCells(), 0);
+                EXPECT_EQ(cell.downRemainingSum(), 0);
+                EXPECT_EQ(cell.downRemainingCells(), 0);
+            }
+        }
+    }
+}
+
+TEST(AutoSolve, DiscardsDigitsEnteredByHand) {
+    auto state = RulesExample();
+    state->grid[1][1].setDigit(4);        // wrong
+    state->grid[2][2].setExcluded(1, 1);  // and a stray flag
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 7);
+    EXPECT_EQ(state->grid[1][1].content(), 29);
+    EXPECT_EQ(state->grid[2][2].content(), 21);
+}
+
+TEST(AutoSolve, CallsABoardWithoutWhiteCellsSolved) {
+    auto state = BoardFromRows({"# # # # #", "# # # # #", "# # # # #", "# # # # #", "# # # # #"});
+    state->trialRounds = 9;
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 7);
+    EXPECT_EQ(state->trialRounds, 0);
+    EXPECT_EQ(state->emptyCount, 0);
+}
+
+TEST(AutoSolve, StopsAfterOneCycleWhenAClueCannotBeMade) {
+    auto state = BoardFromRows({
+        "#  3\\ 4\\",
+        "\\3 .  .",
+        "\\4 .  .",
+        "\\5 #  #",
+    });
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 1);
+    EXPECT_EQ(state->errorColumn, 0);
+    EXPECT_EQ(state->errorRow, 3);
+    EXPECT_EQ(state->errorKind, 1);
+    EXPECT_EQ(state->trialRounds, 0);
+    EXPECT_EQ(state->grid[2][1].content(), 21);  // the one cycle still ran and filled the board,
+    EXPECT_EQ(state->emptyCount, 0);             // but the broken clue decides the verdict
+}
+
+TEST(AutoSolve, ReportsAComboImpossibleLeftByAnEarlierAnalysisWhenNoClueClearsIt) {
+    auto state = BoardFromRows({"# # #", "# . .", "# . ."});
+    state->comboImpossible = 1;
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 1);
+    EXPECT_EQ(state->errorKind, 0);
+    EXPECT_EQ(state->errorColumn, 1);
+    EXPECT_EQ(state->errorRow, 1);
+}
+
+TEST(AutoSolve, GivesUpWithTheCandidatesLeftWhenNoTrialHelps) {
+    // Two solutions: {1,2 / 2,1}: nothing can be ruled out.
+    auto state = BoardFromRows({
+        "#  3\\ 3\\",
+        "\\3 .  .",
+        "\\3 .  .",
+    });
+    AutoSolve(*state);
+    EXPECT_EQ(state->status, 2);
+    EXPECT_EQ(state->trialRounds, 1);
+    EXPECT_EQ(state->emptyCount, 4);
+    for (int x = 1; x <= 2; ++x) {
+        for (int y = 1; y <= 2; ++y) {
+            EXPECT_EQ(Candidates(*state, x, y), "12");
+        }
+    }
+    EXPECT_EQ(std::memcmp(state->grid, state->savedGrid, sizeof state->grid), 0);
+}
+
+TEST(PrepareAnalysis, OpensRecordsEmptiesCellsAndKeepsTheErrorPlace) {
+    auto state = RulesExample();
+    state->grid[1][1].setDigit(4);
+    state->grid[0][1].remainingSum(kAcross) = 99;
+    state->errorColumn = 5;
+    state->errorRow = 6;
+    state->errorKind = 2;
+    state->trialRounds = 3;
+    state->status = 4;
+    PrepareAnalysis(*state);
+    EXPECT_EQ(state->emptyCount, 7);
+    EXPECT_EQ(state->trialRounds, 0);
+    EXPECT_EQ(state->status, 0);
+    EXPECT_EQ(state->errorColumn, 5);
+    EXPECT_EQ(state->errorRow, 6);
+    EXPECT_EQ(state->errorKind, 2);
+    EXPECT_EQ(state->grid[1][1].content(), 0);
+    const Cell& clue = state->grid[0][1];
+    EXPECT_EQ(clue.acrossRemainingSum(), 13);
+    EXPECT_EQ(clue.acrossRemainingCells(), 2);
+    EXPECT_EQ(clue.acrossDirty(), 1);
+    EXPECT_EQ(clue.downRemainingSum(), 0);
+    EXPECT_EQ(state->grid[3][1].downRemainingCells(), 2);
+    EXPECT_EQ(state->grid[1][3].acrossRemainingCells(), 2);
+}
+
+// The first candidate, in board order, whose assumption ends in a contradiction.
+bool FirstFailingCandidate(const PuzzleState& start, int& column, int& row, int& digit) {
+    for (int x = 1; x < start.width; ++x) {
+        for (int y = 1; y < start.height; ++y) {
+            for (int d = 1; d <= 9; ++d) {
+                if (!start.grid[x][y].isEmptyWhite() || start.grid[x][y].excluded(d) != 0) {
+                    continue;
+                }
+                auto copy = std::make_unique<PuzzleState>(start);
+                PropagateAssumption(*copy, x, y, d);
+                if (copy->status == 1) {
+                    column = x;
+                    row = y;
+                    digit = d;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
+    int steps = 0;
+    for (std::uint32_t seed = 1; seed <= 40 && steps < 12; ++seed) {
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratorOptions options;
+        options.width = 8;
+        options.height = 8;
+        testkit::GeneratePuzzle(*state, seed, options);
+        PrepareAnalysis(*state);
+        InitialRunFilter(*state);
+        do {
+            RunSweepCycle(*state);
+        } while (state->status == 0 && state->sweepChanged == 1);
+        if (state->status != 0 || state->emptyCount == 0) {
+            continue;
+        }
+        int column = 0;
+        int row = 0;
+        int digit = 0;
+        const bool fails = FirstFailingCandidate(*state, column, row, digit);
+        auto before = std::make_unique<PuzzleState>(*state);
+        EliminateByTrial(*state);
+        ++steps;
+        if (!fails) {
+            EXPECT_EQ(state->status, 2);
+            EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0);
+            continue;
+        }
+        EXPECT_EQ(state->status, 0);
+        EXPECT_EQ(state->comboImpossible, 0);
+        before->grid[column][row].setExcluded(digit, 1);
+        EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0) << seed;
+    }
+    EXPECT_GE(steps, 10);
+}
+
+TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
+    int solved = 0;
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratorOptions options;  // dense layouts: short runs, often one solution
+        options.width = 6 + static_cast<int>(seed % 7);
+        options.height = 6 + static_cast<int>(seed % 5);
+        options.blackPercent = 60;
+        options.nonConsecutive = seed % 3 == 0;
+        testkit::GeneratePuzzle(*state, seed, options);
+        AutoSolve(*state);
+        ASSERT_TRUE(state->status == 1 || state->status == 2 || state->status == 7);
+        if (state->status == 7) {
+            ++solved;
+            EXPECT_TRUE(IsValidSolution(*state)) << seed;
+            EXPECT_EQ(state->emptyCount, 0);
+        } else {
+            // The clues come from a valid fill: one rule pass or trial never proves them wrong.
+            EXPECT_EQ(state->status, 2) << seed;
+        }
+    }
+    EXPECT_GT(solved, 10);
+}
+
+}  // namespace
+}  // namespace tallix
