@@ -1,0 +1,57 @@
+// The print commands: printer setup, print, print preview, and the page as a PDF file.
+// One printer lives as long as the application, so the choices made in the setup dialog and the
+// print dialog carry over to the next print.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/PuzzleState.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tallix {
+
+// Puts the page on a printer that is ready to print: one page (as many copies as were asked for
+// when the printer cannot make copies itself). False when the printer could not be started.
+bool PrintPageTo(const PuzzleState& state, QPrinter& printer);
+
+// Owns the printer of the application.
+class PrintService {
+  public:
+    PrintService();
+    ~PrintService();
+    PrintService(const PrintService&) = delete;
+    PrintService& operator=(const PrintService&) = delete;
+
+    QPrinter& printer() { return *printer_; }
+
+    // Printer setup (57606): the page setup dialog; true when it ended with OK.
+    bool SetUpPrinter(QWidget* parent);
+    // Print (57607, 57608): the print dialog, then the page. True when the page was printed;
+    // false when the dialog was cancelled or the printer failed (the user was told).
+    bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
+    // Print preview (57609): the same page in the preview dialog, which can print it too.
+    void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
+
+  private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The application's print service, created on first use and destroyed with the application
+// object. Needs a QApplication.
+PrintService& ApplicationPrintService();
+
+// The same three commands on the application's print service.
+bool SetUpPrinter(QWidget* parent);
+bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
+void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
+
+// Writes the page as a one-page A4 PDF, without any dialog (needs a QGuiApplication for the
+// fonts). The PDF is written beside the target and renamed over it only when complete, so a
+// failure leaves any file at path as it was. On failure returns false and, when error is given,
+// sets it to a message that names the file and the reason.
+bool WritePdf(const PuzzleState& state, const std::string& path, std::string* error);
+
+}  // namespace tallix
