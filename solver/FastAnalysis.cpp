@@ -76,12 +76,6 @@ inline int HighestDigit(std::uint16_t mask) {
     return kFacts.highest[mask & 1023];
 }
 
-// Bucket of a line (a maximal stretch of white cells, named by its first cell).
-inline std::uint16_t LineBucket(std::uint32_t line, int buckets) {
-    return static_cast<std::uint16_t>(((line + 1) * 2654435761u >> 16) %
-                                      static_cast<unsigned>(buckets));
-}
-
 // Digits from first to last (clamped to 1..9) as a mask.
 inline std::uint16_t DigitRange(int first, int last) {
     if (first < 1) {
@@ -131,7 +125,10 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
         acrossRun_[pos] = -1;
         downRun_[pos] = -1;
     }
-    // Lines over the whole grid, so that every cell a propagation can write has one.
+    // Lines over the whole grid, so that every cell a propagation can write has one. They are
+    // numbered in board order, so that lines sharing a bucket lie far apart: an assumption
+    // reads and a trial step changes lines close together.
+    int lines = 0;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             const int pos = x * kAcrossStride + y;
@@ -139,16 +136,12 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
                 acrossLine_[pos] = downLine_[pos] = kNoLine;
                 continue;
             }
-            int firstX = x;
-            while (firstX > 0 && !state.grid[firstX - 1][y].isBlack()) {
-                --firstX;
-            }
-            int firstY = y;
-            while (firstY > 0 && !state.grid[x][firstY - 1].isBlack()) {
-                --firstY;
-            }
-            acrossLine_[pos] = LineBucket(firstX * kAcrossStride + y, kSignatureBits);
-            downLine_[pos] = LineBucket(kCells + x * kAcrossStride + firstY, kSignatureBits);
+            const bool startsAcross = x == 0 || cells_[pos - kAcrossStride].isBlack();
+            acrossLine_[pos] = startsAcross ? static_cast<std::uint16_t>(lines++ % kSignatureBits)
+                                            : acrossLine_[pos - kAcrossStride];
+            const bool startsDown = y == 0 || cells_[pos - 1].isBlack();
+            downLine_[pos] = startsDown ? static_cast<std::uint16_t>(lines++ % kSignatureBits)
+                                        : downLine_[pos - 1];
         }
     }
     // Runs in the order every sweep visits them: columns from the left, rows from the top,
