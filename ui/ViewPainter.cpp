@@ -1,5 +1,7 @@
 #include "ui/ViewPainter.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 
 #include "model/StatusText.h"
@@ -229,7 +231,10 @@ QFont LabelFont() {
     QFont font;
     font.setFamilies(GothicFamilies());
     font.setPixelSize(PixelSizeForCellHeight(10));
-    font.setBold(true);
+    // Bold where the face has a bold weight. The IPA faces have one weight, and the bold Qt
+    // synthesises from it merges the strokes of the kanji at this size: use the regular face.
+    const QStringList styles = QFontDatabase::styles(QFontInfo(font).family());
+    font.setBold(styles.filter(QStringLiteral("Bold"), Qt::CaseInsensitive).size() > 0);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -1,0 +1,113 @@
+// tallix-cli render, run as a separate process.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "paint_support.h"
+#include "ui/Layout.h"
+
+namespace tallix {
+namespace {
+
+using testing::CountPixels;
+
+const QString kData = QStringLiteral(TALLIX_TEST_DATA "/../screen/data/");
+
+struct CliRun {
+    int exitCode = -1;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(TALLIX_CLI_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    CliRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+class RenderCommand : public ::testing::Test {
+  protected:
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(RenderCommand, PaintsAnEmptyBoardAsTheWindowFirstShowsIt) {
+    ASSERT_EQ(RunCli({"new", Path("empty.sum")}).exitCode, 0);
+    ASSERT_EQ(RunCli({"render", Path("empty.sum"), Path("empty.png")}).exitCode, 0);
+    const QImage image(Path("empty.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(240 + 320, 340));
+    EXPECT_EQ(image.pixel(0, 0), testing::kTealPixel);
+    EXPECT_EQ(image.pixel(50, 50), testing::kBlackPixel);
+    EXPECT_EQ(CountPixels(image, layout::CellInterior(5, 5), testing::kWhitePixel), 23 * 23);
+    EXPECT_TRUE(testing::ShowsSprite(image, 10, 5, sheet::TitleBanner()));
+    const Rect button = layout::SwitchButton(240);
+    EXPECT_TRUE(testing::ShowsSprite(image, button.left, button.top,
+                                     sheet::ButtonPicture(sheet::kToAnswerMode)));
+}
+
+TEST_F(RenderCommand, SolvesFirstWhenAsked) {
+    ASSERT_EQ(RunCli({"render", "--solve", kData + "blocks.sum", Path("solved.png")}).exitCode, 0);
+    const QImage solved(Path("solved.png"));
+    ASSERT_EQ(solved.size(), QSize(8 * 24 + 320, 340));
+    const Rect digit = layout::CellInterior(1, 1);
+    EXPECT_TRUE(testing::ShowsSprite(solved, digit.left, digit.top, sheet::Digit(1)));
+    EXPECT_GT(CountPixels(solved, RectAt(200, 30, 80, 20), testing::kYellowPixel), 20);  // stars
+    const Rect action = layout::ActionButton(8 * 24);
+    EXPECT_TRUE(testing::ShowsSprite(solved, action.left, action.top,
+                                     sheet::ButtonPicture(sheet::kClearAll)));
+
+    ASSERT_EQ(RunCli({"render", "--solve", kData + "ambiguous.sum", Path("unsolved.png")}).exitCode,
+              0);
+    const QImage unsolved(Path("unsolved.png"));
+    EXPECT_GT(CountPixels(unsolved, layout::CellInterior(1, 1), testing::kRedPixel), 10);
+
+    // Without --solve the puzzle shows as stored: answer start, empty cells.
+    ASSERT_EQ(RunCli({"render", kData + "blocks.sum", Path("stored.png")}).exitCode, 0);
+    const QImage stored(Path("stored.png"));
+    EXPECT_EQ(CountPixels(stored, digit, testing::kWhitePixel), 23 * 23);
+}
+
+TEST_F(RenderCommand, ShowsTheVariantLabel) {
+    ASSERT_EQ(RunCli({"render", "--nonconsecutive", kData + "blocks.sum", Path("nc.png")}).exitCode,
+              0);
+    EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), testing::kPinkPixel),
+              40);
+}
+
+TEST_F(RenderCommand, AnUnreadableFileWritesNoPicture) {
+    QFile cut(Path("cut.sum"));
+    QFile whole(kData + "blocks.sum");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(300));
+    cut.close();
+    for (const char* name : {"missing.sum", "cut.sum"}) {
+        const CliRun run = RunCli({"render", Path(name), Path("out.png")});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(name))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path("out.png"))) << name;
+    }
+    const CliRun run = RunCli({"render", kData + "blocks.sum", Path("no/such/dir/out.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("out.png")) << run.err.toStdString();
+}
+
+TEST_F(RenderCommand, BadUsage) {
+    for (const QStringList& args :
+         {QStringList{"render"}, QStringList{"render", kData + "blocks.sum"},
+          QStringList{"render", "--fast", kData + "blocks.sum", Path("x.png")},
+          QStringList{"render", kData + "blocks.sum", Path("x.png"), Path("y.png")}}) {
+        EXPECT_EQ(RunCli(args).exitCode, 2) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("x.png")));
+    EXPECT_EQ(RunCli({"render", "--help"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace tallix
