@@ -1,0 +1,107 @@
+// The analyser on generated puzzles: small, 10 x 10, 12 x 12 and large open 25 x 35 boards,
+// the ordinary and the non-consecutive rules; and the plain pass-by-pass analysis beside it.
+//
+//   build-*/bench/solver_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "solver/AutoSolve.h"
+#include "solver/SolverDriver.h"
+#include "support/PuzzleGenerator.h"
+
+namespace {
+
+using tallix::PuzzleState;
+
+struct Board {
+    int width;
+    int height;
+    int blackPercent;
+    bool nonConsecutive;
+    std::uint32_t seed;
+};
+
+// Seeds picked as the slowest of their kind among the first twenty (large boards) or as
+// typical ones (small boards).
+const Board kBoards[] = {
+    {6, 6, 30, false, 3},     // 0 small
+    {10, 10, 20, false, 7},   // 1
+    {12, 12, 15, false, 1},   // 2
+    {25, 35, 25, false, 11},  // 3 large open board
+    {25, 35, 8, true, 8},     // 4 large open board, non-consecutive: the hardest found
+    {25, 35, 45, false, 7},   // 5 large, denser
+};
+
+const PuzzleState& Puzzle(int index) {
+    static std::unique_ptr<PuzzleState> puzzles[std::size(kBoards)];
+    if (!puzzles[index]) {
+        const Board& board = kBoards[index];
+        puzzles[index] = std::make_unique<PuzzleState>();
+        tallix::testkit::GeneratorOptions options;
+        options.width = board.width;
+        options.height = board.height;
+        options.blackPercent = board.blackPercent;
+        options.nonConsecutive = board.nonConsecutive;
+        tallix::testkit::GeneratePuzzle(*puzzles[index], board.seed, options);
+    }
+    return *puzzles[index];
+}
+
+template <void (*Analyse)(PuzzleState&)>
+void Analysis(benchmark::State& bench) {
+    const PuzzleState& puzzle = Puzzle(static_cast<int>(bench.range(0)));
+    auto state = std::make_unique<PuzzleState>();
+    for (auto _ : bench) {
+        *state = puzzle;  // 23 KB copy, small beside any analysis
+        Analyse(*state);
+        benchmark::DoNotOptimize(state->status);
+    }
+    bench.counters["status"] = state->status;
+    bench.counters["trialRounds"] = state->trialRounds;
+    bench.counters["emptyCount"] = state->emptyCount;
+    if (state->trialRounds > 0) {
+        bench.counters["perTrialStep"] = benchmark::Counter(
+            static_cast<double>(state->trialRounds) * static_cast<double>(bench.iterations()),
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+}
+
+// One full trial step of the plain analysis, where no assumption fails: on the board as the
+// analysis leaves it (status 2: the board before its last trial step), every candidate is
+// assumed and propagated in turn.
+void PlainFullTrialStep(benchmark::State& bench) {
+    auto start = std::make_unique<PuzzleState>(Puzzle(static_cast<int>(bench.range(0))));
+    tallix::AutoSolve(*start);
+    start->status = 0;
+    auto state = std::make_unique<PuzzleState>();
+    for (auto _ : bench) {
+        *state = *start;
+        tallix::EliminateByTrial(*state);
+        benchmark::DoNotOptimize(state->status);
+    }
+    bench.counters["status"] = state->status;
+}
+
+void AllBoards(benchmark::internal::Benchmark* bench) {
+    for (int i = 0; i < static_cast<int>(std::size(kBoards)); ++i) {
+        bench->Arg(i);
+    }
+}
+
+BENCHMARK(Analysis<tallix::AutoSolve>)
+    ->Name("AutoSolve")
+    ->Apply(AllBoards)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Analysis<tallix::AutoSolvePlain>)
+    ->Name("AutoSolvePlain")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainFullTrialStep)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
