@@ -156,7 +156,7 @@ void CTallixView::OnFilePrint() {
 }
 
 void CTallixView::OnFilePrintDirect() {
-    PrintPageTo(state_, ApplicationPrintService().printer());
+    PrintPuzzleDirect(state_, Owner());
 }
 
 void CTallixView::OnFilePrintPreview() {
