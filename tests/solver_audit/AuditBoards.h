@@ -1,0 +1,144 @@
+// Boards for the differential check of the analyser: generated puzzles damaged in the ways a
+// user or a broken file can damage them, and a field-by-field comparison that names the first
+// difference it finds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "model/PuzzleState.h"
+#include "support/PuzzleGenerator.h"
+
+namespace tallix::audit {
+
+// A generated puzzle of the given size range, then a random mix of: clues removed, off by a
+// little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;
+// the other rule set; and what an earlier analysis left in the solver fields.
+inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+    testkit::Random random(seed ^ 0x5A5A1234u);
+    testkit::GeneratorOptions options;
+    options.width = 5 + random.Below(maxWidth - 4);
+    options.height = 5 + random.Below(maxHeight - 4);
+    options.blackPercent = 5 + random.Below(56);
+    options.nonConsecutive = random.Below(3) == 0;
+    testkit::GeneratePuzzle(state, seed, options);
+
+    auto blackCell = [&]() -> Cell* {
+        for (int tries = 0; tries < 50; ++tries) {
+            Cell& cell = state.grid[random.Below(state.width)][random.Below(state.height)];
+            if (cell.isBlack()) {
+                return &cell;
+            }
+        }
+        return nullptr;
+    };
+    auto setClue = [&](Cell& cell, int value) {
+        if (random.Below(2) == 0) {
+            cell.setAcrossClue(static_cast<std::int8_t>(value));
+        } else {
+            cell.setDownClue(static_cast<std::int8_t>(value));
+        }
+    };
+    const int damages = random.Below(4);
+    for (int i = 0; i < damages; ++i) {
+        Cell* cell = blackCell();
+        if (cell == nullptr) {
+            continue;
+        }
+        switch (random.Below(5)) {
+            case 0:
+                setClue(*cell, 0);
+                break;
+            case 1:
+                setClue(*cell, cell->acrossClue() + random.Below(7) - 3);
+                break;
+            case 2:
+                setClue(*cell, 1 + random.Below(2));
+                break;
+            case 3:
+                setClue(*cell, 46 + random.Below(80));
+                break;
+            default:
+                setClue(*cell, static_cast<std::int8_t>(random.Next()));
+                break;
+        }
+    }
+    if (random.Below(3) == 0) {  // digits and flags entered before the analysis
+        for (int i = 0; i < 1 + random.Below(6); ++i) {
+            Cell& cell = state.grid[1 + random.Below(state.width - 1)][1 + random.Below(state.height - 1)];
+            if (!cell.isBlack()) {
+                cell.setDigit(1 + random.Below(9));
+                cell.setExcluded(1 + random.Below(9), 1);
+                cell.bytes[10] = static_cast<std::int8_t>(random.Below(3));
+            }
+        }
+    }
+    if (random.Below(6) == 0) {
+        state.nonConsecutive = state.nonConsecutive ? 0 : 1;
+    }
+    if (random.Below(2) == 0) {  // what an earlier analysis left behind
+        state.errorColumn = static_cast<std::int16_t>(random.Below(state.width));
+        state.errorRow = static_cast<std::int16_t>(random.Below(state.height));
+        state.errorKind = static_cast<std::int16_t>(random.Below(3));
+        state.comboImpossible = static_cast<std::int8_t>(random.Below(2));
+        state.sweepChanged = static_cast<std::int16_t>(random.Below(2));
+        state.trialRounds = static_cast<std::int16_t>(random.Below(30));
+        state.emptyCount = static_cast<std::int16_t>(random.Below(50));
+        state.savedEmptyCount = static_cast<std::int16_t>(random.Below(50));
+        std::memcpy(state.comboMask, "9110001000", 10);
+        state.savedGrid[random.Below(kGridColumns)][random.Below(kGridRows)].bytes[0] = 50;
+    }
+}
+
+// Compares everything an analysis may touch and names the first difference.
+inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleState& b) {
+    auto field = [](const char* name, long left, long right) {
+        return ::testing::AssertionFailure() << name << ": " << left << " vs " << right;
+    };
+#define TALLIX_AUDIT_FIELD(name) \
+    if (a.name != b.name)        \
+    return field(#name, a.name, b.name)
+    TALLIX_AUDIT_FIELD(status);
+    TALLIX_AUDIT_FIELD(trialRounds);
+    TALLIX_AUDIT_FIELD(errorColumn);
+    TALLIX_AUDIT_FIELD(errorRow);
+    TALLIX_AUDIT_FIELD(errorKind);
+    TALLIX_AUDIT_FIELD(emptyCount);
+    TALLIX_AUDIT_FIELD(savedEmptyCount);
+    TALLIX_AUDIT_FIELD(comboImpossible);
+    TALLIX_AUDIT_FIELD(sweepChanged);
+    TALLIX_AUDIT_FIELD(mode);
+    TALLIX_AUDIT_FIELD(width);
+    TALLIX_AUDIT_FIELD(height);
+    TALLIX_AUDIT_FIELD(nonConsecutive);
+    TALLIX_AUDIT_FIELD(historyCount);
+#undef TALLIX_AUDIT_FIELD
+    if (std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) != 0) {
+        return ::testing::AssertionFailure()
+               << "comboMask: " << std::string(a.comboMask, 10) << " vs "
+               << std::string(b.comboMask, 10);
+    }
+    const char* names[2] = {"grid", "savedGrid"};
+    const Cell(*grids[2][2])[kGridRows] = {{a.grid, b.grid}, {a.savedGrid, b.savedGrid}};
+    for (int g = 0; g < 2; ++g) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            for (int y = 0; y < kGridRows; ++y) {
+                for (int byte = 0; byte < kCellBytes; ++byte) {
+                    const int left = grids[g][0][x][y].bytes[byte];
+                    const int right = grids[g][1][x][y].bytes[byte];
+                    if (left != right) {
+                        return ::testing::AssertionFailure()
+                               << names[g] << " (" << x << ", " << y << ") byte " << byte << ": "
+                               << left << " vs " << right;
+                    }
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace tallix::audit

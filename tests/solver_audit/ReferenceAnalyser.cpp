@@ -1,0 +1,690 @@
+// The analyser again, written as plainly as possible: one loop per step of each rule, no
+// caching, no bit tricks beyond a digit set. A damaged size is clamped to the grid so that no
+// walk leaves the arrays; everything else follows the rules word for word.
+#include "solver_audit/ReferenceAnalyser.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace tallix::reference {
+namespace {
+
+int Columns(const PuzzleState& state) {
+    if (state.width < 0) {
+        return 0;
+    }
+    return state.width > kGridColumns ? kGridColumns : state.width;
+}
+
+int Rows(const PuzzleState& state) {
+    if (state.height < 0) {
+        return 0;
+    }
+    return state.height > kGridRows ? kGridRows : state.height;
+}
+
+// The cells of the run of the clue cell at (column, row): from the cell after the clue cell
+// while the column is below the width and the row below the height, up to the first black cell.
+struct Place {
+    int x;
+    int y;
+};
+
+std::vector<Place> RunCells(const PuzzleState& state, int column, int row, int direction) {
+    std::vector<Place> cells;
+    const int dx = direction == kAcross ? 1 : 0;
+    const int dy = direction == kAcross ? 0 : 1;
+    for (int x = column + dx, y = row + dy; x < Columns(state) && y < Rows(state);
+         x += dx, y += dy) {
+        if (state.grid[x][y].content() == kBlack) {
+            break;
+        }
+        cells.push_back({x, y});
+    }
+    return cells;
+}
+
+std::int8_t& RemainingSum(Cell& cell, int direction) {
+    return cell.bytes[direction == kAcross ? 3 : 6];
+}
+std::int8_t& RemainingCells(Cell& cell, int direction) {
+    return cell.bytes[direction == kAcross ? 4 : 7];
+}
+std::int8_t& Dirty(Cell& cell, int direction) {
+    return cell.bytes[direction == kAcross ? 5 : 8];
+}
+
+// Every set of `length` different digits adding up to `sum`, each as a list of nine booleans.
+struct Combination {
+    bool has[10] = {};
+};
+
+std::vector<Combination> CombinationsOf(int sum, int length) {
+    std::vector<Combination> result;
+    for (int set = 0; set < 512; ++set) {
+        int count = 0;
+        int total = 0;
+        Combination combination;
+        for (int d = 1; d <= 9; ++d) {
+            if (set & (1 << (d - 1))) {
+                ++count;
+                total += d;
+                combination.has[d] = true;
+            }
+        }
+        if (count == length && total == sum) {
+            result.push_back(combination);
+        }
+    }
+    return result;
+}
+
+// Turns flag d of a cell from 0 to 1 and notes the change.
+void Exclude(PuzzleState& state, Cell& cell, int digit) {
+    if (cell.bytes[digit] == 0) {
+        cell.bytes[digit] = 1;
+        state.sweepChanged = 1;
+    }
+}
+
+int CandidateCount(const Cell& cell) {
+    int count = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (cell.bytes[d] == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void Snapshot(PuzzleState& state, int direction) {
+    if (direction == 1) {
+        std::memcpy(state.savedGrid, state.grid, sizeof state.grid);
+        state.savedEmptyCount = state.emptyCount;
+    } else if (direction == 2) {
+        std::memcpy(state.grid, state.savedGrid, sizeof state.grid);
+        state.emptyCount = state.savedEmptyCount;
+    }
+}
+
+}  // namespace
+
+// ---- Run tables and sum limits ----
+
+void LookupCombination(PuzzleState& state, int sum, int length) {
+    state.comboImpossible = 0;
+    std::memcpy(state.comboMask, "9000000000", 10);
+    const std::vector<Combination> combinations = CombinationsOf(sum, length);
+    if (combinations.empty()) {
+        state.comboImpossible = 1;
+        return;
+    }
+    for (int d = 1; d <= 9; ++d) {
+        bool occurs = false;
+        for (const Combination& combination : combinations) {
+            occurs = occurs || combination.has[d];
+        }
+        if (!occurs) {
+            state.comboMask[d] = '1';
+        }
+    }
+}
+
+void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
+    for (const Place& place : RunCells(state, column, row, direction)) {
+        for (int d = 1; d <= 9; ++d) {
+            if (state.comboMask[d] == '1') {
+                state.grid[place.x][place.y].bytes[d] = 1;
+            }
+        }
+    }
+}
+
+void InitialRunFilter(PuzzleState& state) {
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                continue;
+            }
+            for (int direction = kAcross; direction <= kDown; ++direction) {
+                if (Dirty(cell, direction) != 1) {
+                    continue;
+                }
+                LookupCombination(state, RemainingSum(cell, direction),
+                                  RemainingCells(cell, direction));
+                if (state.comboImpossible == 1) {
+                    state.status = 1;
+                    state.errorKind = static_cast<std::int16_t>(direction);
+                    state.errorColumn = static_cast<std::int16_t>(x);
+                    state.errorRow = static_cast<std::int16_t>(y);
+                }
+                ApplyComboMask(state, x, y, direction);
+                Dirty(cell, direction) = 0;
+            }
+        }
+    }
+}
+
+// ---- Combination sweep ----
+
+void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+    for (const Place& place : RunCells(state, column, row, direction)) {
+        Exclude(state, state.grid[place.x][place.y], digit);
+    }
+}
+
+int CountInRun(const PuzzleState& state, int column, int row, int digit, int direction) {
+    int count = 0;
+    for (const Place& place : RunCells(state, column, row, direction)) {
+        if (state.grid[place.x][place.y].bytes[digit] == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction) {
+    Cell& clue = state.grid[column][row];
+    const int sum = RemainingSum(clue, direction);
+    const int length = RemainingCells(clue, direction);
+    int count[10] = {};
+    for (int d = 1; d <= 9; ++d) {
+        count[d] = CountInRun(state, column, row, d, direction);
+    }
+    if (length < 2 || length > 7) {
+        return;
+    }
+    const std::vector<Combination> all = CombinationsOf(sum, length);
+    for (int missing = 1; missing <= 9; ++missing) {
+        if (count[missing] != 0) {
+            continue;
+        }
+        std::vector<Combination> surviving;
+        for (const Combination& combination : all) {
+            if (!combination.has[missing]) {
+                surviving.push_back(combination);
+            }
+        }
+        if (all.empty() || surviving.empty()) {
+            continue;
+        }
+        for (int y = 1; y <= 9; ++y) {
+            if (y == missing) {
+                continue;
+            }
+            bool inAll = false;
+            bool inSurviving = false;
+            for (const Combination& combination : all) {
+                inAll = inAll || combination.has[y];
+            }
+            for (const Combination& combination : surviving) {
+                inSurviving = inSurviving || combination.has[y];
+            }
+            if (inAll && !inSurviving) {
+                ExcludeInRun(state, column, row, y, direction);
+            }
+        }
+    }
+}
+
+void CombinationSweep(PuzzleState& state) {
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                continue;
+            }
+            if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
+                ApplyCombinationRule(state, x, y, kAcross);
+            }
+            if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
+                ApplyCombinationRule(state, x, y, kDown);
+            }
+        }
+    }
+}
+
+// ---- Digit placement and the single rules ----
+
+namespace {
+
+// Steps 3 and 5 of a placement: the part of the run toward its clue cell. Returns true when the
+// run was found impossible.
+bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) {
+    const int dx = direction == kAcross ? -1 : 0;
+    const int dy = direction == kAcross ? 0 : -1;
+    for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0; cx += dx, cy += dy) {
+        Cell& cell = state.grid[cx][cy];
+        if (cell.content() != kBlack) {
+            cell.bytes[digit] = 1;
+            continue;
+        }
+        RemainingSum(cell, direction) = static_cast<std::int8_t>(RemainingSum(cell, direction) - digit);
+        RemainingCells(cell, direction) = static_cast<std::int8_t>(RemainingCells(cell, direction) - 1);
+        const int sum = RemainingSum(cell, direction);
+        const int cells = RemainingCells(cell, direction);
+        bool impossible = sum < 0 || cells < 0;
+        if (sum > 0) {
+            LookupCombination(state, sum, cells);
+            ApplyComboMask(state, cx, cy, direction);
+            impossible = impossible || state.comboImpossible == 1;
+        }
+        return impossible;
+    }
+    return false;
+}
+
+// Steps 4 and 6: the part of the run away from its clue cell.
+void WalkAwayFromClue(PuzzleState& state, int x, int y, int digit, int direction) {
+    const int dx = direction == kAcross ? 1 : 0;
+    const int dy = direction == kAcross ? 0 : 1;
+    for (int cx = x + dx, cy = y + dy; cx < Columns(state) && cy < Rows(state);
+         cx += dx, cy += dy) {
+        Cell& cell = state.grid[cx][cy];
+        if (cell.content() == kBlack) {
+            break;
+        }
+        cell.bytes[digit] = 1;
+    }
+}
+
+// Step 8: keeps `other` (d + 1 or d - 1) out of the four neighbours. Returns false on a conflict.
+bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
+    const int dx[4] = {0, -1, 0, 1};
+    const int dy[4] = {-1, 0, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + dx[i];
+        const int ny = y + dy[i];
+        if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows) {
+            continue;
+        }
+        if (state.grid[nx][ny].content() == kDigitBase + other) {
+            state.status = 1;
+            return false;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + dx[i];
+        const int ny = y + dy[i];
+        if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows) {
+            continue;
+        }
+        if (state.grid[nx][ny].content() == kEmptyWhite) {
+            state.grid[nx][ny].bytes[other] = 1;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
+    if (column < 0 || row < 0 || column >= kGridColumns || row >= kGridRows || digit < 1 ||
+        digit > 9) {
+        return;
+    }
+    state.comboImpossible = 0;
+    Cell& cell = state.grid[column][row];
+    cell.bytes[0] = static_cast<std::int8_t>(digit + kDigitBase);
+    for (int d = 1; d <= 9; ++d) {
+        cell.bytes[d] = 1;
+    }
+    const bool acrossImpossible = WalkTowardClue(state, column, row, digit, kAcross);
+    WalkAwayFromClue(state, column, row, digit, kAcross);
+    const bool downImpossible = WalkTowardClue(state, column, row, digit, kDown);
+    WalkAwayFromClue(state, column, row, digit, kDown);
+    state.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (state.nonConsecutive == 1) {
+        if (digit < 9 && !KeepNeighbourDigitOut(state, column, row, digit + 1)) {
+            return;
+        }
+        if (digit > 1 && !KeepNeighbourDigitOut(state, column, row, digit - 1)) {
+            return;
+        }
+    }
+    state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
+    state.sweepChanged = 1;
+}
+
+void SingleCandidateSweep(PuzzleState& state) {
+    for (int x = 1; x < Columns(state); ++x) {
+        for (int y = 1; y < Rows(state); ++y) {
+            if (state.grid[x][y].content() != kEmptyWhite) {
+                continue;
+            }
+            const int count = CandidateCount(state.grid[x][y]);
+            if (count == 1) {
+                for (int d = 1; d <= 9; ++d) {
+                    if (state.grid[x][y].bytes[d] == 0) {
+                        PlaceDigit(state, x, y, d);
+                        break;
+                    }
+                }
+            }
+            if (count == 0 || state.comboImpossible == 1) {
+                state.status = 1;
+                state.errorKind = 0;
+                state.errorColumn = static_cast<std::int16_t>(x);
+                state.errorRow = static_cast<std::int16_t>(y);
+                return;
+            }
+        }
+    }
+}
+
+void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
+    for (int j = 1; j <= 9; ++j) {
+        int count = 0;
+        Place last{0, 0};
+        for (const Place& place : RunCells(state, column, row, direction)) {
+            if (state.grid[place.x][place.y].bytes[j] == 0) {
+                ++count;
+                last = place;
+            }
+        }
+        if (count == 1) {
+            for (int k = 1; k <= 9; ++k) {
+                if (k != j) {
+                    Exclude(state, state.grid[last.x][last.y], k);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+bool HiddenSingleVisits(int cells, int sum) {
+    switch (cells) {
+        case 8:
+        case 9:
+            return true;
+        case 7:
+            return sum <= 29 || sum >= 41;
+        case 6:
+            return sum <= 22 || sum >= 38;
+        case 5:
+            return sum <= 16 || sum >= 34;
+        case 4:
+            return sum <= 11 || sum >= 29;
+        case 3:
+            return sum <= 7 || sum >= 23;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void HiddenSingleSweep(PuzzleState& state) {
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                continue;
+            }
+            for (int direction = kAcross; direction <= kDown; ++direction) {
+                if (HiddenSingleVisits(RemainingCells(cell, direction),
+                                       RemainingSum(cell, direction))) {
+                    ApplyHiddenSingle(state, x, y, direction);
+                }
+            }
+        }
+    }
+}
+
+// ---- Pair and bound rules ----
+
+void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+    const std::vector<Place> cells = RunCells(state, column, row, direction);
+    if (cells.empty()) {
+        return;
+    }
+    struct PairEntry {
+        std::int16_t higher;
+        std::int16_t lower;
+        std::int16_t column;
+        std::int16_t row;
+    };
+    PairEntry table[10] = {};
+    int entries = 0;
+    for (const Place& place : cells) {
+        const Cell& cell = state.grid[place.x][place.y];
+        if (cell.content() != kEmptyWhite || CandidateCount(cell) != 2 || entries == 10) {
+            continue;
+        }
+        int lower = 0;
+        int higher = 0;
+        for (int d = 1; d <= 9; ++d) {
+            if (cell.bytes[d] == 0) {
+                if (lower == 0) {
+                    lower = d;
+                } else {
+                    higher = d;
+                }
+            }
+        }
+        table[entries++] = {static_cast<std::int16_t>(higher), static_cast<std::int16_t>(lower),
+                            static_cast<std::int16_t>(place.x), static_cast<std::int16_t>(place.y)};
+    }
+    if (entries < 2) {
+        return;
+    }
+    for (int i = 0; i < entries; ++i) {
+        for (int j = i + 1; j < entries; ++j) {
+            if (table[i].higher != table[j].higher || table[i].lower != table[j].lower) {
+                continue;
+            }
+            for (const Place& place : cells) {
+                const bool first = place.x == table[i].column && place.y == table[i].row;
+                const bool second = place.x == table[j].column && place.y == table[j].row;
+                if (!first && !second) {
+                    Exclude(state, state.grid[place.x][place.y], table[i].higher);
+                    Exclude(state, state.grid[place.x][place.y], table[i].lower);
+                }
+            }
+            return;
+        }
+    }
+}
+
+void NakedPairSweep(PuzzleState& state) {
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                continue;
+            }
+            if (cell.acrossRemainingCells() >= 3) {
+                ApplyNakedPair(state, x, y, kAcross);
+            }
+            if (cell.downRemainingCells() >= 3) {
+                ApplyNakedPair(state, x, y, kDown);
+            }
+        }
+    }
+}
+
+namespace {
+
+struct BoundEntry {
+    std::int32_t position;
+    std::int32_t highest;
+    std::int32_t lowest;
+};
+
+void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+    const int sum = RemainingSum(state.grid[column][row], direction);
+    const std::vector<Place> cells = RunCells(state, column, row, direction);
+    std::vector<Place> collected;
+    for (const Place& place : cells) {
+        const Cell& cell = state.grid[place.x][place.y];
+        if (cell.content() != kEmptyWhite || collected.size() == 9) {
+            continue;
+        }
+        int lowest = 1;
+        int highest = 9;
+        bool any = false;
+        for (int d = 1; d <= 9; ++d) {
+            if (cell.bytes[d] == 0) {
+                if (!any) {
+                    lowest = d;
+                }
+                highest = d;
+                any = true;
+            }
+        }
+        table[collected.size()] = {direction == kAcross ? place.x : place.y, highest, lowest};
+        collected.push_back(place);
+    }
+    const int n = static_cast<int>(collected.size());
+    for (int i = 0; i < n; ++i) {
+        Cell& cell = state.grid[collected[i].x][collected[i].y];
+        int low = 0;
+        int high = 0;
+        for (int j = 0; j < n; ++j) {
+            if (j != i) {
+                low += table[j].lowest;
+                high += table[j].highest;
+            }
+        }
+        if (table[i].highest > sum - low) {
+            for (int d = sum - low + 1; d <= 9; ++d) {
+                if (d >= 1) {
+                    Exclude(state, cell, d);
+                }
+            }
+        }
+        if (table[i].lowest < sum - high) {
+            for (int d = sum - high - 1; d >= 1; --d) {
+                if (d <= 9) {
+                    Exclude(state, cell, d);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void SumBoundSweep(PuzzleState& state) {
+    BoundEntry table[9] = {};
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                continue;
+            }
+            if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
+                ApplySumBound(state, x, y, kAcross, table);
+            }
+            if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
+                ApplySumBound(state, x, y, kDown, table);
+            }
+        }
+    }
+}
+
+// ---- The driver ----
+
+void PrepareAnalysis(PuzzleState& state) {
+    state.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
+    state.trialRounds = 0;
+    state.status = 0;
+    for (int x = 0; x < Columns(state); ++x) {
+        for (int y = 0; y < Rows(state); ++y) {
+            Cell& cell = state.grid[x][y];
+            if (cell.content() != kBlack) {
+                for (int b = 0; b <= 9; ++b) {
+                    cell.bytes[b] = 0;
+                }
+                continue;
+            }
+            state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
+            for (int b = 3; b <= 9; ++b) {
+                cell.bytes[b] = 0;
+            }
+            for (int direction = kAcross; direction <= kDown; ++direction) {
+                const int clue = cell.clue(direction);
+                if (clue >= 3 && clue <= 45) {
+                    RemainingSum(cell, direction) = static_cast<std::int8_t>(clue);
+                    Dirty(cell, direction) = 1;
+                    RemainingCells(cell, direction) =
+                        static_cast<std::int8_t>(RunCells(state, x, y, direction).size());
+                }
+            }
+        }
+    }
+}
+
+void SweepCycle(PuzzleState& state) {
+    state.sweepChanged = 0;
+    HiddenSingleSweep(state);
+    CombinationSweep(state);
+    NakedPairSweep(state);
+    SumBoundSweep(state);
+    SingleCandidateSweep(state);
+}
+
+void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
+    PlaceDigit(state, column, row, digit);
+    state.status = 0;
+    for (;;) {
+        SweepCycle(state);
+        if (state.status == 1 || state.sweepChanged == 0) {
+            return;
+        }
+    }
+}
+
+void EliminateByTrial(PuzzleState& state) {
+    Snapshot(state, 1);
+    for (int x = 1; x < Columns(state); ++x) {
+        for (int y = 1; y < Rows(state); ++y) {
+            if (state.grid[x][y].content() != kEmptyWhite) {
+                continue;
+            }
+            for (int d = 1; d <= 9; ++d) {
+                if (state.grid[x][y].bytes[d] != 0) {
+                    continue;
+                }
+                PropagateAssumption(state, x, y, d);
+                Snapshot(state, 2);
+                if (state.status == 1) {
+                    state.status = 0;
+                    state.comboImpossible = 0;
+                    state.grid[x][y].bytes[d] = 1;
+                    return;
+                }
+            }
+        }
+    }
+    state.status = 2;
+}
+
+void AutoSolve(PuzzleState& state) {
+    PrepareAnalysis(state);
+    InitialRunFilter(state);
+    for (;;) {
+        SweepCycle(state);
+        if (state.status == 1) {
+            return;
+        }
+        if (state.emptyCount == 0) {
+            state.status = 7;
+            return;
+        }
+        if (state.sweepChanged == 1) {
+            continue;
+        }
+        state.trialRounds = static_cast<std::int16_t>(state.trialRounds + 1);
+        EliminateByTrial(state);
+        if (state.status == 2) {
+            return;
+        }
+    }
+}
+
+}  // namespace tallix::reference
