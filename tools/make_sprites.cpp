@@ -335,8 +335,10 @@ int main(int argc, char** argv) {
     {
         SheetPainter painter(image);
         DrawDigitColumns(painter);
-        DrawSumBar(painter, sheet::kSumBarLeft, sheet::kWhite, sheet::kBlue);
+        // The selected grid first: its blank corner must not cover the right-hand line that
+        // the sum bar shares with it.
         DrawSumBar(painter, sheet::kSelectedSumLeft, sheet::kAqua, sheet::kRed);
+        DrawSumBar(painter, sheet::kSumBarLeft, sheet::kWhite, sheet::kBlue);
         DrawClueNumbers(painter);
         DrawButtonsAndLabels(painter);
         DrawCandidateMarks(painter);

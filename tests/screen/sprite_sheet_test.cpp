@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <string>
 
 #include "paint_support.h"
 #include "ui/SpriteSheet.h"
@@ -125,8 +126,22 @@ TEST(SpriteSheet, SumBarHasABlankCornerAndFramedNumbers) {
         EXPECT_EQ(Sheet().pixel(chosen.left + 1, chosen.top + 1), kAquaPixel) << n;
         EXPECT_GT(Count(chosen, kRedPixel), 8) << n;
     }
-    EXPECT_EQ(Sheet().pixel(bar.right - 1, 150), kBlackPixel);  // right-hand line
-    EXPECT_EQ(Sheet().pixel(bar.left + 30, 300), kBlackPixel);  // bottom line
+    // Every grid line is whole outside the blank corner: x 48, 68, 88, 108 and y 0, 20, ..., 300.
+    const Rect corner = RectAt(bar.left, 0, 20, 40);
+    int broken = 0;
+    std::string first;
+    for (int y = 0; y < bar.bottom; ++y) {
+        for (int x = bar.left; x < bar.right; ++x) {
+            const bool onLine = (x - bar.left) % 20 == 0 || y % 20 == 0;
+            const bool inCorner = x < corner.right && y < corner.bottom;
+            if (onLine && !inCorner && Sheet().pixel(x, y) != kBlackPixel) {
+                if (broken++ == 0) {
+                    first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(broken, 0) << "first broken line pixel at " << first;
 }
 
 TEST(SpriteSheet, ClueNumbersAreWhiteOnBlackInsideYellowFrames) {
