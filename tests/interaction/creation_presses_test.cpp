@@ -136,6 +136,21 @@ TEST_F(CreationTest, RightPressOnWhiteCellOrOffTheBoardDoesNothing) {
     }
 }
 
+// A digit left from answer mode, or a cell kind only a damaged file brings, is neither empty nor
+// black: creation presses leave it and repaint nothing.
+TEST_F(CreationTest, PressOnACellThatIsNeitherEmptyNorBlackDoesNothing) {
+    for (const std::int8_t content : {std::int8_t{24}, std::int8_t{37}, std::int8_t{-3}}) {
+        state.grid[3][3].setContent(content);
+        const PuzzleState before = state;
+        for (const bool left : {true, false}) {
+            window.Clear();
+            left ? LeftOnCell(3, 3) : RightOnCell(3, 3);
+            ExpectLog({});
+            ExpectSameState(before, state);
+        }
+    }
+}
+
 TEST_F(CreationTest, BorderCellsAreEditedLikeAnyOther) {
     state.selectedNumber = 9;
     Left(50 + 21, 50 + 24 * 4 + 2);  // cell (0, 4), across side

@@ -19,7 +19,7 @@ int CountWhite(const PuzzleState& state) {
     return white;
 }
 
-TEST(ClearBoard, MakesEmptyBoardWithBlackBorderAndKeepsHistoryCount) {
+TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     PuzzleState state;
     state.width = 5;
     state.height = 5;
@@ -28,7 +28,23 @@ TEST(ClearBoard, MakesEmptyBoardWithBlackBorderAndKeepsHistoryCount) {
     state.status = 6;
     state.selectedNumber = 9;
     state.grid[2][2].bytes[4] = 1;
+    state.grid[20][30].bytes[10] = 8;  // outside the board, the unstored byte
     state.historyValue[5] = 3;
+    state.historyColumn[299] = 4;
+    state.historyRow[0] = 2;
+    std::memcpy(state.comboMask, "9001111111", 10);
+    // What it leaves alone: the size, the variant, the solver's counters and snapshot.
+    state.nonConsecutive = 1;
+    state.trialRounds = 14;
+    state.sweepChanged = 1;
+    state.emptyCount = 9;
+    state.savedEmptyCount = 8;
+    state.errorColumn = 3;
+    state.errorRow = 4;
+    state.errorKind = 2;
+    state.resizePending = 1;
+    state.savedGrid[1][1].setDigit(6);
+    const PuzzleState before = state;
     ClearBoard(state);
     EXPECT_EQ(CountWhite(state), 16);
     for (int x = 0; x < kGridColumns; ++x) {
@@ -43,6 +59,22 @@ TEST(ClearBoard, MakesEmptyBoardWithBlackBorderAndKeepsHistoryCount) {
     }
     EXPECT_EQ(state.historyCount, 17);
     EXPECT_EQ(state.historyValue[5], 0);
+    EXPECT_EQ(state.historyColumn[299], 0);
+    EXPECT_EQ(state.historyRow[0], 0);
+    const char noMask[10] = {};
+    EXPECT_EQ(std::memcmp(state.comboMask, noMask, 10), 0);
+    EXPECT_EQ(state.width, 5);
+    EXPECT_EQ(state.height, 5);
+    EXPECT_EQ(state.nonConsecutive, 1);
+    EXPECT_EQ(state.trialRounds, 14);
+    EXPECT_EQ(state.sweepChanged, 1);
+    EXPECT_EQ(state.emptyCount, 9);
+    EXPECT_EQ(state.savedEmptyCount, 8);
+    EXPECT_EQ(state.errorColumn, 3);
+    EXPECT_EQ(state.errorRow, 4);
+    EXPECT_EQ(state.errorKind, 2);
+    EXPECT_EQ(state.resizePending, 1);
+    EXPECT_EQ(std::memcmp(state.savedGrid, before.savedGrid, sizeof state.savedGrid), 0);
     EXPECT_EQ(state.mode, kCreationMode);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.paintStage, 1);
@@ -54,19 +86,27 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     ClearBoard(state);
     state.grid[0][1].setAcrossClue(12);
     state.grid[0][1].setDownClue(7);
-    state.grid[0][1].bytes[3] = 5;  // a run record
+    for (int b = 3; b <= 9; ++b) {
+        state.grid[0][1].bytes[b] = static_cast<std::int8_t>(b);  // run records, byte 9
+    }
     state.grid[1][1].setDigit(4);
     for (int d = 1; d <= 9; ++d) {
         state.grid[1][1].setExcluded(d, 1);
     }
     state.grid[2][1].setExcluded(3, 1);
     state.grid[2][1].bytes[10] = 9;
+    state.grid[0][1].bytes[10] = 3;
     state.status = 7;
     state.selectedNumber = 6;
+    state.mode = kAutoSolved;
+    state.historyCount = 12;
     ResetToStart(state);
     EXPECT_EQ(state.grid[0][1].acrossClue(), 12);
     EXPECT_EQ(state.grid[0][1].downClue(), 7);
-    EXPECT_EQ(state.grid[0][1].bytes[3], 0);
+    for (int b = 3; b <= 9; ++b) {
+        EXPECT_EQ(state.grid[0][1].bytes[b], 0) << "byte " << b;
+    }
+    EXPECT_EQ(state.grid[0][1].bytes[10], 3);
     EXPECT_TRUE(state.grid[1][1].isEmptyWhite());
     for (int d = 1; d <= 9; ++d) {
         EXPECT_EQ(state.grid[1][1].excluded(d), 0);
@@ -76,6 +116,8 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     EXPECT_TRUE(state.grid[25][35].isBlack());
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.selectedNumber, 6);
+    EXPECT_EQ(state.mode, kAutoSolved);  // the mode and the history are the caller's
+    EXPECT_EQ(state.historyCount, 12);
 }
 
 TEST(CopySnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
@@ -86,7 +128,11 @@ TEST(CopySnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
     CopySnapshot(state, 1);
     PuzzleState before = state;
     state.grid[3][3].setDigit(5);
+    state.grid[3][3].bytes[10] = 1;  // all eleven bytes come back
     state.grid[0][0].setAcrossClue(9);
+    state.trialRounds = 5;
+    state.historyCount = 3;
+    state.errorRow = 2;
     state.emptyCount = 41;
     state.status = 1;
     std::memcpy(state.comboMask, "9001111111", 10);
@@ -97,6 +143,9 @@ TEST(CopySnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
     EXPECT_EQ(state.emptyCount, 42);
     EXPECT_EQ(state.status, 1);
     EXPECT_EQ(std::memcmp(state.comboMask, "9001111111", 10), 0);
+    EXPECT_EQ(state.trialRounds, 5);
+    EXPECT_EQ(state.historyCount, 3);
+    EXPECT_EQ(state.errorRow, 2);
 }
 
 TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {
@@ -117,9 +166,8 @@ TEST(StatusText, StarsFollowTrialRounds) {
     const struct {
         std::int16_t rounds;
         const char* stars;
-    } cases[] = {{-5, "★☆☆☆☆"}, {0, "★☆☆☆☆"},  {5, "★☆☆☆☆"},  {6, "★★☆☆☆"},
-                 {11, "★★☆☆☆"}, {12, "★★★☆☆"}, {23, "★★★★☆"}, {24, "★★★★★"},
-                 {32767, "★★★★★"}};
+    } cases[] = {{-5, "★☆☆☆☆"}, {0, "★☆☆☆☆"},  {5, "★☆☆☆☆"},  {6, "★★☆☆☆"},    {11, "★★☆☆☆"},
+                 {12, "★★★☆☆"}, {23, "★★★★☆"}, {24, "★★★★★"}, {32767, "★★★★★"}};
     for (const auto& c : cases) {
         EXPECT_STREQ(StarString(c.rounds), c.stars) << c.rounds;
     }

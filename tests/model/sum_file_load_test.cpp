@@ -174,6 +174,25 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
     EXPECT_EQ(state.status, static_cast<std::int8_t>(200));
 }
 
+// A file saved while the unreadable message showed holds status 3. Read to its end it is a good
+// read: the puzzle is taken and repainted from the start, whatever paintStage it stored (a stored
+// 0 would otherwise rebuild the board and lose the puzzle at the next paint).
+TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
+    for (const std::int8_t storedStage : {std::int8_t{0}, std::int8_t{2}}) {
+        PuzzleState saved = EmptyBoard(6, 7);
+        saved.grid[0][1].setAcrossClue(9);
+        saved.status = 3;
+        saved.paintStage = storedStage;
+        PuzzleState state;
+        ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
+        EXPECT_EQ(state.status, 3);
+        EXPECT_EQ(state.paintStage, 1) << int{storedStage};
+        EXPECT_EQ(state.resizePending, 1);
+        EXPECT_EQ(state.width, 6);
+        EXPECT_EQ(state.grid[0][1].acrossClue(), 9);
+    }
+}
+
 TEST(SumFileLoad, TheFourLineFeedsAtTheEndAreNotNeeded) {
     std::string bytes = SumFileBytes(EmptyBoard());
     bytes.resize(bytes.size() - 8);
