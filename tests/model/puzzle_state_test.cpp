@@ -2,6 +2,7 @@
 
 #include <QStringEncoder>
 #include <cstring>
+#include <string>
 
 #include "model/PuzzleState.h"
 #include "model/StatusText.h"
@@ -160,6 +161,13 @@ TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {
     EXPECT_EQ(StatusText(-1), nullptr);
     EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(true)))).size(), 25);
     EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(false)))).size(), 25);
+    // Two texts mix ASCII and full-width spaces in their fill.
+    const std::string mixedFill = "  　　　　　　 ";
+    for (const int code : {1, 3}) {
+        const std::string text = StatusText(code);
+        EXPECT_EQ(text.substr(text.size() - mixedFill.size()), mixedFill) << "status " << code;
+    }
+    EXPECT_STREQ(StatusText(0), "　　　　　　　　　　　　　　　　　　　　　");
 }
 
 TEST(StatusText, StarsFollowTrialRounds) {
