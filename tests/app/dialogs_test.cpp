@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "ui/CommandIds.h"
 #include "ui/DialogBuilder.h"
+#include "ui/DialogTemplates.h"
 #include "ui/HelpDlg.h"
 #include "ui/SizeDlg.h"
 
@@ -139,6 +140,122 @@ TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
         RunCommand(*running, ID_SIZE_CUSTOM);
     }
     EXPECT_EQ(shownWidth, 12);
+}
+
+// OK always starts a new empty board, also when the size stays the same; the grid changes only at
+// the next paint, and the non-consecutive switch survives.
+TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
+    struct Case {
+        const char* name;
+        int command;
+        ModalAnswerer::Step answer;
+    };
+    const Case cases[] = {
+        {"10 by 10", ID_SIZE_10X10, [](QWidget* modal) { Accept(modal); }},
+        {"size dialog unchanged", ID_SIZE_CUSTOM,
+         [](QWidget* modal) { ClickLater(ButtonWithText(modal, QStringLiteral("OK"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto running = StartApp();
+        PuzzleState& state = running->state();
+        state.mode = kAnswering;
+        state.cell(3, 3).setDigit(5);
+        state.status = 6;
+        state.selectedNumber = 7;
+        state.nonConsecutive = 1;
+        {
+            ModalAnswerer answerer({c.answer});
+            running->frame().RouteCommand(c.command);
+            EXPECT_TRUE(answerer.allDone());
+        }
+        EXPECT_EQ(state.width, 10);
+        EXPECT_EQ(state.height, 10);
+        EXPECT_EQ(state.paintStage, 0);
+        EXPECT_EQ(state.cell(3, 3).digit(), 5);  // until the paint
+
+        PaintAndSettle(*running);
+        EXPECT_EQ(state.mode, kCreationMode);
+        EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
+        EXPECT_EQ(state.status, 0);
+        EXPECT_EQ(state.selectedNumber, 3);
+        EXPECT_EQ(state.nonConsecutive, 1);
+    }
+}
+
+TEST(SizeDialog, StartsOnTheWidthAndTabsThroughTheControlsInTemplateOrder) {
+    CSizeDlg dialog(nullptr);
+    dialog.m_width = 12;
+    dialog.m_height = 14;
+    QWidget* focusAtOpen = nullptr;
+    QString selectedAtOpen;
+    QString heightAtOpen;
+    std::vector<QWidget*> tabOrder;
+    ModalAnswerer answerer({[&](QWidget* modal) {
+        focusAtOpen = modal->focusWidget();
+        selectedAtOpen = Field(modal, IDC_WIDTH)->selectedText();
+        heightAtOpen = Field(modal, IDC_HEIGHT)->text();
+        QWidget* widget = Field(modal, IDC_WIDTH);
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus) {
+                tabOrder.push_back(widget);
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != Field(modal, IDC_WIDTH));
+        Reject(modal);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(answerer.allDone());
+    EXPECT_EQ(focusAtOpen, dialog.GetDlgItem(IDC_WIDTH));
+    EXPECT_EQ(selectedAtOpen, QStringLiteral("12"));
+    EXPECT_EQ(heightAtOpen, QStringLiteral("14"));
+    const std::vector<QWidget*> expected = {dialog.GetDlgItem(IDC_WIDTH),
+                                            dialog.GetDlgItem(IDC_HEIGHT), dialog.GetDlgItem(IDOK),
+                                            dialog.GetDlgItem(IDCANCEL)};
+    EXPECT_EQ(tabOrder, expected);
+    EXPECT_EQ(dialog.m_width, 12);  // Cancel reads nothing back
+}
+
+// Buttons and edit fields sit exactly on their template rectangles; OK is the default button.
+TEST(DialogTemplates, PlaceTheControlsWithAnIdOnTheirRectangles) {
+    for (int id : {IDD_ABOUTBOX, IDD_SIZE_CONFIRM, IDD_SIZE, IDD_RULES, IDD_HELP_CREATION,
+                   IDD_HELP_ANSWER, IDD_EXIT_CONFIRM}) {
+        SCOPED_TRACE(id);
+        const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
+        ASSERT_NE(dialogTemplate, nullptr);
+        CDialog dialog(id, nullptr);
+        int placed = 0;
+        for (int i = 0; i < dialogTemplate->controlCount; ++i) {
+            const ControlTemplate& control = dialogTemplate->controls[i];
+            if (control.id < 0) {
+                continue;
+            }
+            QWidget* widget = dialog.GetDlgItem(control.id);
+            ASSERT_NE(widget, nullptr) << control.id;
+            EXPECT_EQ(widget->geometry(),
+                      DialogUnitsToPixels(control.x, control.y, control.width, control.height))
+                << control.id;
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                EXPECT_EQ(button->isDefault(), control.id == IDOK);
+            }
+            ++placed;
+        }
+        EXPECT_GE(placed, 1);
+    }
+}
+
+TEST(MainWindow, ClosingItEndsWithoutAsking) {
+    auto running = StartApp();
+    running->state().mode = kAnswering;
+    bool asked = false;
+    ModalAnswerer answerer({[&](QWidget* modal) {
+        asked = true;
+        Reject(modal);
+    }});
+    EXPECT_TRUE(running->frame().close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(running->frame().isVisible());
 }
 
 TEST(ExitConfirmation, CancelKeepsTheProgramAndOkClosesIt) {
