@@ -102,8 +102,14 @@ TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
     for (int y = 50 + 24 * 3; y <= 50 + 24 * 4; ++y) {
         EXPECT_EQ(image.pixel(50 + 24 * 4, y), kWhitePixel) << y;
     }
-    // Between (3,3) and (3,4): the horizontal line at y = 50 + 24 * 4.
-    EXPECT_EQ(image.pixel(50 + 24 * 3 + 12, 50 + 24 * 4), kWhitePixel);
+    // Between (3,3) and (3,4): the horizontal line at y = 50 + 24 * 4, corners included.
+    for (int x = 50 + 24 * 3; x <= 50 + 24 * 4; ++x) {
+        EXPECT_EQ(image.pixel(x, 50 + 24 * 4), kWhitePixel) << x;
+    }
+    // Neither line reaches its end point, one pixel past the corner: the grid lines of the
+    // white cell (4,4) stay black there.
+    EXPECT_EQ(image.pixel(50 + 24 * 4 + 1, 50 + 24 * 4), kBlackPixel);
+    EXPECT_EQ(image.pixel(50 + 24 * 4, 50 + 24 * 4 + 1), kBlackPixel);
     // Black next to white keeps the black line; so does the outer edge of the border cells.
     EXPECT_EQ(image.pixel(50 + 24 * 5, 50 + 24 * 3 + 12), kBlackPixel);
     EXPECT_EQ(image.pixel(50 + 24 * 3 + 12, 50 + 24 * 3), kBlackPixel);
