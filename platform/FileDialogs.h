@@ -27,7 +27,8 @@ class FileDialogs {
                                  const QString& message) = 0;
 };
 
-// The real dialogs: Qt's file dialog and a warning message box.
+// The real dialogs: Qt's file dialog and a warning message box. Qt opens each file dialog in the
+// folder last visited, as long as the program runs.
 class QtFileDialogs : public FileDialogs {
   public:
     QString ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) override;
