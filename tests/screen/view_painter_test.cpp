@@ -93,6 +93,33 @@ TEST_F(ViewPaint, TealAroundTheBoardAndBlackGridLines) {
     EXPECT_EQ(CountPixels(image, layout::CellInterior(4, 4), kWhitePixel), 23 * 23);
 }
 
+TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
+    // Without the one-off teal fill, the panels and the elements still paint every pixel of
+    // (0, 0)-(1024, 1000): nothing of an old picture (here white or magenta) shows through.
+    for (const int size : {5, 10, 25}) {
+        for (const int mode : {kCreationMode, kAnswerStart}) {
+            PuzzleState painted;
+            NewBoard(painted, size, size == 25 ? 35 : size);
+            painted.mode = static_cast<std::int8_t>(mode);
+            painted.selectedNumber = mode == kCreationMode ? 3 : 1;
+            painted.paintStage = 2;
+            RecordingWindowServices window;
+            QImage onWhite = BlankCanvas();
+            PaintOnto(onWhite, painted, window);
+            QImage onMagenta = BlankCanvas();
+            onMagenta.fill(QColor(255, 0, 255));
+            PaintOnto(onMagenta, painted, window);
+            int unpainted = 0;
+            for (int y = 0; y < 1000; ++y) {
+                for (int x = 0; x < 1024; ++x) {
+                    unpainted += onWhite.pixel(x, y) != onMagenta.pixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(unpainted, 0) << size << " mode " << mode;
+        }
+    }
+}
+
 TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
     state.grid[3][3].setContent(kBlack);
     state.grid[4][3].setContent(kBlack);
