@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/Commands.h"
+#include "cli/GuiApplication.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "ui/PrintCommands.h"
@@ -22,20 +23,6 @@ const char kPrintUsage[] =
     "when the whole PDF was written.\n"
     "\n"
     "exit status: 0 written, 1 the file could not be read or the PDF not written, 2 bad usage\n";
-
-// Fonts need a GUI application; without a display, Qt's offscreen platform serves.
-std::unique_ptr<QGuiApplication> StartGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    static int argc = 1;
-    static char name[] = "tallix-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/GuiApplication.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "platform/Canvas.h"
@@ -32,20 +33,6 @@ const char kRenderUsage[] =
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "tallix-cli render: %s\n\n%s", message.c_str(), kRenderUsage);
     return 2;
-}
-
-// Fonts need a GUI application; without a display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    static int argc = 1;
-    static char name[] = "tallix-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -90,7 +77,7 @@ int RunRender(const Arguments& args) {
         state->mode = kAutoSolved;
     }
 
-    const auto app = EnsureGuiApplication();
+    const auto app = StartGuiApplication();
     const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(state->width),
                                                  layout::BoardPixelHeight(state->height));
     QImage image(size.width, size.height, QImage::Format_RGB32);

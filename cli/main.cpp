@@ -26,8 +26,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"new", tallix::cli::RunNew},       {"export", tallix::cli::RunExport},
-    {"solve", tallix::cli::RunSolve},   {"render", tallix::cli::RunRender},
+    {"new", tallix::cli::RunNew},     {"export", tallix::cli::RunExport},
+    {"solve", tallix::cli::RunSolve}, {"render", tallix::cli::RunRender},
     {"print", tallix::cli::RunPrint},
 };
 
