@@ -68,11 +68,26 @@ inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, i
     }
     if (random.Below(3) == 0) {  // digits and flags entered before the analysis
         for (int i = 0; i < 1 + random.Below(6); ++i) {
-            Cell& cell = state.grid[1 + random.Below(state.width - 1)][1 + random.Below(state.height - 1)];
+            Cell& cell =
+                state.grid[1 + random.Below(state.width - 1)][1 + random.Below(state.height - 1)];
             if (!cell.isBlack()) {
                 cell.setDigit(1 + random.Below(9));
                 cell.setExcluded(1 + random.Below(9), 1);
                 cell.bytes[10] = static_cast<std::int8_t>(random.Below(3));
+            }
+        }
+    }
+    if (random.Below(8) == 0) {  // digits or open cells just beyond the board's edge
+        for (int i = 0; i < 1 + random.Below(4); ++i) {
+            const bool right = random.Below(2) == 0;
+            const int x = right ? state.width : random.Below(state.width + 1);
+            const int y = right ? random.Below(state.height + 1) : state.height;
+            if (x < kGridColumns && y < kGridRows) {
+                Cell& cell = state.grid[x][y];
+                cell = Cell{};
+                if (random.Below(3) != 0) {
+                    cell.setDigit(1 + random.Below(9));
+                }
             }
         }
     }
@@ -117,9 +132,8 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     TALLIX_AUDIT_FIELD(historyCount);
 #undef TALLIX_AUDIT_FIELD
     if (std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) != 0) {
-        return ::testing::AssertionFailure()
-               << "comboMask: " << std::string(a.comboMask, 10) << " vs "
-               << std::string(b.comboMask, 10);
+        return ::testing::AssertionFailure() << "comboMask: " << std::string(a.comboMask, 10)
+                                             << " vs " << std::string(b.comboMask, 10);
     }
     const char* names[2] = {"grid", "savedGrid"};
     const Cell(*grids[2][2])[kGridRows] = {{a.grid, b.grid}, {a.savedGrid, b.savedGrid}};

@@ -31,8 +31,17 @@ struct Place {
     int y;
 };
 
-std::vector<Place> RunCells(const PuzzleState& state, int column, int row, int direction) {
-    std::vector<Place> cells;
+struct RunPlaces {
+    Place cells[kGridRows];
+    int count = 0;
+    const Place* begin() const { return cells; }
+    const Place* end() const { return cells + count; }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return static_cast<std::size_t>(count); }
+};
+
+RunPlaces RunCells(const PuzzleState& state, int column, int row, int direction) {
+    RunPlaces run;
     const int dx = direction == kAcross ? 1 : 0;
     const int dy = direction == kAcross ? 0 : 1;
     for (int x = column + dx, y = row + dy; x < Columns(state) && y < Rows(state);
@@ -40,9 +49,9 @@ std::vector<Place> RunCells(const PuzzleState& state, int column, int row, int d
         if (state.grid[x][y].content() == kBlack) {
             break;
         }
-        cells.push_back({x, y});
+        run.cells[run.count++] = {x, y};
     }
-    return cells;
+    return run;
 }
 
 std::int8_t& RemainingSum(Cell& cell, int direction) {
@@ -60,7 +69,7 @@ struct Combination {
     bool has[10] = {};
 };
 
-std::vector<Combination> CombinationsOf(int sum, int length) {
+std::vector<Combination> EnumerateCombinations(int sum, int length) {
     std::vector<Combination> result;
     for (int set = 0; set < 512; ++set) {
         int count = 0;
@@ -78,6 +87,24 @@ std::vector<Combination> CombinationsOf(int sum, int length) {
         }
     }
     return result;
+}
+
+// The enumeration is remembered per (sum, length); pairs beyond 0..45 and 0..9 have none.
+const std::vector<Combination>& CombinationsOf(int sum, int length) {
+    static const std::vector<std::vector<Combination>> table = [] {
+        std::vector<std::vector<Combination>> all(46 * 10);
+        for (int s = 0; s <= 45; ++s) {
+            for (int l = 0; l <= 9; ++l) {
+                all[s * 10 + l] = EnumerateCombinations(s, l);
+            }
+        }
+        return all;
+    }();
+    static const std::vector<Combination> none;
+    if (sum < 0 || sum > 45 || length < 0 || length > 9) {
+        return none;
+    }
+    return table[sum * 10 + length];
 }
 
 // Turns flag d of a cell from 0 to 1 and notes the change.
@@ -115,7 +142,7 @@ void Snapshot(PuzzleState& state, int direction) {
 void LookupCombination(PuzzleState& state, int sum, int length) {
     state.comboImpossible = 0;
     std::memcpy(state.comboMask, "9000000000", 10);
-    const std::vector<Combination> combinations = CombinationsOf(sum, length);
+    const std::vector<Combination>& combinations = CombinationsOf(sum, length);
     if (combinations.empty()) {
         state.comboImpossible = 1;
         return;
@@ -196,18 +223,16 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
     if (length < 2 || length > 7) {
         return;
     }
-    const std::vector<Combination> all = CombinationsOf(sum, length);
+    const std::vector<Combination>& all = CombinationsOf(sum, length);
     for (int missing = 1; missing <= 9; ++missing) {
         if (count[missing] != 0) {
             continue;
         }
-        std::vector<Combination> surviving;
+        bool anySurviving = false;
         for (const Combination& combination : all) {
-            if (!combination.has[missing]) {
-                surviving.push_back(combination);
-            }
+            anySurviving = anySurviving || !combination.has[missing];
         }
-        if (all.empty() || surviving.empty()) {
+        if (all.empty() || !anySurviving) {
             continue;
         }
         for (int y = 1; y <= 9; ++y) {
@@ -218,9 +243,7 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
             bool inSurviving = false;
             for (const Combination& combination : all) {
                 inAll = inAll || combination.has[y];
-            }
-            for (const Combination& combination : surviving) {
-                inSurviving = inSurviving || combination.has[y];
+                inSurviving = inSurviving || (!combination.has[missing] && combination.has[y]);
             }
             if (inAll && !inSurviving) {
                 ExcludeInRun(state, column, row, y, direction);
@@ -261,8 +284,10 @@ bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) 
             cell.bytes[digit] = 1;
             continue;
         }
-        RemainingSum(cell, direction) = static_cast<std::int8_t>(RemainingSum(cell, direction) - digit);
-        RemainingCells(cell, direction) = static_cast<std::int8_t>(RemainingCells(cell, direction) - 1);
+        RemainingSum(cell, direction) =
+            static_cast<std::int8_t>(RemainingSum(cell, direction) - digit);
+        RemainingCells(cell, direction) =
+            static_cast<std::int8_t>(RemainingCells(cell, direction) - 1);
         const int sum = RemainingSum(cell, direction);
         const int cells = RemainingCells(cell, direction);
         bool impossible = sum < 0 || cells < 0;
@@ -438,7 +463,7 @@ void HiddenSingleSweep(PuzzleState& state) {
 // ---- Pair and bound rules ----
 
 void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
-    const std::vector<Place> cells = RunCells(state, column, row, direction);
+    const RunPlaces cells = RunCells(state, column, row, direction);
     if (cells.empty()) {
         return;
     }
@@ -517,8 +542,8 @@ struct BoundEntry {
 
 void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
     const int sum = RemainingSum(state.grid[column][row], direction);
-    const std::vector<Place> cells = RunCells(state, column, row, direction);
-    std::vector<Place> collected;
+    const RunPlaces cells = RunCells(state, column, row, direction);
+    RunPlaces collected;
     for (const Place& place : cells) {
         const Cell& cell = state.grid[place.x][place.y];
         if (cell.content() != kEmptyWhite || collected.size() == 9) {
@@ -536,12 +561,12 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
                 any = true;
             }
         }
-        table[collected.size()] = {direction == kAcross ? place.x : place.y, highest, lowest};
-        collected.push_back(place);
+        table[collected.count] = {direction == kAcross ? place.x : place.y, highest, lowest};
+        collected.cells[collected.count++] = place;
     }
     const int n = static_cast<int>(collected.size());
     for (int i = 0; i < n; ++i) {
-        Cell& cell = state.grid[collected[i].x][collected[i].y];
+        Cell& cell = state.grid[collected.cells[i].x][collected.cells[i].y];
         int low = 0;
         int high = 0;
         for (int j = 0; j < n; ++j) {

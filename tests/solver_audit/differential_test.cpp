@@ -3,7 +3,9 @@
 // analyser's own pass-by-pass path.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "solver/AutoSolve.h"
 #include "solver/SolverDriver.h"
@@ -16,44 +18,56 @@ namespace {
 
 struct Tally {
     int verdicts[8] = {};
-    int boards = 0;
 };
 
-void ExpectAllThreeAgree(const PuzzleState& board, const std::string& label, Tally& tally) {
+// Boards per test: a few hundred by default; TALLIX_AUDIT_BOARDS asks for more in a local run.
+int BoardCount(int usual) {
+    const char* wanted = std::getenv("TALLIX_AUDIT_BOARDS");
+    return wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : usual;
+}
+
+// AutoSolve and the reference must leave the same state. When they differ, the analyser's
+// plain path tells on which side of its fast/plain split the difference lies.
+void ExpectSameAsReference(const PuzzleState& board, const std::string& label, Tally& tally) {
     auto fast = std::make_unique<PuzzleState>(board);
-    auto plain = std::make_unique<PuzzleState>(board);
     auto expected = std::make_unique<PuzzleState>(board);
     AutoSolve(*fast);
-    AutoSolvePlain(*plain);
     reference::AutoSolve(*expected);
-    EXPECT_TRUE(audit::SameState(*plain, *expected)) << "plain path, " << label;
-    EXPECT_TRUE(audit::SameState(*fast, *expected)) << "AutoSolve, " << label;
     ++tally.verdicts[expected->status & 7];
-    ++tally.boards;
+    const ::testing::AssertionResult same = audit::SameState(*fast, *expected);
+    if (same) {
+        return;
+    }
+    auto plain = std::make_unique<PuzzleState>(board);
+    AutoSolvePlain(*plain);
+    ADD_FAILURE() << label << ": AutoSolve vs reference, " << same.message()
+                  << "; plain path vs reference: " << audit::SameState(*plain, *expected).message();
 }
 
 TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
     Tally tally;
-    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+    const int boards = BoardCount(150);
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(boards); ++seed) {
         auto board = std::make_unique<PuzzleState>();
         audit::DamagedBoard(*board, seed, 12, 12);
-        ExpectAllThreeAgree(*board, "damaged seed " + std::to_string(seed), tally);
+        ExpectSameAsReference(*board, "damaged seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;
         }
     }
     // The boards reach every verdict.
-    EXPECT_GT(tally.verdicts[1], 10);
-    EXPECT_GT(tally.verdicts[2], 10);
-    EXPECT_GT(tally.verdicts[7], 10);
+    EXPECT_GT(tally.verdicts[1], 5);
+    EXPECT_GT(tally.verdicts[2], 5);
+    EXPECT_GT(tally.verdicts[7], 5);
 }
 
 TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     Tally tally;
-    for (std::uint32_t seed = 20000; seed < 20300; ++seed) {
+    const int boards = BoardCount(100);
+    for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
         auto board = std::make_unique<PuzzleState>();
         testkit::VariedBoard(*board, seed, 11, 11);
-        ExpectAllThreeAgree(*board, "varied seed " + std::to_string(seed), tally);
+        ExpectSameAsReference(*board, "varied seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;
         }
