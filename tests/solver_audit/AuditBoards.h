@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,12 @@
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::audit {
+
+// Boards per test: the usual count, or TALLIX_AUDIT_BOARDS in a longer local run.
+inline int BoardCount(int usual) {
+    const char* wanted = std::getenv("TALLIX_AUDIT_BOARDS");
+    return wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : usual;
+}
 
 // A generated puzzle of the given size range, then a random mix of: clues removed, off by a
 // little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;

@@ -3,7 +3,6 @@
 // analyser's own pass-by-pass path.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,12 +18,6 @@ namespace {
 struct Tally {
     int verdicts[8] = {};
 };
-
-// Boards per test: a few hundred by default; TALLIX_AUDIT_BOARDS asks for more in a local run.
-int BoardCount(int usual) {
-    const char* wanted = std::getenv("TALLIX_AUDIT_BOARDS");
-    return wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : usual;
-}
 
 // AutoSolve and the reference must leave the same state. When they differ, the analyser's
 // plain path tells on which side of its fast/plain split the difference lies.
@@ -46,7 +39,7 @@ void ExpectSameAsReference(const PuzzleState& board, const std::string& label, T
 
 TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
     Tally tally;
-    const int boards = BoardCount(150);
+    const int boards = audit::BoardCount(150);
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(boards); ++seed) {
         auto board = std::make_unique<PuzzleState>();
         audit::DamagedBoard(*board, seed, 12, 12);
@@ -63,7 +56,7 @@ TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
 
 TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     Tally tally;
-    const int boards = BoardCount(100);
+    const int boards = audit::BoardCount(100);
     for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
         auto board = std::make_unique<PuzzleState>();
         testkit::VariedBoard(*board, seed, 11, 11);

@@ -89,7 +89,8 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
         {"SingleCandidateSweep", SingleCandidateSweep, reference::SingleCandidateSweep},
         {"sweep cycle", RunSweepCycle, reference::SweepCycle},
     };
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(audit::BoardCount(300));
+         ++seed) {
         const auto board = MidAnalysisBoard(seed);
         for (const Operation& pass : passes) {
             ExpectSame(*board, pass, seed);
@@ -101,7 +102,8 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
 }
 
 TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
-    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(audit::BoardCount(150));
+         ++seed) {
         const auto board = MidAnalysisBoard(seed);
         testkit::Random random(seed);
         // Any cell of the grid and any digit, in or out of range, open or not.
