@@ -1,6 +1,6 @@
 // The analyser against a second, plain implementation written from the rules alone: on many
-// generated and damaged boards both must leave exactly the same state behind, and so must the
-// analyser's own pass-by-pass path.
+// generated and damaged boards both must leave exactly the same state behind. The analyser's own
+// pass-by-pass path is consulted on a difference, to tell which of its two paths is off.
 #include <gtest/gtest.h>
 
 #include <memory>
