@@ -115,22 +115,12 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
 }
 
 void CombinationSweep(PuzzleState& state) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            const Cell& cell = state.grid[x][y];
-            if (!cell.isBlack()) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                const int cells = cell.remainingCells(direction);
-                if (cells >= kMinCells && cells <= kMaxCells) {
-                    ApplyCombinationRule(state, x, y, direction);
-                }
-            }
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        const int cells = cell.remainingCells(direction);
+        if (cells >= kMinCells && cells <= kMaxCells) {
+            ApplyCombinationRule(state, x, y, direction);
         }
-    }
+    });
 }
 
 }  // namespace tallix

@@ -156,21 +156,11 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
 }
 
 void HiddenSingleSweep(PuzzleState& state) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            const Cell& cell = state.grid[x][y];
-            if (!cell.isBlack()) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                if (WithinSumLimits(cell.remainingCells(direction), cell.remainingSum(direction))) {
-                    ApplyHiddenSingle(state, x, y, direction);
-                }
-            }
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        if (WithinSumLimits(cell.remainingCells(direction), cell.remainingSum(direction))) {
+            ApplyHiddenSingle(state, x, y, direction);
         }
-    }
+    });
 }
 
 }  // namespace tallix

@@ -117,41 +117,21 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
 }
 
 void NakedPairSweep(PuzzleState& state) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            const Cell& cell = state.grid[x][y];
-            if (!cell.isBlack()) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                if (cell.remainingCells(direction) >= 3) {
-                    ApplyNakedPair(state, x, y, direction);
-                }
-            }
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        if (cell.remainingCells(direction) >= 3) {
+            ApplyNakedPair(state, x, y, direction);
         }
-    }
+    });
 }
 
 void SumBoundSweep(PuzzleState& state) {
     BoundEntry table[kBoundTableSize] = {};
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            const Cell& cell = state.grid[x][y];
-            if (!cell.isBlack()) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                const int cells = cell.remainingCells(direction);
-                if (cells >= 2 && cells <= 7) {
-                    ApplySumBound(state, x, y, direction, table);
-                }
-            }
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        const int cells = cell.remainingCells(direction);
+        if (cells >= 2 && cells <= 7) {
+            ApplySumBound(state, x, y, direction, table);
         }
-    }
+    });
 }
 
 }  // namespace tallix

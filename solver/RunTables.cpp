@@ -83,31 +83,20 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
 }
 
 void InitialRunFilter(PuzzleState& state) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            Cell& cell = state.grid[x][y];
-            if (!cell.isBlack()) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                if (cell.dirty(direction) != 1) {
-                    continue;
-                }
-                LookupCombination(state, cell.remainingSum(direction),
-                                  cell.remainingCells(direction));
-                if (state.comboImpossible == 1) {
-                    state.status = 1;
-                    state.errorKind = static_cast<std::int16_t>(direction);
-                    state.errorColumn = static_cast<std::int16_t>(x);
-                    state.errorRow = static_cast<std::int16_t>(y);
-                }
-                ApplyComboMask(state, x, y, direction);
-                cell.dirty(direction) = 0;
-            }
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        if (cell.dirty(direction) != 1) {
+            return;
         }
-    }
+        LookupCombination(state, cell.remainingSum(direction), cell.remainingCells(direction));
+        if (state.comboImpossible == 1) {
+            state.status = 1;
+            state.errorKind = static_cast<std::int16_t>(direction);
+            state.errorColumn = static_cast<std::int16_t>(x);
+            state.errorRow = static_cast<std::int16_t>(y);
+        }
+        ApplyComboMask(state, x, y, direction);
+        cell.dirty(direction) = 0;
+    });
 }
 
 bool WithinSumLimits(int cells, int sum) {

@@ -38,6 +38,24 @@ void WalkRun(PuzzleState& state, int column, int row, int direction, Visit&& vis
     }
 }
 
+// Calls visit(cell, x, y, direction) for both runs of every black cell of the board, in the
+// analyser's order: columns from the left, rows from the top, across before down.
+template <typename Visit>
+void ForEachClueRun(PuzzleState& state, Visit&& visit) {
+    const int columns = BoardColumns(state);
+    const int rows = BoardRows(state);
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            Cell& cell = state.grid[x][y];
+            if (!cell.isBlack()) {
+                continue;
+            }
+            visit(cell, x, y, kAcross);
+            visit(cell, x, y, kDown);
+        }
+    }
+}
+
 // Number of cells of the run of the clue cell at (column, row).
 int RunLength(PuzzleState& state, int column, int row, int direction);
 
