@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -63,10 +64,15 @@ class ModalAnswerer {
   private:
     // The next step waits for a modal dialog other than the one the last step acted on: that
     // one is still busy with its queued click, or has come back after a nested message box.
+    // A closed dialog whose modal loop has not returned yet (it still exists, hidden) also
+    // makes it wait, so the dialog below it has finished handling the answer first.
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal == lastModal_ || next_ >= steps_.size() ||
             !modal->isVisible()) {
+            return;
+        }
+        if (lastModal_ != nullptr && !lastModal_->isVisible()) {
             return;
         }
         lastModal_ = modal;
@@ -75,7 +81,7 @@ class ModalAnswerer {
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    QWidget* lastModal_ = nullptr;
+    QPointer<QWidget> lastModal_;
     QTimer timer_;
 };
 
