@@ -5,11 +5,9 @@
 #include <QPainter>
 #include <cstdlib>
 
-namespace tallix {
+#include "platform/JapaneseFonts.h"
 
-QStringList GothicFamilies() {
-    return {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAexGothic", "Noto Sans CJK JP"};
-}
+namespace tallix {
 
 QFont Canvas::SystemFont() {
     QFont font;

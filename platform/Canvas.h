@@ -89,7 +89,4 @@ class Canvas {
     int currentY_ = 0;
 };
 
-// The families tried for the Japanese gothic face, the requested Windows face first.
-QStringList GothicFamilies();
-
 }  // namespace tallix

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/JapaneseFonts.h"
+
 namespace tallix {
 
 namespace {
@@ -23,9 +25,7 @@ const QColor kDigitColor(0, 128, 0);
 // The faces the page asks for, then the Japanese faces installed in their place.
 QFont MinchoFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ 明朝"), QStringLiteral("MS Mincho"),
-                      QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
-                      QStringLiteral("Noto Serif CJK JP")});
+    font.setFamilies(MinchoFamilies());
     font.setStyleHint(QFont::Serif);
     font.setWeight(QFont::Bold);
     font.setItalic(true);
@@ -34,9 +34,7 @@ QFont MinchoFont() {
 
 QFont GothicFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(GothicFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Bold);
     return font;

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "model/StatusText.h"
+#include "platform/JapaneseFonts.h"
 #include "ui/Layout.h"
 #include "ui/SpriteSheet.h"
 
