@@ -78,6 +78,20 @@ inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& d
     }
 }
 
+// Status 1 with the error place on cell (column, row); kind 0 a white cell, 1 the across clue,
+// 2 the down clue.
+inline ::testing::AssertionResult ContradictionAt(const PuzzleState& state, int kind, int column,
+                                                  int row) {
+    if (state.status == 1 && state.errorKind == kind && state.errorColumn == column &&
+        state.errorRow == row) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "status " << int(state.status) << ", error kind " << state.errorKind << " at ("
+           << state.errorColumn << ", " << state.errorRow << "); expected status 1, kind " << kind
+           << " at (" << column << ", " << row << ")";
+}
+
 // Everything an analysis leaves behind, compared field by field.
 inline ::testing::AssertionResult SameAnalysis(const PuzzleState& a, const PuzzleState& b) {
     auto differs = [](const char* what) {

@@ -13,6 +13,7 @@ namespace {
 
 using testkit::BoardFromRows;
 using testkit::Candidates;
+using testkit::ContradictionAt;
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
     PuzzleState state;
@@ -169,10 +170,7 @@ TEST(InitialRunFilter, ReportsTheLastClueThatNoCombinationMakes) {
         state->errorColumn = 7;
         PrepareAnalysis(*state);
         InitialRunFilter(*state);
-        EXPECT_EQ(state->status, 1) << c.why;
-        EXPECT_EQ(state->errorColumn, c.column) << c.why;
-        EXPECT_EQ(state->errorRow, c.row) << c.why;
-        EXPECT_EQ(state->errorKind, c.kind) << c.why;
+        EXPECT_TRUE(ContradictionAt(*state, c.kind, c.column, c.row)) << c.why;
     }
 }
 

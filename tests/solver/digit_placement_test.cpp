@@ -13,6 +13,7 @@ namespace {
 
 using testkit::BoardFromRows;
 using testkit::Candidates;
+using testkit::ContradictionAt;
 using testkit::SetCandidates;
 
 std::unique_ptr<PuzzleState> Prepared(const std::vector<std::string>& rows) {
@@ -172,10 +173,7 @@ TEST(SingleCandidateSweep, PlacesOneAfterAnotherAndStopsAtTheFirstDeadCell) {
     EXPECT_EQ(state->grid[1][1].content(), 21);
     EXPECT_EQ(state->grid[1][2].content(), 23);
     EXPECT_EQ(state->grid[2][1].content(), 22);
-    EXPECT_EQ(state->status, 1);
-    EXPECT_EQ(state->errorKind, 0);
-    EXPECT_EQ(state->errorColumn, 2);
-    EXPECT_EQ(state->errorRow, 2);
+    EXPECT_TRUE(ContradictionAt(*state, 0, 2, 2));
 }
 
 TEST(SingleCandidateSweep, ReportsAnImpossibleRunAtTheCellJustPlaced) {
@@ -187,9 +185,7 @@ TEST(SingleCandidateSweep, ReportsAnImpossibleRunAtTheCellJustPlaced) {
     SetCandidates(*state, 1, 1, "4");  // no across clue: the record goes negative
     SingleCandidateSweep(*state);
     EXPECT_EQ(state->grid[1][1].content(), 24);
-    EXPECT_EQ(state->status, 1);
-    EXPECT_EQ(state->errorColumn, 1);
-    EXPECT_EQ(state->errorRow, 1);
+    EXPECT_TRUE(ContradictionAt(*state, 0, 1, 1));
 }
 
 TEST(SingleCandidateSweep, ReportsAComboImpossibleLeftFromEarlierAtTheFirstEmptyCell) {
@@ -200,9 +196,7 @@ TEST(SingleCandidateSweep, ReportsAComboImpossibleLeftFromEarlierAtTheFirstEmpty
     });
     state->comboImpossible = 1;
     SingleCandidateSweep(*state);
-    EXPECT_EQ(state->status, 1);
-    EXPECT_EQ(state->errorColumn, 1);
-    EXPECT_EQ(state->errorRow, 1);
+    EXPECT_TRUE(ContradictionAt(*state, 0, 1, 1));
     EXPECT_EQ(state->grid[1][1].content(), 0);
 }
 

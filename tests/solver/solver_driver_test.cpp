@@ -16,6 +16,7 @@ namespace {
 
 using testkit::BoardFromRows;
 using testkit::Candidates;
+using testkit::ContradictionAt;
 
 // The example of the rules dialog, and its solution.
 std::unique_ptr<PuzzleState> RulesExample() {
@@ -128,10 +129,7 @@ TEST(AutoSolve, StopsAfterOneCycleWhenAClueCannotBeMade) {
         "\\5 #  #",
     });
     AutoSolve(*state);
-    EXPECT_EQ(state->status, 1);
-    EXPECT_EQ(state->errorColumn, 0);
-    EXPECT_EQ(state->errorRow, 3);
-    EXPECT_EQ(state->errorKind, 1);
+    EXPECT_TRUE(ContradictionAt(*state, 1, 0, 3));
     EXPECT_EQ(state->trialRounds, 0);
     EXPECT_EQ(state->grid[2][1].content(), 21);  // the one cycle still ran and filled the board,
     EXPECT_EQ(state->emptyCount, 0);             // but the broken clue decides the verdict
@@ -141,10 +139,7 @@ TEST(AutoSolve, ReportsAComboImpossibleLeftByAnEarlierAnalysisWhenNoClueClearsIt
     auto state = BoardFromRows({"# # #", "# . .", "# . ."});
     state->comboImpossible = 1;
     AutoSolve(*state);
-    EXPECT_EQ(state->status, 1);
-    EXPECT_EQ(state->errorKind, 0);
-    EXPECT_EQ(state->errorColumn, 1);
-    EXPECT_EQ(state->errorRow, 1);
+    EXPECT_TRUE(ContradictionAt(*state, 0, 1, 1));
 }
 
 TEST(AutoSolve, GivesUpWithTheCandidatesLeftWhenNoTrialHelps) {
