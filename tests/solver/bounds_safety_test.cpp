@@ -86,14 +86,19 @@ TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
     }
 }
 
-TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
+// One across run of 24 white cells under a clue of 45: far longer than any real run.
+std::unique_ptr<PuzzleState> LongAcrossRun() {
     std::string border = "#";
     std::string row = "\\45";
     for (int i = 0; i < 24; ++i) {
         border += " #";
         row += " .";
     }
-    auto state = BoardFromRows({border, row, border});
+    return BoardFromRows({border, row, border});
+}
+
+TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
+    auto state = LongAcrossRun();
     PrepareAnalysis(*state);
     for (int x = 1; x <= 24; ++x) {
         SetCandidates(*state, x, 1, "12");
@@ -107,13 +112,7 @@ TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
 }
 
 TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToItsSize) {
-    std::string border = "#";
-    std::string row = "\\45";
-    for (int i = 0; i < 24; ++i) {
-        border += " #";
-        row += " .";
-    }
-    auto state = BoardFromRows({border, row, border});
+    auto state = LongAcrossRun();
     PrepareAnalysis(*state);
     state->grid[0][1].remainingCells(kAcross) = 3;  // only a damaged record can say so
     state->grid[0][1].remainingSum(kAcross) = 6;
