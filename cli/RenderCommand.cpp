@@ -71,10 +71,7 @@ int RunRender(const Arguments& args) {
     }
     if (solve) {
         // What the auto-solve button does, less the repaint with the waiting message.
-        state->status = 4;
-        state->status = 0;
-        AutoSolve(*state);
-        state->mode = kAutoSolved;
+        AnalyseAsAutoSolveButton(*state);
     }
 
     const auto app = StartGuiApplication();

@@ -199,10 +199,7 @@ void Analyse(const std::string& path, bool nonConsecutive, Outcome& outcome) {
     }
     // What the auto-solve button does: the waiting message, then the analysis.
     state->nonConsecutive = nonConsecutive ? 1 : 0;
-    state->status = 4;
-    state->status = 0;
-    AutoSolve(*state);
-    state->mode = kAutoSolved;
+    AnalyseAsAutoSolveButton(*state);
     outcome.readable = true;
     outcome.line = AnalysisLine(path, *state);
 }

@@ -1,5 +1,6 @@
 #include "solver/AutoSolve.h"
 
+#include "model/StatusText.h"
 #include "solver/FastAnalysis.h"
 #include "solver/RunTables.h"
 #include "solver/SolverDriver.h"
@@ -11,6 +12,12 @@ void AutoSolve(PuzzleState& state) {
     InitialRunFilter(state);
     FastAnalysis analysis(state);
     analysis.Run();
+}
+
+void AnalyseAsAutoSolveButton(PuzzleState& state) {
+    state.status = kStatusNone;
+    AutoSolve(state);
+    state.mode = kAutoSolved;
 }
 
 }  // namespace tallix

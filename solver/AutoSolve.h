@@ -8,4 +8,8 @@ namespace tallix {
 
 void AutoSolve(PuzzleState& state);
 
+// What the auto-solve button does to the puzzle: clears the message, analyses, and leaves the
+// board in auto-solved mode. The editor, tallix-cli solve and render all go through here.
+void AnalyseAsAutoSolveButton(PuzzleState& state);
+
 }  // namespace tallix

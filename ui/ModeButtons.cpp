@@ -5,6 +5,7 @@
 //   answer start   back to creation                 analyse, then auto-solved
 //   answering      back to answer start (reset)     undo one entry
 //   auto-solved    back to answer start (reset)     clear the board, back to creation
+#include "model/StatusText.h"
 #include "solver/AutoSolve.h"
 #include "ui/Interaction.h"
 
@@ -20,11 +21,9 @@ void ClearToCreation(PuzzleState& state, WindowServices& window) {
 
 void Analyse(PuzzleState& state, WindowServices& window) {
     // The analyser may run for a while: its waiting message has to be on the screen first.
-    state.status = 4;
+    state.status = kStatusAnalysing;
     window.RepaintAllNow();
-    state.status = 0;
-    AutoSolve(state);
-    state.mode = kAutoSolved;
+    AnalyseAsAutoSolveButton(state);
     window.InvalidateAll();
 }
 
