@@ -48,10 +48,10 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
 
 // Count, lowest and highest digit of every candidate mask (bits 1..9).
 struct MaskFacts {
-    std::uint8_t count[1024];
-    std::uint8_t lowest[1024];
-    std::uint8_t highest[1024];
-    MaskFacts() {
+    std::uint8_t count[1024] = {};
+    std::uint8_t lowest[1024] = {};
+    std::uint8_t highest[1024] = {};
+    constexpr MaskFacts() {
         for (int mask = 0; mask < 1024; ++mask) {
             count[mask] = lowest[mask] = highest[mask] = 0;
             for (int bit = 0; bit < 10; ++bit) {
@@ -64,7 +64,7 @@ struct MaskFacts {
         }
     }
 };
-const MaskFacts kFacts;
+constexpr MaskFacts kFacts;
 
 inline int CountDigits(std::uint16_t mask) {
     return kFacts.count[mask & 1023];
@@ -113,9 +113,14 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
     std::memset(pending_, 0, sizeof pending_);
     std::memset(lastChange_, 0, sizeof lastChange_);
     std::memset(readLines_, 0, sizeof readLines_);
+    // Only the candidates of open cells are ever assumed, and those lie on the board.
     memo_ = MemoTable();
-    for (int candidate = 0; candidate < kCandidates; ++candidate) {
-        memo_[candidate].clock = 0;
+    for (int x = 0; x < columns_; ++x) {
+        for (int y = 0; y < rows_; ++y) {
+            for (int d = 0; d < 9; ++d) {
+                memo_[(x * kAcrossStride + y) * 9 + d].clock = 0;
+            }
+        }
     }
     std::memset(empty_, 0, sizeof empty_);
     std::memset(single_, 0, sizeof single_);
