@@ -421,24 +421,14 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
 
 namespace {
 
+// The hidden-single rule looks at runs whose remaining digits are settled: runs of eight or nine
+// cells (one digit left out at most), and runs of three to seven cells with at most one
+// combination left.
 bool HiddenSingleVisits(int cells, int sum) {
-    switch (cells) {
-        case 8:
-        case 9:
-            return true;
-        case 7:
-            return sum <= 29 || sum >= 41;
-        case 6:
-            return sum <= 22 || sum >= 38;
-        case 5:
-            return sum <= 16 || sum >= 34;
-        case 4:
-            return sum <= 11 || sum >= 29;
-        case 3:
-            return sum <= 7 || sum >= 23;
-        default:
-            return false;
+    if (cells == 8 || cells == 9) {
+        return true;
     }
+    return cells >= 3 && cells <= 7 && CombinationsOf(sum, cells).size() <= 1;
 }
 
 }  // namespace
