@@ -574,7 +574,7 @@ void FastAnalysis::Propagate(int pos, int digit) {
 }
 
 void FastAnalysis::TakeSnapshot() {
-    CopySnapshot(state_, 1);
+    SaveTrialSnapshot(state_, snapshot_);
     std::memcpy(savedMask_, mask_, sizeof mask_);
     std::memcpy(savedEmpty_, empty_, sizeof empty_);
     std::memcpy(savedSingle_, single_, sizeof single_);
@@ -583,17 +583,18 @@ void FastAnalysis::TakeSnapshot() {
     writtenCount_ = 0;
 }
 
-// Gives back exactly what CopySnapshot(2) would: only the written cells differ from savedGrid.
+// Gives back exactly what RestoreTrialSnapshot would: only the written cells differ from the
+// snapshot.
 // The runs are back in the state they had at the snapshot, so the rules' marks are too.
 void FastAnalysis::RestoreSnapshot() {
     for (int i = 0; i < writtenCount_; ++i) {
         const int pos = writtenList_[i];
-        cells_[pos] = (&state_.savedGrid[0][0])[pos];
+        cells_[pos] = (&snapshot_.grid[0][0])[pos];
         mask_[pos] = savedMask_[pos];
         ClearBit(written_, pos);
     }
     writtenCount_ = 0;
-    state_.emptyCount = state_.savedEmptyCount;
+    state_.emptyCount = snapshot_.emptyCount;
     std::memcpy(empty_, savedEmpty_, sizeof empty_);
     std::memcpy(single_, savedSingle_, sizeof single_);
     std::memcpy(pending_, savedPending_, sizeof pending_);

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "model/PuzzleState.h"
+#include "solver/TrialSnapshot.h"
 
 namespace tallix {
 
@@ -90,7 +91,8 @@ class FastAnalysis {
     std::uint64_t empty_[kCellWords];   // open cells the single-candidate sweep visits
     std::uint64_t single_[kCellWords];  // those of them with at most one candidate
 
-    // Snapshot of the analysis data beside savedGrid, and the cells written since it was taken.
+    // The trial step's snapshot, the analysis data beside it, and the cells written since.
+    TrialSnapshot snapshot_;
     std::uint16_t savedMask_[kCells];
     std::uint64_t savedPending_[kRuleCount][kRunWords];
     std::uint64_t savedEmpty_[kCellWords];

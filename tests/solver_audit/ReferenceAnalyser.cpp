@@ -125,15 +125,11 @@ int CandidateCount(const Cell& cell) {
     return count;
 }
 
-void Snapshot(PuzzleState& state, int direction) {
-    if (direction == 1) {
-        std::memcpy(state.savedGrid, state.grid, sizeof state.grid);
-        state.savedEmptyCount = state.emptyCount;
-    } else if (direction == 2) {
-        std::memcpy(state.grid, state.savedGrid, sizeof state.grid);
-        state.emptyCount = state.savedEmptyCount;
-    }
-}
+// The board as a trial step found it, put back after every assumption.
+struct Snapshot {
+    Cell grid[kGridColumns][kGridRows];
+    std::int16_t emptyCount;
+};
 
 }  // namespace
 
@@ -655,7 +651,9 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
 }
 
 void EliminateByTrial(PuzzleState& state) {
-    Snapshot(state, 1);
+    Snapshot saved;
+    std::memcpy(saved.grid, state.grid, sizeof state.grid);
+    saved.emptyCount = state.emptyCount;
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -666,7 +664,8 @@ void EliminateByTrial(PuzzleState& state) {
                     continue;
                 }
                 PropagateAssumption(state, x, y, d);
-                Snapshot(state, 2);
+                std::memcpy(state.grid, saved.grid, sizeof state.grid);
+                state.emptyCount = saved.emptyCount;
                 if (state.status == 1) {
                     state.status = 0;
                     state.comboImpossible = 0;
