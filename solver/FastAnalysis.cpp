@@ -286,32 +286,28 @@ void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
 }
 
 bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
-    const int step = direction == kAcross ? kAcrossStride : 1;
-    const int x = pos / kAcrossStride;
-    const int y = pos % kAcrossStride;
-    int index = direction == kAcross ? x : y;
-    for (int at = pos - step; --index >= 0; at -= step) {
-        if (!cells_[at].isBlack()) {
-            ForceExcluded(at, digit);
-            continue;
-        }
-        Cell& clue = Write(at);
-        clue.remainingSum(direction) =
-            static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
-        clue.remainingCells(direction) =
-            static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
-        const int sum = clue.remainingSum(direction);
-        const int cells = clue.remainingCells(direction);
-        bool impossible = sum < 0 || cells < 0;
-        if (sum > 0) {
-            LookupCombination(state_, sum, cells);
-            lookupMade_ = true;
-            ApplyComboMask(at, direction);
-            impossible = impossible || state_.comboImpossible == 1;
-        }
-        return impossible;
+    int clueColumn = 0;
+    int clueRow = 0;
+    const bool clueFound = WalkToRunClue(
+        state_, pos / kAcrossStride, pos % kAcrossStride, direction, clueColumn, clueRow,
+        [&](Cell&, int x, int y) { ForceExcluded(x * kAcrossStride + y, digit); });
+    if (!clueFound) {
+        return false;
     }
-    return false;
+    const int at = clueColumn * kAcrossStride + clueRow;
+    Cell& clue = Write(at);
+    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
+    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
+    const int sum = clue.remainingSum(direction);
+    const int cells = clue.remainingCells(direction);
+    bool impossible = sum < 0 || cells < 0;
+    if (sum > 0) {
+        LookupCombination(state_, sum, cells);
+        lookupMade_ = true;
+        ApplyComboMask(at, direction);
+        impossible = impossible || state_.comboImpossible == 1;
+    }
+    return impossible;
 }
 
 void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
