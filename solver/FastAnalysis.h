@@ -41,7 +41,6 @@ class FastAnalysis {
     static constexpr int kRunWords = (kMaxRuns + 63) / 64;
     enum Rule { kHiddenSingle, kCombination, kNakedPair, kSumBound, kRuleCount };
 
-    Cell& Read(int pos) { return cells_[pos]; }
     Cell& Write(int pos);
     void Touch(int pos);
     void UpdateSingleSet(int pos);
