@@ -54,8 +54,7 @@ bool SameStoredAndKept(const PuzzleState& a, const PuzzleState& b) {
            std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn) == 0 &&
            std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow) == 0 &&
            std::memcmp(a.historyValue, b.historyValue, sizeof a.historyValue) == 0 &&
-           std::memcmp(a.grid, b.grid, sizeof a.grid) == 0 &&
-           std::memcmp(a.savedGrid, b.savedGrid, sizeof a.savedGrid) == 0;
+           std::memcmp(a.grid, b.grid, sizeof a.grid) == 0;
 }
 
 void CheckTaken(const PuzzleState& s) {

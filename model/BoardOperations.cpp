@@ -36,14 +36,4 @@ void ResetToStart(PuzzleState& state) {
     state.status = 0;
 }
 
-void CopySnapshot(PuzzleState& state, int direction) {
-    if (direction == 1) {
-        std::memcpy(state.savedGrid, state.grid, sizeof state.grid);
-        state.savedEmptyCount = state.emptyCount;
-    } else if (direction == 2) {
-        std::memcpy(state.grid, state.savedGrid, sizeof state.grid);
-        state.emptyCount = state.savedEmptyCount;
-    }
-}
-
 }  // namespace tallix

@@ -88,7 +88,6 @@ struct PuzzleState {
     std::int32_t clickX = 0;
     std::int32_t clickY = 0;
     std::int16_t emptyCount = 0;
-    std::int16_t savedEmptyCount = 0;
     std::int16_t errorColumn = 0;
     std::int16_t errorRow = 0;
     std::int16_t errorKind = 0;
@@ -97,7 +96,6 @@ struct PuzzleState {
     std::int16_t historyColumn[kHistoryCapacity] = {};
     std::int16_t historyRow[kHistoryCapacity] = {};
     Cell grid[kGridColumns][kGridRows] = {};  // [column][row]
-    Cell savedGrid[kGridColumns][kGridRows] = {};
 
     Cell& cell(int x, int y) { return grid[x][y]; }
     const Cell& cell(int x, int y) const { return grid[x][y]; }
@@ -113,8 +111,5 @@ void ClearBoard(PuzzleState& state);
 
 // Removes every digit and all solver data but keeps the black cells and their clues.
 void ResetToStart(PuzzleState& state);
-
-// Direction 1 saves grid and emptyCount, direction 2 restores them; any other does nothing.
-void CopySnapshot(PuzzleState& state, int direction);
 
 }  // namespace tallix

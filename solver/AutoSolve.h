@@ -1,5 +1,6 @@
-// The analyser: solves the puzzle in grid from its clues and leaves the verdict in status
-// (1 contradiction, 2 beyond its methods, 7 solved), with trialRounds and the error place.
+// The analyser's entry point: solves the puzzle in grid from its clues on the fast path
+// (FastAnalysis.h) and leaves the verdict in status (1 contradiction, 2 beyond its methods,
+// 7 solved), with trialRounds and the error place.
 #pragma once
 
 #include "model/PuzzleState.h"

@@ -10,56 +10,53 @@ constexpr int kMaxCells = 7;
 constexpr int kMaxSum = 45;
 
 // For every (cells, sum, missing digit): the digits that occur in a combination of the pair
-// but in none of those that avoid the missing digit.
+// but in none of those that avoid the missing digit. Built by the compiler from the 512 digit
+// sets, so that the first analysis of a process costs no more than the next.
 struct ExclusionTable {
     std::uint16_t excluded[kMaxCells + 1][kMaxSum + 1][10] = {};
 
-    ExclusionTable() {
-        for (int cells = kMinCells; cells <= kMaxCells; ++cells) {
-            for (int sum = 0; sum <= kMaxSum; ++sum) {
-                for (int missing = 1; missing <= 9; ++missing) {
-                    excluded[cells][sum][missing] = Compute(cells, sum, missing);
-                }
-            }
-        }
-    }
-
-    static std::uint16_t Compute(int cells, int sum, int missing) {
-        bool anyAll = false;
-        bool anySurvivor = false;
-        std::uint16_t allDigits = 0;
-        std::uint16_t survivorDigits = 0;
+    constexpr ExclusionTable() {
+        std::uint16_t all[kMaxCells + 1][kMaxSum + 1] = {};
+        std::uint16_t survivors[kMaxCells + 1][kMaxSum + 1][10] = {};
+        bool anyAll[kMaxCells + 1][kMaxSum + 1] = {};
+        bool anySurvivor[kMaxCells + 1][kMaxSum + 1][10] = {};
         for (unsigned subset = 0; subset < 512; ++subset) {
-            int subsetSum = 0;
-            int length = 0;
+            int sum = 0;
+            int cells = 0;
             for (int d = 1; d <= 9; ++d) {
                 if (subset & (1u << (d - 1))) {
-                    subsetSum += d;
-                    ++length;
+                    sum += d;
+                    ++cells;
                 }
             }
-            if (subsetSum != sum || length != cells) {
+            if (cells < kMinCells || cells > kMaxCells) {
                 continue;
             }
             const auto digits = static_cast<std::uint16_t>(subset << 1);
-            anyAll = true;
-            allDigits = static_cast<std::uint16_t>(allDigits | digits);
-            if ((digits & DigitBit(missing)) == 0) {
-                anySurvivor = true;
-                survivorDigits = static_cast<std::uint16_t>(survivorDigits | digits);
+            anyAll[cells][sum] = true;
+            all[cells][sum] = static_cast<std::uint16_t>(all[cells][sum] | digits);
+            for (int missing = 1; missing <= 9; ++missing) {
+                if ((digits & (1u << missing)) == 0) {
+                    anySurvivor[cells][sum][missing] = true;
+                    survivors[cells][sum][missing] =
+                        static_cast<std::uint16_t>(survivors[cells][sum][missing] | digits);
+                }
             }
         }
-        if (!anyAll || !anySurvivor) {
-            return 0;
+        for (int cells = kMinCells; cells <= kMaxCells; ++cells) {
+            for (int sum = 0; sum <= kMaxSum; ++sum) {
+                for (int missing = 1; missing <= 9; ++missing) {
+                    if (anyAll[cells][sum] && anySurvivor[cells][sum][missing]) {
+                        excluded[cells][sum][missing] = static_cast<std::uint16_t>(
+                            all[cells][sum] & ~survivors[cells][sum][missing] & ~(1u << missing));
+                    }
+                }
+            }
         }
-        return static_cast<std::uint16_t>(allDigits & ~survivorDigits & ~DigitBit(missing));
     }
 };
 
-const ExclusionTable& Exclusions() {
-    static const ExclusionTable table;
-    return table;
-}
+constexpr ExclusionTable kExclusions;
 
 }  // namespace
 
@@ -68,7 +65,7 @@ std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
         missingDigit > 9) {
         return 0;
     }
-    return Exclusions().excluded[cells][sum][missingDigit];
+    return kExclusions.excluded[cells][sum][missingDigit];
 }
 
 void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {

@@ -25,16 +25,11 @@ bool UpdateRunRecord(PuzzleState& state, int clueColumn, int clueRow, int direct
 // Walks from the placed cell towards the clue (left or up), ruling the digit out on the way;
 // at the first black cell updates its record. True when that run became impossible.
 bool WalkToClue(PuzzleState& state, int column, int row, int direction, int digit) {
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = 1 - dx;
-    for (int x = column - dx, y = row - dy; x >= 0 && y >= 0; x -= dx, y -= dy) {
-        Cell& cell = state.grid[x][y];
-        if (cell.isBlack()) {
-            return UpdateRunRecord(state, x, y, direction, digit);
-        }
-        cell.setExcluded(digit, 1);
-    }
-    return false;
+    int clueColumn = 0;
+    int clueRow = 0;
+    const bool clueFound = WalkToRunClue(state, column, row, direction, clueColumn, clueRow,
+                                         [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
+    return clueFound && UpdateRunRecord(state, clueColumn, clueRow, direction, digit);
 }
 
 // Walks from the placed cell away from the clue (right or down) up to the end of the run.

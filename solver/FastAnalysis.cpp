@@ -48,10 +48,10 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
 
 // Count, lowest and highest digit of every candidate mask (bits 1..9).
 struct MaskFacts {
-    std::uint8_t count[1024];
-    std::uint8_t lowest[1024];
-    std::uint8_t highest[1024];
-    MaskFacts() {
+    std::uint8_t count[1024] = {};
+    std::uint8_t lowest[1024] = {};
+    std::uint8_t highest[1024] = {};
+    constexpr MaskFacts() {
         for (int mask = 0; mask < 1024; ++mask) {
             count[mask] = lowest[mask] = highest[mask] = 0;
             for (int bit = 0; bit < 10; ++bit) {
@@ -64,7 +64,7 @@ struct MaskFacts {
         }
     }
 };
-const MaskFacts kFacts;
+constexpr MaskFacts kFacts;
 
 inline int CountDigits(std::uint16_t mask) {
     return kFacts.count[mask & 1023];
@@ -113,9 +113,14 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
     std::memset(pending_, 0, sizeof pending_);
     std::memset(lastChange_, 0, sizeof lastChange_);
     std::memset(readLines_, 0, sizeof readLines_);
+    // Only the candidates of open cells are ever assumed, and those lie on the board.
     memo_ = MemoTable();
-    for (int candidate = 0; candidate < kCandidates; ++candidate) {
-        memo_[candidate].clock = 0;
+    for (int x = 0; x < columns_; ++x) {
+        for (int y = 0; y < rows_; ++y) {
+            for (int d = 0; d < 9; ++d) {
+                memo_[(x * kAcrossStride + y) * 9 + d].clock = 0;
+            }
+        }
     }
     std::memset(empty_, 0, sizeof empty_);
     std::memset(single_, 0, sizeof single_);
@@ -281,32 +286,28 @@ void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
 }
 
 bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
-    const int step = direction == kAcross ? kAcrossStride : 1;
-    const int x = pos / kAcrossStride;
-    const int y = pos % kAcrossStride;
-    int index = direction == kAcross ? x : y;
-    for (int at = pos - step; --index >= 0; at -= step) {
-        if (!cells_[at].isBlack()) {
-            ForceExcluded(at, digit);
-            continue;
-        }
-        Cell& clue = Write(at);
-        clue.remainingSum(direction) =
-            static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
-        clue.remainingCells(direction) =
-            static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
-        const int sum = clue.remainingSum(direction);
-        const int cells = clue.remainingCells(direction);
-        bool impossible = sum < 0 || cells < 0;
-        if (sum > 0) {
-            LookupCombination(state_, sum, cells);
-            lookupMade_ = true;
-            ApplyComboMask(at, direction);
-            impossible = impossible || state_.comboImpossible == 1;
-        }
-        return impossible;
+    int clueColumn = 0;
+    int clueRow = 0;
+    const bool clueFound = WalkToRunClue(
+        state_, pos / kAcrossStride, pos % kAcrossStride, direction, clueColumn, clueRow,
+        [&](Cell&, int x, int y) { ForceExcluded(x * kAcrossStride + y, digit); });
+    if (!clueFound) {
+        return false;
     }
-    return false;
+    const int at = clueColumn * kAcrossStride + clueRow;
+    Cell& clue = Write(at);
+    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
+    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
+    const int sum = clue.remainingSum(direction);
+    const int cells = clue.remainingCells(direction);
+    bool impossible = sum < 0 || cells < 0;
+    if (sum > 0) {
+        LookupCombination(state_, sum, cells);
+        lookupMade_ = true;
+        ApplyComboMask(at, direction);
+        impossible = impossible || state_.comboImpossible == 1;
+    }
+    return impossible;
 }
 
 void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
@@ -569,7 +570,7 @@ void FastAnalysis::Propagate(int pos, int digit) {
 }
 
 void FastAnalysis::TakeSnapshot() {
-    CopySnapshot(state_, 1);
+    SaveTrialSnapshot(state_, snapshot_);
     std::memcpy(savedMask_, mask_, sizeof mask_);
     std::memcpy(savedEmpty_, empty_, sizeof empty_);
     std::memcpy(savedSingle_, single_, sizeof single_);
@@ -578,17 +579,18 @@ void FastAnalysis::TakeSnapshot() {
     writtenCount_ = 0;
 }
 
-// Gives back exactly what CopySnapshot(2) would: only the written cells differ from savedGrid.
+// Gives back exactly what RestoreTrialSnapshot would: only the written cells differ from the
+// snapshot.
 // The runs are back in the state they had at the snapshot, so the rules' marks are too.
 void FastAnalysis::RestoreSnapshot() {
     for (int i = 0; i < writtenCount_; ++i) {
         const int pos = writtenList_[i];
-        cells_[pos] = (&state_.savedGrid[0][0])[pos];
+        cells_[pos] = (&snapshot_.grid[0][0])[pos];
         mask_[pos] = savedMask_[pos];
         ClearBit(written_, pos);
     }
     writtenCount_ = 0;
-    state_.emptyCount = state_.savedEmptyCount;
+    state_.emptyCount = snapshot_.emptyCount;
     std::memcpy(empty_, savedEmpty_, sizeof empty_);
     std::memcpy(single_, savedSingle_, sizeof single_);
     std::memcpy(pending_, savedPending_, sizeof pending_);

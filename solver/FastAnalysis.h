@@ -1,4 +1,6 @@
-// The sweep cycles and trial steps of an analysis, kept fast without changing a single result.
+// The shipped analysis, what AutoSolve runs: the sweep cycles and trial steps of SolverDriver.h
+// kept fast without changing a single result. Use the step-by-step passes of SolverDriver.h to
+// follow one deduction; this class only gives the verdict.
 //
 // The cell bytes in the puzzle state stay the truth; beside them the analysis keeps each cell's
 // candidates as a bit mask, the runs in visiting order, and per rule the set of runs whose cells
@@ -19,6 +21,7 @@
 #include <cstdint>
 
 #include "model/PuzzleState.h"
+#include "solver/TrialSnapshot.h"
 
 namespace tallix {
 
@@ -38,7 +41,6 @@ class FastAnalysis {
     static constexpr int kRunWords = (kMaxRuns + 63) / 64;
     enum Rule { kHiddenSingle, kCombination, kNakedPair, kSumBound, kRuleCount };
 
-    Cell& Read(int pos) { return cells_[pos]; }
     Cell& Write(int pos);
     void Touch(int pos);
     void UpdateSingleSet(int pos);
@@ -88,7 +90,8 @@ class FastAnalysis {
     std::uint64_t empty_[kCellWords];   // open cells the single-candidate sweep visits
     std::uint64_t single_[kCellWords];  // those of them with at most one candidate
 
-    // Snapshot of the analysis data beside savedGrid, and the cells written since it was taken.
+    // The trial step's snapshot, the analysis data beside it, and the cells written since.
+    TrialSnapshot snapshot_;
     std::uint16_t savedMask_[kCells];
     std::uint64_t savedPending_[kRuleCount][kRunWords];
     std::uint64_t savedEmpty_[kCellWords];

@@ -6,10 +6,11 @@ namespace {
 constexpr int kMaxSum = 45;
 constexpr int kMaxLength = 9;
 
+// Built by the compiler: the analyser consults it from its first step on.
 struct CombinationTable {
-    CombinationSet sets[kMaxSum + 1][kMaxLength + 1];
+    CombinationSet sets[kMaxSum + 1][kMaxLength + 1] = {};
 
-    CombinationTable() {
+    constexpr CombinationTable() {
         for (unsigned subset = 0; subset < 512; ++subset) {
             int sum = 0;
             int length = 0;
@@ -27,10 +28,7 @@ struct CombinationTable {
     }
 };
 
-const CombinationTable& Table() {
-    static const CombinationTable table;
-    return table;
-}
+constexpr CombinationTable kCombinations;
 
 }  // namespace
 
@@ -41,11 +39,11 @@ int RunLength(PuzzleState& state, int column, int row, int direction) {
 }
 
 const CombinationSet& CombinationsOf(int sum, int length) {
-    static const CombinationSet none;
+    static constexpr CombinationSet kNone;
     if (sum < 0 || sum > kMaxSum || length < 0 || length > kMaxLength) {
-        return none;
+        return kNone;
     }
-    return Table().sets[sum][length];
+    return kCombinations.sets[sum][length];
 }
 
 void LookupCombination(PuzzleState& state, int sum, int length) {

@@ -1,42 +1,16 @@
 // Runs, their records and the digit combinations every rule of the analyser consults.
 //
 // A run is named by its clue cell and a direction (kAcross: the cells to the right, kDown: the
-// cells below). It is walked from the cell after the clue cell up to the first black cell, the
-// last column or row of the board, or the edge of the grid, whichever comes first.
+// cells below); model/RunWalk.h walks it.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "model/PuzzleState.h"
+#include "model/RunWalk.h"
 
 namespace tallix {
-
-// The part of the grid that the analyser works on: width and height clamped to the grid, so a
-// damaged size can never lead a walk out of the arrays.
-inline int BoardColumns(const PuzzleState& state) {
-    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
-}
-inline int BoardRows(const PuzzleState& state) {
-    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
-}
-
-// Calls visit(cell, x, y) for every cell of the run of the clue cell at (column, row).
-template <typename Visit>
-void WalkRun(PuzzleState& state, int column, int row, int direction, Visit&& visit) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = 1 - dx;
-    for (int x = column + dx, y = row + dy; x >= 0 && y >= 0 && x < columns && y < rows;
-         x += dx, y += dy) {
-        Cell& cell = state.grid[x][y];
-        if (cell.isBlack()) {
-            break;
-        }
-        visit(cell, x, y);
-    }
-}
 
 // Calls visit(cell, x, y, direction) for both runs of every black cell of the board, in the
 // analyser's order: columns from the left, rows from the top, across before down.

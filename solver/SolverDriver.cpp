@@ -4,6 +4,7 @@
 #include "solver/DigitPlacement.h"
 #include "solver/PairBoundRules.h"
 #include "solver/RunTables.h"
+#include "solver/TrialSnapshot.h"
 
 namespace tallix {
 
@@ -57,7 +58,8 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
 }
 
 void EliminateByTrial(PuzzleState& state) {
-    CopySnapshot(state, 1);
+    TrialSnapshot snapshot;
+    SaveTrialSnapshot(state, snapshot);
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 1; x < columns; ++x) {
@@ -70,7 +72,7 @@ void EliminateByTrial(PuzzleState& state) {
                     continue;
                 }
                 PropagateAssumption(state, x, y, d);
-                CopySnapshot(state, 2);
+                RestoreTrialSnapshot(snapshot, state);
                 if (state.status == 1) {
                     state.status = 0;
                     state.comboImpossible = 0;

@@ -1,6 +1,10 @@
-// The analyser's driver, pass by pass over the cell bytes. AutoSolve (AutoSolve.h) gives
-// exactly the same results faster; this straightforward path is kept as the yardstick that
-// the tests and the benchmark compare it with.
+// The analyser step by step: every rule pass and every step of the driver can be called on its
+// own and works on the cell bytes alone, so a caller can run the passes one at a time and watch
+// what each one deduces (the hints will). AutoSolvePlain chains them into a whole analysis.
+//
+// The shipped analysis (AutoSolve, FastAnalysis.h) must give exactly the same results; the
+// tests and the benchmark compare the two paths, and tests/solver_audit checks both against an
+// independent reference.
 #pragma once
 
 #include "model/PuzzleState.h"

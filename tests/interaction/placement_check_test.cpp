@@ -209,9 +209,8 @@ TEST_F(PlacementCheckTest, DigitOutsideOneToNineIsRefused) {
 }
 
 // Column 25 and row 35 are black on every sound board. A damaged one may have them white: the
-// walks must stop at the grid's edge. The memory right after the grid's last column holds the
-// snapshot grid, and the cell right after a column's last row is the next column's first: a
-// walk that ran on would find the repeated digit planted there.
+// walks must stop at the grid's edge. The cell right after a column's last row is the next
+// column's first: a walk that ran on would find the repeated digit planted there.
 TEST_F(PlacementCheckTest, WalksStopAtTheGridsEdge) {
     EmptyBoard(state, 5, 5);
     for (int x = 1; x < kGridColumns; ++x) {
@@ -219,7 +218,6 @@ TEST_F(PlacementCheckTest, WalksStopAtTheGridsEdge) {
     }
     state.grid[0][1].setAcrossClue(45);
     state.grid[3][0].setDownClue(10);
-    state.savedGrid[0][1].setDigit(1);
     state.selectedNumber = 1;
     CheckPlacement(state, 3, 1);
     EXPECT_EQ(state.status, 0);

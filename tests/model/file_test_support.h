@@ -64,7 +64,6 @@ inline void ExpectSameState(const PuzzleState& a, const PuzzleState& b) {
     TALLIX_EXPECT_FIELD(clickX);
     TALLIX_EXPECT_FIELD(clickY);
     TALLIX_EXPECT_FIELD(emptyCount);
-    TALLIX_EXPECT_FIELD(savedEmptyCount);
     TALLIX_EXPECT_FIELD(errorColumn);
     TALLIX_EXPECT_FIELD(errorRow);
     TALLIX_EXPECT_FIELD(errorKind);
@@ -74,7 +73,6 @@ inline void ExpectSameState(const PuzzleState& a, const PuzzleState& b) {
     EXPECT_EQ(std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn), 0);
     EXPECT_EQ(std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow), 0);
     EXPECT_EQ(std::memcmp(a.grid, b.grid, sizeof a.grid), 0) << "grid";
-    EXPECT_EQ(std::memcmp(a.savedGrid, b.savedGrid, sizeof a.savedGrid), 0) << "savedGrid";
 }
 
 // An empty board as the editor shows it after its first paint.

@@ -34,18 +34,15 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     state.historyColumn[299] = 4;
     state.historyRow[0] = 2;
     std::memcpy(state.comboMask, "9001111111", 10);
-    // What it leaves alone: the size, the variant, the solver's counters and snapshot.
+    // What it leaves alone: the size, the variant, the solver's counters.
     state.nonConsecutive = 1;
     state.trialRounds = 14;
     state.sweepChanged = 1;
     state.emptyCount = 9;
-    state.savedEmptyCount = 8;
     state.errorColumn = 3;
     state.errorRow = 4;
     state.errorKind = 2;
     state.resizePending = 1;
-    state.savedGrid[1][1].setDigit(6);
-    const PuzzleState before = state;
     ClearBoard(state);
     EXPECT_EQ(CountWhite(state), 16);
     for (int x = 0; x < kGridColumns; ++x) {
@@ -70,12 +67,10 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     EXPECT_EQ(state.trialRounds, 14);
     EXPECT_EQ(state.sweepChanged, 1);
     EXPECT_EQ(state.emptyCount, 9);
-    EXPECT_EQ(state.savedEmptyCount, 8);
     EXPECT_EQ(state.errorColumn, 3);
     EXPECT_EQ(state.errorRow, 4);
     EXPECT_EQ(state.errorKind, 2);
     EXPECT_EQ(state.resizePending, 1);
-    EXPECT_EQ(std::memcmp(state.savedGrid, before.savedGrid, sizeof state.savedGrid), 0);
     EXPECT_EQ(state.mode, kCreationMode);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.paintStage, 1);
@@ -119,34 +114,6 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     EXPECT_EQ(state.selectedNumber, 6);
     EXPECT_EQ(state.mode, kAutoSolved);  // the mode and the history are the caller's
     EXPECT_EQ(state.historyCount, 12);
-}
-
-TEST(CopySnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
-    PuzzleState state;
-    ClearBoard(state);
-    state.emptyCount = 42;
-    state.grid[3][3].setExcluded(2, 1);
-    CopySnapshot(state, 1);
-    PuzzleState before = state;
-    state.grid[3][3].setDigit(5);
-    state.grid[3][3].bytes[10] = 1;  // all eleven bytes come back
-    state.grid[0][0].setAcrossClue(9);
-    state.trialRounds = 5;
-    state.historyCount = 3;
-    state.errorRow = 2;
-    state.emptyCount = 41;
-    state.status = 1;
-    std::memcpy(state.comboMask, "9001111111", 10);
-    CopySnapshot(state, 3);  // any other direction does nothing
-    EXPECT_EQ(state.emptyCount, 41);
-    CopySnapshot(state, 2);
-    EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
-    EXPECT_EQ(state.emptyCount, 42);
-    EXPECT_EQ(state.status, 1);
-    EXPECT_EQ(std::memcmp(state.comboMask, "9001111111", 10), 0);
-    EXPECT_EQ(state.trialRounds, 5);
-    EXPECT_EQ(state.historyCount, 3);
-    EXPECT_EQ(state.errorRow, 2);
 }
 
 TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {

@@ -143,8 +143,6 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
     state.errorColumn = 4;
     state.emptyCount = 77;
     state.scrollX = 120;
-    state.savedGrid[3][3].setDigit(2);
-    const PuzzleState before = state;
 
     ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
     EXPECT_EQ(state.grid[20][20].content(), kBlack);
@@ -155,7 +153,6 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
     EXPECT_EQ(state.errorColumn, 4);
     EXPECT_EQ(state.emptyCount, 77);
     EXPECT_EQ(state.scrollX, 120);
-    EXPECT_EQ(std::memcmp(state.savedGrid, before.savedGrid, sizeof state.savedGrid), 0);
 }
 
 TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {

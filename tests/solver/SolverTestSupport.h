@@ -105,8 +105,6 @@ inline ::testing::AssertionResult SameAnalysis(const PuzzleState& a, const Puzzl
         return differs("error place");
     if (a.emptyCount != b.emptyCount)
         return differs("emptyCount");
-    if (a.savedEmptyCount != b.savedEmptyCount)
-        return differs("savedEmptyCount");
     if (a.sweepChanged != b.sweepChanged)
         return differs("sweepChanged");
     if (a.comboImpossible != b.comboImpossible)
@@ -115,8 +113,6 @@ inline ::testing::AssertionResult SameAnalysis(const PuzzleState& a, const Puzzl
         return differs("comboMask");
     if (std::memcmp(a.grid, b.grid, sizeof a.grid) != 0)
         return differs("grid");
-    if (std::memcmp(a.savedGrid, b.savedGrid, sizeof a.savedGrid) != 0)
-        return differs("savedGrid");
     return ::testing::AssertionSuccess();
 }
 

@@ -158,7 +158,6 @@ TEST(AutoSolve, GivesUpWithTheCandidatesLeftWhenNoTrialHelps) {
             EXPECT_EQ(Candidates(*state, x, y), "12");
         }
     }
-    EXPECT_EQ(std::memcmp(state->grid, state->savedGrid, sizeof state->grid), 0);
 }
 
 TEST(PrepareAnalysis, OpensRecordsEmptiesCellsAndKeepsTheErrorPlace) {

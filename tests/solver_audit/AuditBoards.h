@@ -109,9 +109,7 @@ inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, i
         state.sweepChanged = static_cast<std::int16_t>(random.Below(2));
         state.trialRounds = static_cast<std::int16_t>(random.Below(30));
         state.emptyCount = static_cast<std::int16_t>(random.Below(50));
-        state.savedEmptyCount = static_cast<std::int16_t>(random.Below(50));
         std::memcpy(state.comboMask, "9110001000", 10);
-        state.savedGrid[random.Below(kGridColumns)][random.Below(kGridRows)].bytes[0] = 50;
     }
 }
 
@@ -129,7 +127,6 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     TALLIX_AUDIT_FIELD(errorRow);
     TALLIX_AUDIT_FIELD(errorKind);
     TALLIX_AUDIT_FIELD(emptyCount);
-    TALLIX_AUDIT_FIELD(savedEmptyCount);
     TALLIX_AUDIT_FIELD(comboImpossible);
     TALLIX_AUDIT_FIELD(sweepChanged);
     TALLIX_AUDIT_FIELD(mode);
@@ -142,19 +139,14 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
         return ::testing::AssertionFailure() << "comboMask: " << std::string(a.comboMask, 10)
                                              << " vs " << std::string(b.comboMask, 10);
     }
-    const char* names[2] = {"grid", "savedGrid"};
-    const Cell(*grids[2][2])[kGridRows] = {{a.grid, b.grid}, {a.savedGrid, b.savedGrid}};
-    for (int g = 0; g < 2; ++g) {
-        for (int x = 0; x < kGridColumns; ++x) {
-            for (int y = 0; y < kGridRows; ++y) {
-                for (int byte = 0; byte < kCellBytes; ++byte) {
-                    const int left = grids[g][0][x][y].bytes[byte];
-                    const int right = grids[g][1][x][y].bytes[byte];
-                    if (left != right) {
-                        return ::testing::AssertionFailure()
-                               << names[g] << " (" << x << ", " << y << ") byte " << byte << ": "
-                               << left << " vs " << right;
-                    }
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            for (int byte = 0; byte < kCellBytes; ++byte) {
+                const int left = a.grid[x][y].bytes[byte];
+                const int right = b.grid[x][y].bytes[byte];
+                if (left != right) {
+                    return ::testing::AssertionFailure() << "grid (" << x << ", " << y << ") byte "
+                                                         << byte << ": " << left << " vs " << right;
                 }
             }
         }

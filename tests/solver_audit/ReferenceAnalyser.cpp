@@ -125,15 +125,11 @@ int CandidateCount(const Cell& cell) {
     return count;
 }
 
-void Snapshot(PuzzleState& state, int direction) {
-    if (direction == 1) {
-        std::memcpy(state.savedGrid, state.grid, sizeof state.grid);
-        state.savedEmptyCount = state.emptyCount;
-    } else if (direction == 2) {
-        std::memcpy(state.grid, state.savedGrid, sizeof state.grid);
-        state.emptyCount = state.savedEmptyCount;
-    }
-}
+// The board as a trial step found it, put back after every assumption.
+struct Snapshot {
+    Cell grid[kGridColumns][kGridRows];
+    std::int16_t emptyCount;
+};
 
 }  // namespace
 
@@ -421,24 +417,14 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
 
 namespace {
 
+// The hidden-single rule looks at runs whose remaining digits are settled: runs of eight or nine
+// cells (one digit left out at most), and runs of three to seven cells with at most one
+// combination left.
 bool HiddenSingleVisits(int cells, int sum) {
-    switch (cells) {
-        case 8:
-        case 9:
-            return true;
-        case 7:
-            return sum <= 29 || sum >= 41;
-        case 6:
-            return sum <= 22 || sum >= 38;
-        case 5:
-            return sum <= 16 || sum >= 34;
-        case 4:
-            return sum <= 11 || sum >= 29;
-        case 3:
-            return sum <= 7 || sum >= 23;
-        default:
-            return false;
+    if (cells == 8 || cells == 9) {
+        return true;
     }
+    return cells >= 3 && cells <= 7 && CombinationsOf(sum, cells).size() <= 1;
 }
 
 }  // namespace
@@ -665,7 +651,9 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
 }
 
 void EliminateByTrial(PuzzleState& state) {
-    Snapshot(state, 1);
+    Snapshot saved;
+    std::memcpy(saved.grid, state.grid, sizeof state.grid);
+    saved.emptyCount = state.emptyCount;
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -676,7 +664,8 @@ void EliminateByTrial(PuzzleState& state) {
                     continue;
                 }
                 PropagateAssumption(state, x, y, d);
-                Snapshot(state, 2);
+                std::memcpy(state.grid, saved.grid, sizeof state.grid);
+                state.emptyCount = saved.emptyCount;
                 if (state.status == 1) {
                     state.status = 0;
                     state.comboImpossible = 0;

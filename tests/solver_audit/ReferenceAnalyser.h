@@ -1,6 +1,7 @@
 // A second, deliberately plain analyser written step by step from the rules alone, used only to
-// check the real one. Every operation works on the cell bytes of the puzzle state directly and
-// keeps no data of its own; speed does not matter here.
+// check the real one. It shares no code and no table with solver/: it includes only the puzzle
+// state, enumerates its own combinations and derives every limit from them. Every operation
+// works on the cell bytes of the puzzle state directly; speed does not matter here.
 #pragma once
 
 #include "model/PuzzleState.h"
