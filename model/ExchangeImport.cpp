@@ -12,7 +12,9 @@ namespace tallix {
 
 namespace {
 
-bool ClueInRange(int clue) { return clue >= 0 && clue <= kMaxClue; }
+bool ClueInRange(int clue) {
+    return clue >= 0 && clue <= kMaxClue;
+}
 
 ExchangeImport Refused(ExchangeError code) {
     ExchangeImport result;
@@ -119,9 +121,8 @@ ExchangePuzzle ExchangeFromState(const PuzzleState& state) {
             out = ExchangeCell{};
             out.black = cell.isBlack();
             if (out.black) {
-                out.across = cell.acrossClue() >= 1 && cell.acrossClue() <= kMaxClue
-                                 ? cell.acrossClue()
-                                 : 0;
+                out.across =
+                    cell.acrossClue() >= 1 && cell.acrossClue() <= kMaxClue ? cell.acrossClue() : 0;
                 out.down =
                     cell.downClue() >= 1 && cell.downClue() <= kMaxClue ? cell.downClue() : 0;
             } else if (cell.holdsDigit()) {

@@ -6,9 +6,13 @@ namespace tallix {
 
 namespace {
 
-std::string Num(int value) { return std::to_string(value); }
+std::string Num(int value) {
+    return std::to_string(value);
+}
 
-std::string Quoted(const std::string& text) { return "「" + text + "」"; }
+std::string Quoted(const std::string& text) {
+    return "「" + text + "」";
+}
 
 std::string Where(const ExchangeProblem& p) {
     std::string where;
@@ -46,7 +50,8 @@ std::string What(const ExchangeProblem& p) {
         case ExchangeError::kWrongGenre:
             return Quoted(p.found) + "の問題です。kakuro の問題だけを読み込めます。";
         case ExchangeError::kBadSize:
-            return "盤面の大きさ" + Quoted(p.found) + "が読めません。1以上の整数で指定してください。";
+            return "盤面の大きさ" + Quoted(p.found) +
+                   "が読めません。1以上の整数で指定してください。";
         case ExchangeError::kTooLarge:
             return "盤面が大きすぎます（枠を含めて横" + Num(p.expected) + "列×縦" + Num(p.count) +
                    "行）。横25列×縦35行まで（縦横を入れ替えて入る盤面を含む）しか読み込めません。";

@@ -37,6 +37,8 @@ bool FitsAsIs(int columns, int rows) {
     return columns >= 2 && rows >= 2 && columns <= kMaxWidth && rows <= kMaxHeight;
 }
 
-bool FitsTurned(int columns, int rows) { return FitsAsIs(rows, columns); }
+bool FitsTurned(int columns, int rows) {
+    return FitsAsIs(rows, columns);
+}
 
 }  // namespace tallix

@@ -18,8 +18,8 @@ struct ExchangeCell {
 };
 
 struct ExchangePuzzle {
-    int columns = 0;  // with the clue column on the left
-    int rows = 0;     // with the clue row on top
+    int columns = 0;                  // with the clue column on the left
+    int rows = 0;                     // with the clue row on top
     std::vector<ExchangeCell> cells;  // row by row from the top
 
     ExchangePuzzle() = default;
@@ -61,8 +61,8 @@ enum class ExchangeError {
 struct ExchangeProblem {
     ExchangeError code = ExchangeError::kNone;
     ExchangeFormat format = ExchangeFormat::kPuzzLinkUrl;
-    int line = 0;      // 1-based line of a file; 0 for a URL or no place
-    int position = 0;  // 1-based character of a URL, or token of a file line; 0 for none
+    int line = 0;       // 1-based line of a file; 0 for a URL or no place
+    int position = 0;   // 1-based character of a URL, or token of a file line; 0 for none
     std::string found;  // the text at fault, shortened
     int expected = 0;   // kTokenCount: tokens wanted; kTooLarge: columns
     int count = 0;      // kTokenCount: tokens seen; kTooLarge: rows

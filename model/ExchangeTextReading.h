@@ -10,7 +10,7 @@ namespace tallix {
 
 // Builds failures of one format at a line and token.
 class LineProblems {
-public:
+  public:
     explicit LineProblems(ExchangeFormat format) : format_(format) {}
 
     ExchangeRead Fail(ExchangeError code, int line = 0, int token = 0,
@@ -21,7 +21,7 @@ public:
     bool ReadClue(std::string_view token, bool emptyIsNone, int line, int index, int& clue,
                   ExchangeRead& failure) const;
 
-private:
+  private:
     ExchangeFormat format_;
 };
 

@@ -40,7 +40,7 @@ char ValueCharacter(int clue) {
 }
 
 class UrlReader {
-public:
+  public:
     explicit UrlReader(std::string_view text) : text_(text) {}
 
     ExchangeRead Read() {
@@ -57,9 +57,8 @@ public:
             return Fail(ExchangeError::kEndsEarly, end_);
         }
         // key=value& parts before the kind.
-        for (std::size_t amp = rest.find('&'); amp != std::string_view::npos &&
-                                               amp < rest.find('/');
-             amp = rest.find('&')) {
+        for (std::size_t amp = rest.find('&');
+             amp != std::string_view::npos && amp < rest.find('/'); amp = rest.find('&')) {
             rest.remove_prefix(amp + 1);
         }
         const std::size_t slash = rest.find('/');
@@ -96,7 +95,7 @@ public:
         return read;
     }
 
-private:
+  private:
     std::size_t Offset(std::string_view part) const {
         return static_cast<std::size_t>(part.data() - text_.data());
     }
@@ -105,7 +104,8 @@ private:
         failure_ = ExchangeRead{};
         failure_.problem.code = code;
         failure_.problem.format = ExchangeFormat::kPuzzLinkUrl;
-        failure_.problem.position = code == ExchangeError::kEmpty ? 0 : static_cast<int>(offset) + 1;
+        failure_.problem.position =
+            code == ExchangeError::kEmpty ? 0 : static_cast<int>(offset) + 1;
         failure_.problem.found = Shortened(found);
         return failure_;
     }
@@ -114,8 +114,8 @@ private:
         const std::size_t slash = rest.find('/');
         const std::string_view token = rest.substr(0, slash);
         // More than four digits is too large anyway; keep it from overflowing.
-        const bool digits = !token.empty() && token.find_first_not_of("0123456789") ==
-                                                  std::string_view::npos;
+        const bool digits =
+            !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
         if (token.empty() && slash == std::string_view::npos) {
             Fail(ExchangeError::kEndsEarly, end_);
             return false;
@@ -224,7 +224,9 @@ private:
 
 }  // namespace
 
-ExchangeRead ReadPuzzLinkUrl(std::string_view text) { return UrlReader(text).Read(); }
+ExchangeRead ReadPuzzLinkUrl(std::string_view text) {
+    return UrlReader(text).Read();
+}
 
 std::string WritePuzzLinkUrl(const ExchangePuzzle& puzzle) {
     std::string body;

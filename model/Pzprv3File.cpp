@@ -21,8 +21,8 @@ std::string ClueToken(int clue) {
 ExchangeRead ReadPzprv3(std::string_view text) {
     const LineProblems problems(ExchangeFormat::kPzprv3);
     text = Trimmed(WithoutBom(text));
-    const bool oneLine = text.find_first_of("\r\n") == std::string_view::npos &&
-                         text.substr(0, 7) == "pzprv3/";
+    const bool oneLine =
+        text.find_first_of("\r\n") == std::string_view::npos && text.substr(0, 7) == "pzprv3/";
     const std::vector<ExchangeLine> lines = TokenLines(text, oneLine ? '/' : '\n');
     if (lines.empty()) {
         return problems.Fail(ExchangeError::kEmpty);
@@ -76,8 +76,8 @@ ExchangeRead ReadPzprv3(std::string_view text) {
             }
             if (x == 0 || y == 0) {
                 int& clue = y == 0 ? cell.down : cell.across;
-                if (token != "." && !problems.ReadClue(token, false, line.number, place, clue,
-                                                       failure)) {
+                if (token != "." &&
+                    !problems.ReadClue(token, false, line.number, place, clue, failure)) {
                     return failure;
                 }
                 continue;

@@ -59,8 +59,8 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
          ExchangeError::kClueOutOfRange, "「46」"},
         {"clue 46 in file", kFileHead + "1\n2\n0 -1 -1 \n3 . 46,-1 \n", kFile,
          ExchangeError::kClueOutOfRange, "6行目の3番目"},
-        {"clue 0 in grid", "3 3\n- 0, 3,\n,4 0 0\n,3 0 0\n", kGrid,
-         ExchangeError::kClueOutOfRange, "「0」"},
+        {"clue 0 in grid", "3 3\n- 0, 3,\n,4 0 0\n,3 0 0\n", kGrid, ExchangeError::kClueOutOfRange,
+         "「0」"},
         {"url run past the board", "kakuro/2/2/z", kUrl, ExchangeError::kBeyondBoard, "12文字目"},
         {"url extra characters", "kakuro/5/5/48la0.na0lh3l0Bn.0cl.c4a3xyz", kUrl,
          ExchangeError::kExtraData, "「xyz」"},
@@ -85,8 +85,9 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
 }
 
 TEST(ExchangeBadInput, LineEndingsAndByteOrderMarkDoNotMatter) {
-    const std::string grid = "6 6\n- - 12, 4, - -\n- 4,8 0 0 10, -\n,10 0 0 0 0 10,\n"
-                             ",3 0 0 17,3 0 0\n- ,21 0 0 0 0\n- - ,12 0 0 -\n";
+    const std::string grid =
+        "6 6\n- - 12, 4, - -\n- 4,8 0 0 10, -\n,10 0 0 0 0 10,\n"
+        ",3 0 0 17,3 0 0\n- ,21 0 0 0 0\n- - ,12 0 0 -\n";
     std::string crlf = "\xEF\xBB\xBF";
     std::string lone;
     for (char c : grid) {

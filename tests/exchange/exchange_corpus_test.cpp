@@ -36,9 +36,9 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
     int travelled = 0;
     int turned = 0;
     int tooLarge = 0;
-    for (const char* file : {"/janko-puzzlekit/Kakuro_dataset.json",
-                             "/gecode-nikoli/nikoli_gecode.json",
-                             "/puzzlink-urls/puzzlink_urls.json"}) {
+    for (const char* file :
+         {"/janko-puzzlekit/Kakuro_dataset.json", "/gecode-nikoli/nikoli_gecode.json",
+          "/puzzlink-urls/puzzlink_urls.json"}) {
         for (const auto& record : testing::ReadCorpusFile(corpus + file)) {
             const std::string grid = testing::Field(record, "problem");
             const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);

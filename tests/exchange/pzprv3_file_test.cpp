@@ -57,8 +57,8 @@ TEST(Pzprv3File, SampleReadsAsTheSamplesUrlWithItsAnswersAsDigits) {
 }
 
 TEST(Pzprv3File, UnknownAnswerTokensLeaveCellsEmptyAndHistoryIsIgnored) {
-    const ExchangePuzzle file = Read(
-        "pzprv3\nkakuro\n1\n2\n0 -1 -1 \n3 . . \n+ [1,2] \nhistory:{\"type\":\"pzpr\"}\n");
+    const ExchangePuzzle file =
+        Read("pzprv3\nkakuro\n1\n2\n0 -1 -1 \n3 . . \n+ [1,2] \nhistory:{\"type\":\"pzpr\"}\n");
     EXPECT_EQ(file.at(1, 1).digit, 0);
     EXPECT_EQ(file.at(2, 1).digit, 0);
     EXPECT_EQ(file.at(0, 1).across, 3);
