@@ -53,8 +53,6 @@ class UrlReader {
         const std::size_t query = rest.find('?');
         if (query != std::string_view::npos) {
             rest.remove_prefix(query + 1);
-        } else if (rest.substr(0, 7) == "http://" || rest.substr(0, 8) == "https://") {
-            return Fail(ExchangeError::kEndsEarly, end_);
         }
         // key=value& parts before the kind.
         for (std::size_t amp = rest.find('&');
@@ -63,11 +61,18 @@ class UrlReader {
         }
         const std::size_t slash = rest.find('/');
         const std::string_view kind = rest.substr(0, slash);
-        if (kind != "kakuro" && kind != "kakuro_edit" && kind != "kakuro_play") {
-            return Fail(ExchangeError::kWrongGenre, Offset(rest), kind);
-        }
-        if (slash == std::string_view::npos) {
+        const bool ours = kind == "kakuro" || kind == "kakuro_edit" || kind == "kakuro_play";
+        if (ours && slash == std::string_view::npos) {
             return Fail(ExchangeError::kEndsEarly, end_);
+        }
+        // Text that is no URL at all (a pasted sentence, say) is not named as a puzzle kind.
+        if (!ours && (slash == std::string_view::npos || kind.empty() ||
+                      kind.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") !=
+                          std::string_view::npos)) {
+            return Fail(ExchangeError::kUnknownFormat, Offset(rest));
+        }
+        if (!ours) {
+            return Fail(ExchangeError::kWrongGenre, Offset(rest), kind);
         }
         rest.remove_prefix(slash + 1);
         int columns = 0;

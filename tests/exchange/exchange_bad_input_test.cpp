@@ -69,6 +69,12 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
         {"grid ends early", "3 3\n- - -\n- 0 0\n", kGrid, ExchangeError::kEndsEarly, "盤面ﾃｷｽﾄ"},
         {"grid extra line", "2 2\n- -\n- 0\n0 0\n", kGrid, ExchangeError::kExtraData, "4行目"},
         {"white in border", "2 2\n- 0\n- 0\n", kGrid, ExchangeError::kWhiteInBorder, "2番目"},
+        {"no url at all", "こんにちは world", std::nullopt, ExchangeError::kUnknownFormat,
+         "どれとしても"},
+        {"url of the kind alone", "https://puzz.link/p?kakuro", kUrl, ExchangeError::kEndsEarly,
+         "27文字目"},
+        {"url without kind", "https://puzz.link/p?", kUrl, ExchangeError::kUnknownFormat,
+         "どれとしても"},
         {"not pzprv3", "pzprv2\nkakuro\n", kFile, ExchangeError::kUnknownFormat, "pzprv3"},
     };
     PuzzleState current;
