@@ -1,0 +1,78 @@
+// Every published puzzle of the shared corpus that fits the board goes grid text -> .sum -> URL
+// -> .sum -> pzprv3 -> .sum and comes back cell for cell; the rest are refused as too large.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "exchange/exchange_test_support.h"
+#include "model/ExchangeImport.h"
+#include "model/SumFile.h"
+
+namespace tallix {
+namespace {
+
+// Imports text and passes the new board through its .sum bytes.
+std::unique_ptr<PuzzleState> ThroughSumFile(const std::string& text, ExchangeFormat format,
+                                            const PuzzleState& current, std::string& bytes) {
+    const ExchangeImport imported = ImportExchangeText(text, current, format);
+    EXPECT_TRUE(imported.ok) << imported.MessageText() << "\n" << text;
+    if (!imported.ok) {
+        return nullptr;
+    }
+    bytes = SumFileBytes(*imported.state);
+    auto loaded = std::make_unique<PuzzleState>(current);
+    EXPECT_TRUE(ReadSumFile(*loaded, bytes, "corpus.sum").ok);
+    return loaded;
+}
+
+TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
+    const std::string corpus = testing::ExternalCorpus();
+    if (corpus.empty()) {
+        GTEST_SKIP() << "no shared corpus beside the project";
+    }
+    PuzzleState current;
+    ClearBoard(current);
+    int travelled = 0;
+    int turned = 0;
+    int tooLarge = 0;
+    for (const char* file :
+         {"/janko-puzzlekit/Kakuro_dataset.json", "/gecode-nikoli/nikoli_gecode.json",
+          "/puzzlink-urls/puzzlink_urls.json"}) {
+        for (const auto& record : testing::ReadCorpusFile(corpus + file)) {
+            const std::string grid = testing::Field(record, "problem");
+            const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);
+            if (!read.ok) {
+                EXPECT_EQ(read.problem.code, ExchangeError::kTooLarge) << record.key;
+                ++tooLarge;
+                continue;
+            }
+            const bool turn = !FitsAsIs(read.puzzle.columns, read.puzzle.rows);
+            const ExchangePuzzle expected = turn ? read.puzzle.Turned() : read.puzzle;
+            turned += turn;
+
+            std::string first;
+            std::string second;
+            std::string third;
+            auto fromGrid = ThroughSumFile(grid, ExchangeFormat::kGridText, current, first);
+            ASSERT_TRUE(fromGrid) << record.key;
+            const std::string url = ExportExchangeText(*fromGrid, ExchangeFormat::kPuzzLinkUrl);
+            auto fromUrl = ThroughSumFile(url, ExchangeFormat::kPuzzLinkUrl, current, second);
+            ASSERT_TRUE(fromUrl) << record.key << " " << url;
+            const std::string file = ExportExchangeText(*fromUrl, ExchangeFormat::kPzprv3);
+            auto fromFile = ThroughSumFile(file, ExchangeFormat::kPzprv3, current, third);
+            ASSERT_TRUE(fromFile) << record.key;
+
+            EXPECT_EQ(ExchangeFromState(*fromFile), expected) << record.key;
+            EXPECT_EQ(second, first) << record.key;
+            EXPECT_EQ(third, first) << record.key;
+            ++travelled;
+        }
+    }
+    std::printf("corpus: %d puzzles through every format (%d of them turned), %d too large\n",
+                travelled, turned, tooLarge);
+    EXPECT_GT(travelled, 1000);
+}
+
+}  // namespace
+}  // namespace tallix

@@ -1,0 +1,92 @@
+// The puzz.link URL: the worked examples, the envelopes other tools write, both absent-clue
+// forms, the writer's runs and trailing slash, and the real URLs of the shared corpus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/exchange_test_support.h"
+#include "model/PuzzLinkUrl.h"
+
+namespace tallix {
+namespace {
+
+using testing::Grid;
+
+// The web editor's own sample and an independent codec's test puzzle (absent clue as `-`).
+const char* const kSampleBody = "5/5/48la0.na0lh3l0Bn.0cl.c4a3";
+const char* const kSampleGrid =
+    "6 6\n- - 12, 4, - -\n- 4,8 0 0 10, -\n,10 0 0 0 0 10,\n,3 0 0 17,3 0 0\n- ,21 0 0 0 0\n"
+    "- - ,12 0 0 -";
+const char* const kNewerUrl = "https://puzz.link/p?kakuro/6/5/Dclh4t9fl3-p-gl-alJeC3BgG";
+const char* const kNewerGrid =
+    "6 7\n- - 29, 14, - 22, 3,\n- 23,12 0 0 17,4 0 0\n,21 0 0 0 0 0 0\n,16 0 0 9,15 0 0 3,\n"
+    ",26 0 0 0 0 0 0\n- ,16 0 0 ,10 0 0";
+
+ExchangePuzzle Decoded(const std::string& url) {
+    const ExchangeRead read = ReadPuzzLinkUrl(url);
+    EXPECT_TRUE(read.ok) << url << ": " << ExchangeProblemText(read.problem);
+    return read.puzzle;
+}
+
+TEST(PuzzLinkUrl, WorkedExamplesDecodeAndTheWriterUsesTheNewerForm) {
+    const ExchangePuzzle sample = Decoded(std::string("https://puzz.link/p?kakuro/") + kSampleBody);
+    EXPECT_EQ(sample, Grid(kSampleGrid));
+    EXPECT_EQ(WritePuzzLinkUrl(sample), "https://puzz.link/p?kakuro/5/5/48la-.na-lh3l-Bn.-cl.c4a3");
+
+    const ExchangePuzzle newer = Decoded(kNewerUrl);
+    EXPECT_EQ(newer, Grid(kNewerGrid));
+    EXPECT_EQ(WritePuzzLinkUrl(newer), kNewerUrl);
+}
+
+TEST(PuzzLinkUrl, EveryEnvelopeAndBothAbsentClueFormsGiveTheSamePuzzle) {
+    const std::string body = kSampleBody;
+    const std::vector<std::string> urls = {
+        "https://puzz.link/p?kakuro/" + body,
+        "http://pzv.jp/p.html?kakuro/" + body,
+        "https://pzprxs.vercel.app/p?kakuro/" + body,
+        "https://puzz.link/p?kakuro_edit/" + body,
+        "puzz.link/p?kakuro_play/" + body,
+        "https://puzz.link/p?type=player&kakuro/" + body,
+        "kakuro/" + body,
+        "kakuro/" + body + "/",
+        "\xEF\xBB\xBF  https://puzz.link/p?kakuro/" + body + "\r\n",
+        "kakuro/5/5/48la-.na-lh3l-Bn.-cl.c4a3",  // newer writers' `-` for no clue
+    };
+    const ExchangePuzzle expected = Grid(kSampleGrid);
+    for (const std::string& url : urls) {
+        EXPECT_EQ(Decoded(url), expected) << url;
+    }
+}
+
+TEST(PuzzLinkUrl, LongRunsSplitAtSixteenAndABodyEndingInADashGetsASlash) {
+    ExchangePuzzle wide(18, 2);  // one row of 17 white cells, no clues
+    const std::string url = WritePuzzLinkUrl(wide);
+    EXPECT_EQ(url, "https://puzz.link/p?kakuro/17/1/zk" + std::string(18, '-') + "/");
+    EXPECT_EQ(Decoded(url), wide);
+
+    // A clue cell first, a black cell last: the body ends in `.`, which the slash protects.
+    ExchangePuzzle edges(3, 2);
+    edges.at(1, 1) = {true, 7, 0, 0};
+    edges.at(2, 1).black = true;
+    const std::string written = WritePuzzLinkUrl(edges);
+    EXPECT_EQ(written, "https://puzz.link/p?kakuro/2/1/-7./");
+    EXPECT_EQ(Decoded(written), edges);
+}
+
+TEST(PuzzLinkUrl, RealUrlsOfTheCorpusDecodeAsGivenAndSurviveRewriting) {
+    const std::string corpus = testing::ExternalCorpus();
+    if (corpus.empty()) {
+        GTEST_SKIP() << "no shared corpus beside the project";
+    }
+    const auto records = testing::ReadCorpusFile(corpus + "/puzzlink-urls/puzzlink_urls.json");
+    ASSERT_EQ(records.size(), 4u);
+    for (const auto& record : records) {
+        const ExchangePuzzle decoded = Decoded(testing::Field(record, "url"));
+        EXPECT_EQ(decoded, Grid(testing::Field(record, "problem"))) << record.key;
+        EXPECT_EQ(Decoded(WritePuzzLinkUrl(decoded)), decoded) << record.key;
+    }
+}
+
+}  // namespace
+}  // namespace tallix
