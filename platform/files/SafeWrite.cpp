@@ -60,15 +60,21 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// The file a link names, so that the file is replaced rather than the link itself.
-std::string ResolveLink(const std::string& path) {
+// The name under which the file at path can be replaced: the file a link names, so that the file
+// is replaced rather than the link. Empty when the file has no name that leads to it (a deleted
+// file reached through /proc/self/fd/N, such as standard output).
+std::string ReplaceableName(const std::string& path, const struct stat& existing, bool exists) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
         return path;
     }
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) == nullptr) {
-        return path;  // a dangling link: replace the link
+        return exists ? std::string() : path;  // a dangling link: replace the link
+    }
+    if (exists && (::stat(resolved, &info) != 0 || info.st_dev != existing.st_dev ||
+                   info.st_ino != existing.st_ino)) {
+        return std::string();
     }
     return resolved;
 }
@@ -89,9 +95,10 @@ std::string ShortNameBeside(const std::string& target) {
     return folder + ".tallix-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-// Devices, pipes and terminals take the bytes as they come.
+// Devices, pipes and terminals take the bytes as they come; truncate only matters for a file
+// reached through a descriptor link.
 bool WriteStraightInto(const std::string& path, std::string_view bytes, std::string& error) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_TRUNC));
     if (fd.get() < 0) {
         error = Reason(path, errno);
         return false;
@@ -168,7 +175,10 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         error = Reason(path, exists ? ENOTDIR : EISDIR);
         return false;
     }
-    const std::string target = ResolveLink(path);
+    const std::string target = ReplaceableName(path, existing, exists);
+    if (target.empty()) {
+        return WriteStraightInto(path, bytes, error);
+    }
     const std::string folder = FolderOf(target);
 
     // Unnamed, the file vanishes with the process if it is killed before the end.
