@@ -17,15 +17,15 @@ cmake --build "$build"
 # New inputs go to a working corpus per target in the build directory; the committed seeds stay
 # as they are.
 run() {
-    local target=$1 max_len=$2
-    shift 2
+    local target=$1 max_len=$2 len_control=$3
+    shift 3
     local corpus="$build/corpus-$target"
     mkdir -p "$corpus"
     [ $# -gt 0 ] && cp "$@" "$corpus/"
     echo "== $target: ${seconds} s"
     (cd "$build" && "./$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$PWD/$target-" "corpus-$target")
+        -len_control="$len_control" -print_final_stats=1 -artifact_prefix="$PWD/$target-" "corpus-$target")
 }
-run sum_reader_fuzzer 20000 fuzz/seeds/*.sum tests/data/model/*.sum
-# A 25 x 35 board takes at most about 3 bytes a cell.
-run analyser_fuzzer 4000
+run sum_reader_fuzzer 20000 100 fuzz/seeds/*.sum tests/data/model/*.sum
+# A 25 x 35 board takes at most about 11 bytes a cell; long inputs (large boards) from the start.
+run analyser_fuzzer 10000 0
