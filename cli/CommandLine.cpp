@@ -17,8 +17,10 @@ std::string Bytes(const QString& text) {
 }
 
 bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
-                  std::string& reason) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+                  std::string& reason, bool shortOptions) {
+    parser.setSingleDashWordOptionMode(shortOptions
+                                           ? QCommandLineParser::ParseAsCompactedShortOptions
+                                           : QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     if (!parser.parse(ParserArguments(command, args))) {
         reason = Bytes(parser.errorText());

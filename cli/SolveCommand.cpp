@@ -161,7 +161,7 @@ int RunSolve(const Arguments& args) {
                                         QStringLiteral("N"));
     parser.addOptions({nonConsecutiveOption, jobsOption});
     std::string reason;
-    if (!ParseCommand(parser, "solve", args, reason)) {
+    if (!ParseCommand(parser, "solve", args, reason, true)) {
         return UsageError("solve", reason, kSolveUsage);
     }
     if (parser.isSet(QStringLiteral("help"))) {

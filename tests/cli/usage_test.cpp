@@ -20,7 +20,7 @@ TEST(Usage, EveryMistakeIsNamedBeforeTheUsage) {
         {{"export", "-x", puzzle, "o.txt"}, "tallix-cli export: Unknown option 'x'."},
         {{"render", "--fast", puzzle, "o.png"}, "tallix-cli render: Unknown option 'fast'."},
         {{"print"}, "tallix-cli print: expected FILE.sum and OUT.pdf"},
-        {{"print", puzzle, "-o.pdf"}, "tallix-cli print: Unknown option 'o'."},
+        {{"print", puzzle, "-o.pdf"}, "tallix-cli print: Unknown option 'o.pdf'."},
         {{"solve", "-j", "0", puzzle},
          "tallix-cli solve: -j needs a whole number of at least 1, not '0'"},
         {{"solve"}, "tallix-cli solve: no puzzle file"},
