@@ -51,12 +51,13 @@ int RunNew(const Arguments& args) {
     }
     int width = 10;
     int height = 10;
-    for (const auto& [option, value] : {std::pair{&widthOption, &width}, {&heightOption, &height}}) {
+    for (const auto& [option, value] :
+         {std::pair{&widthOption, &width}, {&heightOption, &height}}) {
         const std::string text = Bytes(parser.value(*option));
         if (parser.isSet(*option) && !ParseNumber(text, *value)) {
-            return UsageError("new", "--" + Bytes(option->names().first()) + " '" + text +
-                                         "' is not a number",
-                              kNewUsage);
+            return UsageError(
+                "new", "--" + Bytes(option->names().first()) + " '" + text + "' is not a number",
+                kNewUsage);
         }
     }
     const std::vector<std::string> files = PositionalBytes(parser);

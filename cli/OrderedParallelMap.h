@@ -18,8 +18,7 @@ namespace tallix::cli {
 // on the calling thread in the order 0, 1, 2, ... When no thread can be started, everything runs
 // on the calling thread.
 template <typename Result, typename Compute, typename Deliver>
-void OrderedParallelMap(std::size_t count, std::size_t threads, Compute compute,
-                        Deliver deliver) {
+void OrderedParallelMap(std::size_t count, std::size_t threads, Compute compute, Deliver deliver) {
     std::vector<std::optional<Result>> results(count);
     std::mutex mutex;
     std::condition_variable ready;

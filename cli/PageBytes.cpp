@@ -49,10 +49,10 @@ QByteArray PagePdf(const PuzzleState& state) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfDotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginPoints, kPdfMarginPoints,
-                                                   kPdfMarginPoints, kPdfMarginPoints),
-                                         QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+            QPageLayout::Point));
         writer.setTitle(QStringLiteral("簡易タリックス"));
         writer.setCreator(QStringLiteral("Tallix"));
         QPainter painter;

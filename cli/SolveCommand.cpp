@@ -157,8 +157,8 @@ int OutputFailure(int err) {
 int RunSolve(const Arguments& args) {
     QCommandLineParser parser;
     const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
-    const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
-                                        QStringLiteral("N"));
+    const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
+                                        QString(), QStringLiteral("N"));
     parser.addOptions({nonConsecutiveOption, jobsOption});
     std::string reason;
     if (!ParseCommand(parser, "solve", args, reason, true)) {
@@ -194,10 +194,9 @@ int RunSolve(const Arguments& args) {
             allRead = allRead && outcome.readable;
             outcome.line += '\n';
             errno = 0;
-            if (outputError == 0 &&
-                (std::fwrite(outcome.line.data(), 1, outcome.line.size(), stdout) !=
-                     outcome.line.size() ||
-                 std::fflush(stdout) != 0)) {
+            if (outputError == 0 && (std::fwrite(outcome.line.data(), 1, outcome.line.size(),
+                                                 stdout) != outcome.line.size() ||
+                                     std::fflush(stdout) != 0)) {
                 outputError = errno != 0 ? errno : EIO;
             }
         });

@@ -58,8 +58,8 @@ void FillCell(tallix::Cell& cell, Bytes& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
     auto state = std::make_unique<PuzzleState>();
-    state->width = static_cast<std::int8_t>(tallix::kMinWidth +
-                                            bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
+    state->width = static_cast<std::int8_t>(
+        tallix::kMinWidth + bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
     state->height = static_cast<std::int8_t>(
         tallix::kMinHeight + bytes.Next() % (tallix::kMaxHeight - tallix::kMinHeight + 1));
     const std::uint8_t flags = bytes.Next();

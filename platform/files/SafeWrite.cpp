@@ -122,24 +122,26 @@ void SyncFolder(const std::string& folder) {
 }
 
 // The temporary file's bytes are complete and synced: give it the target's name. An unnamed file
-// is linked in under a short name first (linkat cannot replace), then renamed over the target.
+// takes a new name directly; over an existing file (linkat cannot replace) it is linked in under
+// a short name first and renamed over the target.
 int MoveIntoPlace(Descriptor& fd, bool unnamed, const std::string& temporary,
                   const std::string& target) {
     std::string linked = temporary;
     if (unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-        int err = 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            const int err = fd.Close();
+            if (err != 0) {
+                ::unlink(target.c_str());  // there was no file here before
+            }
+            return err;
+        }
+        int err = errno;
+        for (int attempt = 0; err == EEXIST && attempt < 100; ++attempt) {
             linked = ShortNameBeside(target);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
-                err = 0;
-                break;
-            }
-            err = errno;
-            if (err != EEXIST) {
-                break;
-            }
+            err = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) == 0
+                      ? 0
+                      : errno;
         }
         if (err != 0) {
             return err;
@@ -208,7 +210,8 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     if (exists) {
         ::fchmod(fd.get(), existing.st_mode & 07777);
         if (::geteuid() == 0) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.get(), existing.st_uid, existing.st_gid);
+            [[maybe_unused]] const int ignored =
+                ::fchown(fd.get(), existing.st_uid, existing.st_gid);
         }
     }
     int err = WriteAll(fd.get(), bytes);

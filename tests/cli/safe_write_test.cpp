@@ -3,8 +3,8 @@
 // UTF-8, the longest legal names.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -29,8 +29,8 @@ const std::string kPuzzle = TALLIX_TEST_DATA "/print/solved-12x12.sum";
         return bytes.rfind("%PDF-", 0) == 0 && bytes.size() > 6 &&
                bytes.compare(bytes.size() - 6, 6, "%%EOF\n") == 0;
     };
-    if (actual == expected || (wholePdf(expected) && wholePdf(actual) &&
-                               actual.size() == expected.size())) {
+    if (actual == expected ||
+        (wholePdf(expected) && wholePdf(actual) && actual.size() == expected.size())) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
@@ -81,8 +81,7 @@ class SmallDisk {
   public:
     explicit SmallDisk(const std::string& folder) : folder_(folder) {
         ::mkdir(folder.c_str(), 0755);
-        mounted_ = ::getuid() == 0 &&
-                   ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = ::getuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
     }
     ~SmallDisk() {
         if (mounted_) {
@@ -150,8 +149,7 @@ TEST_P(SafeWrite, DevicesAreWrittenIntoNeverReplaced) {
 
     const CliRun full = Write("/dev/full");
     EXPECT_EQ(full.exitCode, 1);
-    EXPECT_NE(full.err.find("cannot write '/dev/full': No space left on device"),
-              std::string::npos)
+    EXPECT_NE(full.err.find("cannot write '/dev/full': No space left on device"), std::string::npos)
         << full.err;
 }
 
@@ -244,12 +242,12 @@ TEST_P(SafeWrite, UnwritablePlacesAreNamedAndLeaveNothing) {
     EXPECT_TRUE(Entries(folder_).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWritingCommand, SafeWrite,
-    ::testing::Values(WritingCommand{"new", {}}, WritingCommand{"export", {kPuzzle}},
-                      WritingCommand{"render", {"--solve", kPuzzle}},
-                      WritingCommand{"print", {kPuzzle}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWritingCommand, SafeWrite,
+                         ::testing::Values(WritingCommand{"new", {}},
+                                           WritingCommand{"export", {kPuzzle}},
+                                           WritingCommand{"render", {"--solve", kPuzzle}},
+                                           WritingCommand{"print", {kPuzzle}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // solve writes to standard output: lost results are an error too.
 TEST(SolveOutput, AnUnwritableStandardOutputIsAnError) {

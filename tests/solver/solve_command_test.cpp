@@ -203,9 +203,15 @@ TEST_F(SolveCommand, EscapesTheFileName) {
 
 TEST_F(SolveCommand, RefusesBadUsageWithTwo) {
     const std::string path = SaveExample("example.sum");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"--fast", path}, {"-j", "0", path}, {"-j", "000", path}, {"-j"}, {"-jx", path},
-             {"-j", "-3", path}, {"--jobs=", path}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--fast", path},
+                                               {"-j", "0", path},
+                                               {"-j", "000", path},
+                                               {"-j"},
+                                               {"-jx", path},
+                                               {"-j", "-3", path},
+                                               {"--jobs=", path}}) {
         const CliRun run = RunSolve(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
         EXPECT_EQ(run.out, "");
@@ -219,9 +225,12 @@ TEST_F(SolveCommand, RefusesBadUsageWithTwo) {
 // the option's spellings, and -- lets a file name start with a dash.
 TEST_F(SolveCommand, TakesAnyNumberOfJobsAndNamesAfterTwoDashes) {
     const std::string path = SaveExample("example.sum");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"-j", "99999", path}, {"-j99999999999999999999", path}, {"--jobs=2", path},
-             {"--jobs", "1", path}, {"-j", "007", path}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"-j", "99999", path},
+                                               {"-j99999999999999999999", path},
+                                               {"--jobs=2", path},
+                                               {"--jobs", "1", path},
+                                               {"-j", "007", path}}) {
         const CliRun run = RunSolve(args);
         EXPECT_EQ(run.exitCode, 0) << args[0];
         EXPECT_NE(run.out.find("\"verdict\":\"solved\""), std::string::npos) << args[0];
