@@ -15,7 +15,4 @@ int RunSolve(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunPrint(const Arguments& args);
 
-// True when args holds --help or -h.
-bool WantsHelp(const Arguments& args);
-
 }  // namespace tallix::cli

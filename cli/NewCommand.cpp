@@ -1,8 +1,9 @@
 // tallix-cli new: writes an empty creation-mode board, as the editor shows it at start.
+#include <QCommandLineParser>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "model/FileChecks.h"
 #include "model/PuzzleFile.h"
@@ -13,64 +14,62 @@ namespace tallix::cli {
 namespace {
 
 const char kNewUsage[] =
-    "usage: tallix-cli new [--width W] [--height H] OUT.sum\n"
+    "usage: tallix-cli new [--width W] [--height H] [--] OUT.sum\n"
     "\n"
     "Writes an empty puzzle in creation mode: W columns and H rows including the clue\n"
     "border (W 5..25, H 5..35; 10 x 10 by default).\n";
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "tallix-cli new: %s\n\n%s", message.c_str(), kNewUsage);
-    return 2;
-}
-
-// A whole decimal number, nothing else.
+// A whole decimal number of at most four digits, nothing else.
 bool ParseNumber(const std::string& text, int& value) {
     if (text.empty() || text.size() > 4) {
         return false;
     }
+    value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') {
             return false;
         }
+        value = value * 10 + (c - '0');
     }
-    value = std::atoi(text.c_str());
     return true;
 }
 
 }  // namespace
 
 int RunNew(const Arguments& args) {
-    if (WantsHelp(args)) {
+    QCommandLineParser parser;
+    const QCommandLineOption widthOption(QStringLiteral("width"), QString(), QStringLiteral("W"));
+    const QCommandLineOption heightOption(QStringLiteral("height"), QString(), QStringLiteral("H"));
+    parser.addOptions({widthOption, heightOption});
+    std::string reason;
+    if (!ParseCommand(parser, "new", args, reason)) {
+        return UsageError("new", reason, kNewUsage);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(kNewUsage, stdout);
         return 0;
     }
     int width = 10;
     int height = 10;
-    std::string out;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--width" || arg == "--height") {
-            if (i + 1 >= args.size()) {
-                return UsageError(arg + " needs a number");
-            }
-            const std::string& text = args[++i];
-            if (!ParseNumber(text, arg == "--width" ? width : height)) {
-                return UsageError(arg + " '" + text + "' is not a number");
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            return UsageError("unknown option '" + arg + "'");
-        } else if (out.empty()) {
-            out = arg;
-        } else {
-            return UsageError("one output file only");
+    for (const auto& [option, value] :
+         {std::pair{&widthOption, &width}, {&heightOption, &height}}) {
+        const std::string text = Bytes(parser.value(*option));
+        if (parser.isSet(*option) && !ParseNumber(text, *value)) {
+            return UsageError(
+                "new", "--" + Bytes(option->names().first()) + " '" + text + "' is not a number",
+                kNewUsage);
         }
     }
-    if (out.empty()) {
-        return UsageError("no output file");
+    const std::vector<std::string> files = PositionalBytes(parser);
+    if (files.empty()) {
+        return UsageError("new", "no output file", kNewUsage);
+    }
+    if (files.size() > 1) {
+        return UsageError("new", "one output file only", kNewUsage);
     }
     const std::string size = BoardSizeProblem(width, height);
     if (!size.empty()) {
-        return UsageError(size);
+        return UsageError("new", size, kNewUsage);
     }
 
     PuzzleState state;
@@ -78,12 +77,8 @@ int RunNew(const Arguments& args) {
     state.height = static_cast<std::int8_t>(height);
     ClearBoard(state);
     state.paintStage = 2;  // as after the first paint
-    const FileResult result = SavePuzzle(state, out);
-    if (!result.ok) {
-        std::fprintf(stderr, "tallix-cli new: %s\n", result.error.c_str());
-        return 1;
-    }
-    return 0;
+    const FileResult result = SavePuzzle(state, files.front());
+    return result.ok ? 0 : Failure("new", result.error);
 }
 
 }  // namespace tallix::cli

@@ -1,22 +1,22 @@
 // tallix-cli print FILE.sum OUT.pdf: the printed page as a one-page A4 PDF.
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QCommandLineParser>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/GuiApplication.h"
+#include "cli/PageBytes.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
-#include "ui/PrintCommands.h"
+#include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {
 
 namespace {
 
 const char kPrintUsage[] =
-    "usage: tallix-cli print FILE.sum OUT.pdf\n"
+    "usage: tallix-cli print [--] FILE.sum OUT.pdf\n"
     "\n"
     "Loads FILE.sum as the editor's open command does and writes the page the editor prints\n"
     "(title and board, 7 mm cells) as a one-page A4 PDF to OUT.pdf. OUT.pdf is replaced only\n"
@@ -27,27 +27,33 @@ const char kPrintUsage[] =
 }  // namespace
 
 int RunPrint(const Arguments& args) {
-    if (WantsHelp(args)) {
+    QCommandLineParser parser;
+    std::string reason;
+    if (!ParseCommand(parser, "print", args, reason)) {
+        return UsageError("print", reason, kPrintUsage);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(kPrintUsage, stdout);
         return 0;
     }
-    if (args.size() != 2 || args[0].empty() || args[1].empty() || args[0][0] == '-' ||
-        args[1][0] == '-') {
-        std::fputs(kPrintUsage, stderr);
-        return 2;
+    const std::vector<std::string> files = PositionalBytes(parser);
+    if (files.size() != 2) {
+        return UsageError("print", "expected FILE.sum and OUT.pdf", kPrintUsage);
     }
     auto state = std::make_unique<PuzzleState>();
     ClearBoard(*state);
-    const FileResult loaded = LoadPuzzle(*state, args[0]);
+    const FileResult loaded = LoadPuzzle(*state, files[0]);
     if (!loaded.ok) {
-        std::fprintf(stderr, "tallix-cli print: %s\n", loaded.error.c_str());
-        return 1;
+        return Failure("print", loaded.error);
     }
-    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
+    const auto application = StartGuiApplication();
+    const QByteArray pdf = PagePdf(*state);
+    if (pdf.isEmpty()) {
+        return Failure("print", "cannot write '" + files[1] + "': the page could not be drawn");
+    }
     std::string error;
-    if (!WritePdf(*state, args[1], &error)) {
-        std::fprintf(stderr, "tallix-cli print: %s\n", error.c_str());
-        return 1;
+    if (!files::WriteFileSafely(files[1], std::string_view(pdf.constData(), pdf.size()), error)) {
+        return Failure("print", error);
     }
     return 0;
 }

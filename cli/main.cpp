@@ -33,22 +33,9 @@ const Command kCommands[] = {
 
 }  // namespace
 
-namespace tallix::cli {
-
-bool WantsHelp(const Arguments& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace tallix::cli
-
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs(kUsage, stderr);
+        std::fprintf(stderr, "tallix-cli: no command given\n\n%s", kUsage);
         return 2;
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {

@@ -6,7 +6,7 @@
 
 #include "model/FileChecks.h"
 #include "model/StatusText.h"
-#include "platform/files/AtomicFile.h"
+#include "platform/files/SafeWrite.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/TextModeStream.h"
 
@@ -190,7 +190,7 @@ FileResult SavePuzzle(const PuzzleState& state, const std::string& path) {
         return FileResult{false, "cannot write " + Quoted(path) + ": " + size};
     }
     std::string error;
-    if (!files::WriteFileAtomically(path, SumFileBytes(state), error)) {
+    if (!files::WriteFileSafely(path, SumFileBytes(state), error)) {
         return FileResult{false, error};
     }
     return FileResult{true, ""};

@@ -5,7 +5,7 @@
 
 #include "model/FileChecks.h"
 #include "model/PuzzleFile.h"
-#include "platform/files/AtomicFile.h"
+#include "platform/files/SafeWrite.h"
 #include "platform/files/TextModeStream.h"
 
 namespace tallix {
@@ -103,7 +103,7 @@ FileResult ExportText(const PuzzleState& state, const std::string& path) {
         return FileResult{false, "cannot write '" + path + "': " + size};
     }
     std::string error;
-    if (!files::WriteFileAtomically(path, TextExportBytes(state), error)) {
+    if (!files::WriteFileSafely(path, TextExportBytes(state), error)) {
         return FileResult{false, error};
     }
     return FileResult{true, ""};

@@ -196,14 +196,22 @@ TEST_F(SolveCommand, PrintsInTheOrderGivenWhateverTheNumberOfJobs) {
 TEST_F(SolveCommand, EscapesTheFileName) {
     const std::string name = (dir_ / "we\"ird\\name\t\xff.sum").string();
     const CliRun run = RunSolve({name});
-    std::string escaped = (dir_ / "").string() + "we\\\"ird\\\\name\\t\\ufffd.sum";
+    // Bytes that are not UTF-8 become U+FFFD, written as UTF-8.
+    std::string escaped = (dir_ / "").string() + "we\\\"ird\\\\name\\t\xef\xbf\xbd.sum";
     EXPECT_EQ(run.out.rfind("{\"file\":\"" + escaped + "\",\"status\":3", 0), 0u) << run.out;
 }
 
 TEST_F(SolveCommand, RefusesBadUsageWithTwo) {
     const std::string path = SaveExample("example.sum");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"--fast", path}, {"-j", "0", path}, {"-j"}, {"-jx", path}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--fast", path},
+                                               {"-j", "0", path},
+                                               {"-j", "000", path},
+                                               {"-j"},
+                                               {"-jx", path},
+                                               {"-j", "-3", path},
+                                               {"--jobs=", path}}) {
         const CliRun run = RunSolve(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
         EXPECT_EQ(run.out, "");
@@ -211,6 +219,29 @@ TEST_F(SolveCommand, RefusesBadUsageWithTwo) {
     const CliRun help = RunSolve({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("usage: tallix-cli solve"), std::string::npos);
+}
+
+// Any number of jobs is taken (more than there are files only costs idle threads), in each of
+// the option's spellings, and -- lets a file name start with a dash.
+TEST_F(SolveCommand, TakesAnyNumberOfJobsAndNamesAfterTwoDashes) {
+    const std::string path = SaveExample("example.sum");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"-j", "99999", path},
+                                               {"-j99999999999999999999", path},
+                                               {"--jobs=2", path},
+                                               {"--jobs", "1", path},
+                                               {"-j", "007", path}}) {
+        const CliRun run = RunSolve(args);
+        EXPECT_EQ(run.exitCode, 0) << args[0];
+        EXPECT_NE(run.out.find("\"verdict\":\"solved\""), std::string::npos) << args[0];
+    }
+    fs::copy_file(path, dir_ / "-dash.sum");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const CliRun run = RunSolve({"--", "-dash.sum"});
+    fs::current_path(before);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("{\"file\":\"-dash.sum\",\"status\":7", 0), 0u) << run.out;
 }
 
 }  // namespace

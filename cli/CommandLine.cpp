@@ -1,0 +1,50 @@
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+
+namespace tallix::cli {
+
+QStringList ParserArguments(const std::string& command, const Arguments& args) {
+    QStringList list{QString::fromLatin1(command)};
+    for (const std::string& arg : args) {
+        list.append(QString::fromLatin1(arg.data(), static_cast<qsizetype>(arg.size())));
+    }
+    return list;
+}
+
+std::string Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
+                  std::string& reason, bool shortOptions) {
+    parser.setSingleDashWordOptionMode(shortOptions
+                                           ? QCommandLineParser::ParseAsCompactedShortOptions
+                                           : QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    if (!parser.parse(ParserArguments(command, args))) {
+        reason = Bytes(parser.errorText());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> PositionalBytes(const QCommandLineParser& parser) {
+    std::vector<std::string> names;
+    for (const QString& name : parser.positionalArguments()) {
+        names.push_back(Bytes(name));
+    }
+    return names;
+}
+
+int UsageError(const std::string& command, const std::string& message, const char* usage) {
+    std::fprintf(stderr, "tallix-cli %s: %s\n\n%s", command.c_str(), message.c_str(), usage);
+    return 2;
+}
+
+int Failure(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "tallix-cli %s: %s\n", command.c_str(), message.c_str());
+    return 1;
+}
+
+}  // namespace tallix::cli

@@ -1,0 +1,36 @@
+// Parsing a command's arguments with QCommandLineParser while keeping every byte of the names.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+namespace tallix::cli {
+
+// The arguments as the parser sees them. Latin-1 maps each byte to one character and back, so a
+// file name that is not UTF-8 reaches the file system exactly as given (no U+FFFD).
+QStringList ParserArguments(const std::string& command, const Arguments& args);
+
+// The bytes of a string that came from ParserArguments.
+std::string Bytes(const QString& text);
+
+// Parses args for the command; --help/-h is added here. Returns true when parsing succeeded;
+// otherwise reason says why (the parser's own words, e.g. "Unknown option 'x'."). A word after a
+// single dash is one option ("-out.pdf" is unknown option 'out.pdf') unless shortOptions is set
+// ("-j4" is -j 4).
+bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
+                  std::string& reason, bool shortOptions = false);
+
+// The positional arguments, as bytes.
+std::vector<std::string> PositionalBytes(const QCommandLineParser& parser);
+
+// "tallix-cli COMMAND: message", the usage on standard error, exit status 2.
+int UsageError(const std::string& command, const std::string& message, const char* usage);
+
+// "tallix-cli COMMAND: message" on standard error, exit status 1.
+int Failure(const std::string& command, const std::string& message);
+
+}  // namespace tallix::cli

@@ -1,0 +1,71 @@
+#include "cli/PageBytes.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/Canvas.h"
+#include "platform/RecordingWindowServices.h"
+#include "ui/Layout.h"
+#include "ui/PrintPage.h"
+#include "ui/ViewPainter.h"
+
+namespace tallix::cli {
+
+namespace {
+// As the editor's printer writes a PDF: 1200 dots per inch, A4, Qt's 10 pt margins.
+constexpr int kPdfDotsPerInch = 1200;
+constexpr double kPdfMarginPoints = 10;
+}  // namespace
+
+QByteArray ViewPng(PuzzleState& state) {
+    const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(state.width),
+                                                 layout::BoardPixelHeight(state.height));
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::white);  // the view's erased background
+    {
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        RecordingWindowServices window;
+        OnDraw(state, canvas, window);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+QByteArray PagePdf(const PuzzleState& state) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+            QPageLayout::Point));
+        writer.setTitle(QStringLiteral("簡易タリックス"));
+        writer.setCreator(QStringLiteral("Tallix"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return {};
+        }
+        DrawPrintedPage(state, painter, writer.resolution());
+        if (!painter.end()) {
+            return {};
+        }
+    }
+    // A complete PDF ends with its end-of-file marker.
+    return pdf.right(64).contains("%%EOF") ? pdf : QByteArray();
+}
+
+}  // namespace tallix::cli

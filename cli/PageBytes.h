@@ -1,0 +1,19 @@
+// The pictures and pages the CLI writes, made in memory so that the file itself is written in
+// one place (files::WriteFileSafely). Both need a QGuiApplication for the fonts.
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+#include "model/PuzzleState.h"
+
+namespace tallix::cli {
+
+// The editor's view of the puzzle as the window first shows it, as PNG bytes; empty on failure.
+// Painting runs the deferred board rebuild, as in the window.
+QByteArray ViewPng(PuzzleState& state);
+
+// The printed page as a one-page A4 PDF; empty unless the PDF is complete (ends in %%EOF).
+QByteArray PagePdf(const PuzzleState& state);
+
+}  // namespace tallix::cli

@@ -1,0 +1,89 @@
+// libFuzzer target for the analyser. The bytes make a board of any legal size: each inner cell
+// is black with two clues taken as they come (any signed byte, as a .sum file may hold them), an
+// empty white cell, a white cell holding a digit, or ten raw bytes. Whatever the board, the
+// analysis must stay inside the grid, end with a verdict, and leave the border black.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "model/PuzzleState.h"
+#include "solver/AutoSolve.h"
+
+namespace {
+
+using tallix::PuzzleState;
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+class Bytes {
+  public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    // The next byte, or 0 once they are used up (an empty white cell).
+    std::uint8_t Next() { return position_ < size_ ? data_[position_++] : 0; }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+void FillCell(tallix::Cell& cell, Bytes& bytes) {
+    const std::uint8_t kind = bytes.Next();
+    switch (kind % 4) {
+        case 0:
+            cell.setContent(tallix::kBlack);
+            cell.setAcrossClue(static_cast<std::int8_t>(bytes.Next()));
+            cell.setDownClue(static_cast<std::int8_t>(bytes.Next()));
+            break;
+        case 1:
+            cell.setContent(tallix::kEmptyWhite);
+            break;
+        case 2:
+            cell.setDigit(kind / 4 % 9 + 1);
+            break;
+        default:
+            for (int b = 0; b < tallix::kStoredCellBytes; ++b) {
+                cell.bytes[b] = static_cast<std::int8_t>(bytes.Next());
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    auto state = std::make_unique<PuzzleState>();
+    state->width = static_cast<std::int8_t>(
+        tallix::kMinWidth + bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
+    state->height = static_cast<std::int8_t>(
+        tallix::kMinHeight + bytes.Next() % (tallix::kMaxHeight - tallix::kMinHeight + 1));
+    const std::uint8_t flags = bytes.Next();
+    tallix::ClearBoard(*state);
+    state->nonConsecutive = flags & 1;
+    for (int y = 1; y < state->height; ++y) {
+        for (int x = 1; x < state->width; ++x) {
+            FillCell(state->grid[x][y], bytes);
+        }
+    }
+    // The border column and row hold the first clues.
+    for (int x = 0; x < state->width; ++x) {
+        state->grid[x][0].setDownClue(static_cast<std::int8_t>(bytes.Next()));
+    }
+    for (int y = 0; y < state->height; ++y) {
+        state->grid[0][y].setAcrossClue(static_cast<std::int8_t>(bytes.Next()));
+    }
+
+    tallix::AnalyseAsAutoSolveButton(*state);
+    Require(state->status == 1 || state->status == 2 || state->status == 7);
+    for (int x = 0; x < tallix::kGridColumns; ++x) {
+        for (int y = 0; y < tallix::kGridRows; ++y) {
+            Require(state->onBoard(x, y) || state->grid[x][y].isBlack());
+        }
+    }
+    return 0;
+}

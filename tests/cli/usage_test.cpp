@@ -1,0 +1,37 @@
+// Bad usage: every command says what is wrong before the usage, and exits with 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace tallix::clitest {
+namespace {
+
+TEST(Usage, EveryMistakeIsNamedBeforeTheUsage) {
+    const std::string puzzle = TALLIX_TEST_DATA "/print/solved-12x12.sum";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "tallix-cli: no command given"},
+        {{"frobnicate"}, "tallix-cli: unknown command 'frobnicate'"},
+        {{"new", "--width"}, "tallix-cli new: Missing value after '--width'."},
+        {{"new", "--width", "ten", "x.sum"}, "tallix-cli new: --width 'ten' is not a number"},
+        {{"export", puzzle}, "tallix-cli export: expected FILE.sum and OUT.txt"},
+        {{"export", "-x", puzzle, "o.txt"}, "tallix-cli export: Unknown option 'x'."},
+        {{"render", "--fast", puzzle, "o.png"}, "tallix-cli render: Unknown option 'fast'."},
+        {{"print"}, "tallix-cli print: expected FILE.sum and OUT.pdf"},
+        {{"print", puzzle, "-o.pdf"}, "tallix-cli print: Unknown option 'o.pdf'."},
+        {{"solve", "-j", "0", puzzle},
+         "tallix-cli solve: -j needs a whole number of at least 1, not '0'"},
+        {{"solve"}, "tallix-cli solve: no puzzle file"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 2) << reason;
+        EXPECT_EQ(run.err.rfind(reason + "\n\nusage: tallix-cli", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace tallix::clitest
