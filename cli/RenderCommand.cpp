@@ -88,7 +88,7 @@ int RunRender(const Arguments& args) {
         QPainter painter(&image);
         Canvas canvas(painter);
         RecordingWindowServices window;
-        OnDraw(*state, canvas, window);
+        PaintView(*state, canvas, window);
     }
 
     // Written to a temporary file and renamed, so a failed write leaves no half picture.

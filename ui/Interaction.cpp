@@ -1,9 +1,9 @@
-// The view's four mouse handlers: every press runs the prologue, then the branch of its mode.
+// The view's mouse handlers: every press runs the prologue, then the branch of its mode.
 #include "ui/Interaction.h"
 
 namespace tallix {
 
-void OnLButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
     if (state.mode == kCreationMode) {
         interaction::CreationLeftPress(state, window);
@@ -12,7 +12,7 @@ void OnLButtonDown(PuzzleState& state, WindowServices& window, int clientX, int 
     }
 }
 
-void OnRButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+void PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
     if (state.mode == kCreationMode) {
         interaction::CreationRightPress(state, window);
@@ -21,11 +21,7 @@ void OnRButtonDown(PuzzleState& state, WindowServices& window, int clientX, int 
     }
 }
 
-void OnLButtonUp(WindowServices& window) {
-    window.ReleaseCapture();
-}
-
-void OnRButtonUp(WindowServices& window) {
+void ReleasePress(WindowServices& window) {
     window.ReleaseCapture();
 }
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/FileDialogs.h"
-#include "ui/MainFrame.h"
-#include "ui/TallixApp.h"
-#include "ui/TallixView.h"
+#include "ui/MainWindow.h"
+#include "ui/TallixApplication.h"
+#include "ui/BoardView.h"
 
 namespace tallix::testing {
 
@@ -99,10 +99,10 @@ void Reject(QWidget* modal);
 
 struct RunningApp {
     ScriptedFileDialogs dialogs;
-    std::unique_ptr<CTallixApp> app;
+    std::unique_ptr<TallixApplication> app;
 
-    CTallixView& view() { return *app->view(); }
-    CMainFrame& frame() { return *app->frame(); }
+    BoardView& view() { return *app->view(); }
+    MainWindow& mainWindow() { return *app->mainWindow(); }
     PuzzleState& state() { return app->state(); }
 };
 

@@ -95,10 +95,10 @@ class PressTest : public ::testing::Test {
 
     // Presses at a logical point of the canvas: the client point is shifted by the scroll.
     void Left(int logicalX, int logicalY) {
-        OnLButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressLeft(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     void Right(int logicalX, int logicalY) {
-        OnRButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressRight(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     // Presses at the centre of cell (x, y).
     void LeftOnCell(int x, int y) { Left(62 + 24 * x, 62 + 24 * y); }

@@ -32,7 +32,7 @@ inline QImage BlankCanvas() {
 inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window) {
     QPainter painter(&image);
     Canvas canvas(painter);
-    OnDraw(state, canvas, window);
+    PaintView(state, canvas, window);
 }
 
 inline QImage Paint(PuzzleState& state) {
