@@ -5,7 +5,7 @@ namespace tallix {
 
 void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         interaction::CreationLeftPress(state, window);
     } else {
         interaction::AnswerLeftPress(state, window);
@@ -14,7 +14,7 @@ void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clie
 
 void PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         interaction::CreationRightPress(state, window);
     } else {
         interaction::AnswerRightPress(state, window);

@@ -154,7 +154,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
             if (cell.isEmptyWhite()) {
                 // A fresh white interior each time, so the marks never combine with old ink.
                 Copy(canvas, sheet::WhiteCell(), interior.left, interior.top);
-                if (state.mode == kAutoSolved) {
+                if (state.mode == Mode::AutoSolved) {
                     for (int k = 1; k <= 9; ++k) {
                         if (cell.excluded(k) == 0) {
                             Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,
@@ -172,7 +172,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
 }
 
 void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         const Rect bar = layout::SumBar(W);
         Copy(canvas, sheet::SumBar(), bar.left, bar.top);
         const Rect selected = sheet::SelectedSum(state.selectedNumber);

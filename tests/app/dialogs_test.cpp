@@ -48,7 +48,7 @@ void RunCommand(RunningApp& running, Command command) {
 
 TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     std::vector<QString> messages;
     QString selectedAfterRefusal;
     int heightShownAtOpen = 0;
@@ -87,7 +87,7 @@ TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     EXPECT_EQ(running->state().width, 25);
     EXPECT_EQ(running->state().height, 35);
     PaintAndSettle(*running);
-    EXPECT_EQ(running->state().mode, kCreationMode);
+    EXPECT_EQ(running->state().mode, Mode::Creation);
     EXPECT_TRUE(running->state().cell(24, 34).isEmptyWhite());
     EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(639, 479));
 }
@@ -107,7 +107,7 @@ TEST(SizeDialog, CancelChangesNothing) {
 TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
     auto running = StartApp();
     PuzzleState& state = running->state();
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.cell(3, 3).setDigit(5);
     {
         ModalAnswerer answerer({[](QWidget* modal) {
@@ -118,7 +118,7 @@ TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
         EXPECT_TRUE(answerer.allDone());
     }
     EXPECT_EQ(state.width, 10);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     {
         ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
         RunCommand(*running, Command::SizeTwelveByTwelve);
@@ -127,7 +127,7 @@ TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
     EXPECT_EQ(state.width, 12);
     EXPECT_EQ(state.height, 12);
     PaintAndSettle(*running);
-    EXPECT_EQ(state.mode, kCreationMode);
+    EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
     EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(608, 438));
 
@@ -160,7 +160,7 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
         PuzzleState& state = running->state();
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.cell(3, 3).setDigit(5);
         state.status = 6;
         state.selectedNumber = 7;
@@ -176,7 +176,7 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
         EXPECT_EQ(state.cell(3, 3).digit(), 5);  // until the paint
 
         PaintAndSettle(*running);
-        EXPECT_EQ(state.mode, kCreationMode);
+        EXPECT_EQ(state.mode, Mode::Creation);
         EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
         EXPECT_EQ(state.status, 0);
         EXPECT_EQ(state.selectedNumber, 3);
@@ -247,7 +247,7 @@ TEST(DialogTemplates, PlaceTheControlsWithAnIdOnTheirRectangles) {
 
 TEST(MainWindow, ClosingItEndsWithoutAsking) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     bool asked = false;
     ModalAnswerer answerer({[&](QWidget* modal) {
         asked = true;
@@ -316,7 +316,7 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
         {Command::About, "ﾊﾞｰｼﾞｮﾝ情報", {166, 77}, 2, "簡易タリックス　Ver 3.2"},
     };
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         QString title;
@@ -335,7 +335,7 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
         ASSERT_EQ(texts.size(), c.lines);
         EXPECT_EQ(texts[0], QString::fromUtf8(c.firstLine));
     }
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
 }
 
 TEST(RulesDialog, ShowsThePicturesAtTheirOwnSize) {

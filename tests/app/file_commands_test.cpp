@@ -16,7 +16,7 @@ void MakePuzzle(PuzzleState& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(4, 4).setContent(kBlack);
     state.cell(1, 1).setDigit(3);
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -40,7 +40,7 @@ TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
     other->dialogs.paths = {path};
     other->mainWindow().RouteCommand(Command::OpenPuzzle);
     PaintAndSettle(*other);
-    EXPECT_EQ(other->state().mode, kAnswering);
+    EXPECT_EQ(other->state().mode, Mode::Answering);
     EXPECT_EQ(other->state().cell(1, 0).downClue(), 4);
     EXPECT_TRUE(other->state().cell(4, 4).isBlack());
     EXPECT_EQ(other->state().cell(1, 1).digit(), 3);
@@ -68,7 +68,7 @@ TEST(FileCommands, CancelDoesNothing) {
         running->mainWindow().RouteCommand(command);
     }
     EXPECT_EQ(running->dialogs.requests.size(), 3u);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().status, 0);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
@@ -104,7 +104,7 @@ TEST(FileCommands, AnUnreadableFileShowsTheMessageAndKeepsTheBoard) {
     running->dialogs.paths = {folder.filePath("missing.sum")};
     running->mainWindow().RouteCommand(Command::OpenPuzzle);
     EXPECT_EQ(running->state().status, 3);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
 }
 
@@ -123,7 +123,7 @@ TEST(CommandLine, AReadableFileIsLoadedAndNamedInTheCaption) {
     }
     auto running = StartApp({path});
     EXPECT_EQ(running->state().width, 12);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
     EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("twelve.sum - 解答ツール"));
     EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(608, 438));
@@ -140,7 +140,7 @@ TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
         auto running = StartApp({path});
         EXPECT_EQ(running->state().status, 3);
         EXPECT_EQ(running->state().width, 10);
-        EXPECT_EQ(running->state().mode, kCreationMode);
+        EXPECT_EQ(running->state().mode, Mode::Creation);
         EXPECT_TRUE(running->state().cell(0, 5).isBlack());
         EXPECT_TRUE(running->state().cell(5, 5).isEmptyWhite());
         EXPECT_EQ(running->state().paintStage, 2);
@@ -165,7 +165,7 @@ TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {
     running->mainWindow().RouteCommand(Command::NewPuzzle);
     EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
     EXPECT_EQ(running->view().ScrollSizes(), QSize(560, 340));
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
 }
 

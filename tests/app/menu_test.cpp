@@ -78,7 +78,7 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
 
 TEST(MainMenu, EveryItemIsEnabledInEveryMode) {
     auto running = StartApp();
-    for (std::int8_t mode : {kCreationMode, kAnswerStart, kAnswering, kAutoSolved}) {
+    for (Mode mode : {Mode::Creation, Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
         running->state().mode = mode;
         running->mainWindow().UpdateCommandStates();
         for (QMenu* menu : running->mainWindow().menuBar()->findChildren<QMenu*>()) {
@@ -110,13 +110,13 @@ TEST(Accelerators, BindTheFourteenKeysToTheirCommands) {
 
 TEST(CommandRouting, KeysWithoutAHandlerDoNothing) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     const auto before = std::make_unique<PuzzleState>(running->state());
     for (Command command :
          {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::NextPane, Command::PreviousPane}) {
         EXPECT_FALSE(running->mainWindow().RouteCommand(command)) << static_cast<int>(command);
     }
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(std::memcmp(before->grid, running->state().grid, sizeof(before->grid)), 0);
 }
 
@@ -133,7 +133,7 @@ TEST(CommandRouting, AKeyPressReachesTheCommand) {
 TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     auto running = StartApp();
     PuzzleState& state = running->state();
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.historyCount = 2;
     QAction* item = running->mainWindow().MenuAction(Command::NonConsecutive);
     ASSERT_NE(item, nullptr);
@@ -147,7 +147,7 @@ TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     item->trigger();
     EXPECT_EQ(state.nonConsecutive, 0);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.historyCount, 2);
     EXPECT_EQ(state.status, 0);
 }

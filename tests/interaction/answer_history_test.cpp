@@ -21,7 +21,7 @@ class HistoryTest : public PressTest {
                              "\\45 .    .    .    .",
                              "\\45 .    .    .    .",
                          });
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.historyCount = 0;
     }
 };

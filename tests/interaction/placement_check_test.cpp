@@ -186,7 +186,7 @@ TEST_F(PlacementCheckTest, DecidesFromBothRunsAndChangesOnlyTheStatus) {
     for (const PlacementCase& c : kCases) {
         SCOPED_TRACE(c.name);
         DrawBoard(state, c.board);
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.selectedNumber = static_cast<std::int8_t>(c.digit);
         state.status = 3;
         PuzzleState before = state;

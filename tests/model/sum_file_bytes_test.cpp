@@ -64,7 +64,7 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
     } cases[] = {{0, "00"}, {9, "09"}, {99, "0\x93"}, {123, "1G"}, {300, "30"}};
     for (const auto& c : cases) {
         PuzzleState state = EmptyBoard();
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.selectedNumber = 5;
         state.historyCount = static_cast<std::int16_t>(c.count);
         const std::string bytes = SumFileBytes(state);

@@ -78,8 +78,8 @@ TEST(SpriteSheet, ValuesWithoutAPictureGiveNoRectangle) {
         EXPECT_FALSE(sheet::IsPicture(sheet::Digit(d))) << d;
     }
     for (int mode : {-1, 4, 100}) {
-        EXPECT_FALSE(sheet::IsPicture(sheet::SwitchButton(mode))) << mode;
-        EXPECT_FALSE(sheet::IsPicture(sheet::ActionButton(mode))) << mode;
+        EXPECT_FALSE(sheet::IsPicture(sheet::SwitchButton(static_cast<Mode>(mode)))) << mode;
+        EXPECT_FALSE(sheet::IsPicture(sheet::ActionButton(static_cast<Mode>(mode)))) << mode;
     }
     // 46..49 are the empty frames below the last numbers: black, nothing else.
     for (int n = 46; n <= 49; ++n) {

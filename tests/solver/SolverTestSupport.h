@@ -55,7 +55,7 @@ inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>
             }
         }
     }
-    state->mode = kAnswerStart;
+    state->mode = Mode::AnswerStart;
     return state;
 }
 

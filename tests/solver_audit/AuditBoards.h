@@ -122,7 +122,7 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     };
 #define TALLIX_AUDIT_FIELD(name) \
     if (a.name != b.name)        \
-    return field(#name, a.name, b.name)
+    return field(#name, static_cast<long>(a.name), static_cast<long>(b.name))
     TALLIX_AUDIT_FIELD(status);
     TALLIX_AUDIT_FIELD(trialRounds);
     TALLIX_AUDIT_FIELD(errorColumn);

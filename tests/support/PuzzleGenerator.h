@@ -203,7 +203,7 @@ inline void GeneratePuzzle(PuzzleState& state, std::uint32_t seed, const Generat
         }
         detail::SetClues(state, digits);
         state.nonConsecutive = options.nonConsecutive ? 1 : 0;
-        state.mode = kAnswerStart;
+        state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         return;
     }
