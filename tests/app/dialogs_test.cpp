@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Command.h"
 #include "ui/TemplateDialog.h"
 #include "ui/DialogBuilder.h"
@@ -14,7 +14,7 @@
 #include "ui/HelpDialogs.h"
 #include "ui/SizeDialogs.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 QLineEdit* Field(QWidget* dialog, ControlId id) {
@@ -357,4 +357,4 @@ TEST(DialogUnits, AreSevenQuartersAcrossAndThreeHalvesDown) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

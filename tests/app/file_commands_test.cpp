@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // A small puzzle in answer mode: one black cell with a clue and a digit entered.
@@ -170,4 +170,4 @@ TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct ExpectedItem {
@@ -159,4 +159,4 @@ TEST(Caption, IsTheDocumentTitleAndTheFrameTitle) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

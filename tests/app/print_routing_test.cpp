@@ -1,10 +1,10 @@
 // The print items reach the print commands: each opens its dialog, and Cancel ends it.
 #include <gtest/gtest.h>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 TEST(PrintItems, OpenTheirDialogs) {
@@ -33,4 +33,4 @@ TEST(PrintItems, OpenTheirDialogs) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -4,10 +4,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Layout.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 void Resize(RunningApp& running, int width, int height) {
@@ -91,4 +91,4 @@ TEST(View, InitialUpdateSetsTheScrollSizesOfTheBoard) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

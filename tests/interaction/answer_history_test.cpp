@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 using interaction::RecordHistoryEntry;
@@ -134,4 +134,4 @@ TEST_F(HistoryTest, UndoOfAValueThatIsNoDigitEmptiesTheCell) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

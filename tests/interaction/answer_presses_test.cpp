@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // Every run has four cells and clue 45: any digit that repeats nothing may go into a run that
@@ -210,4 +210,4 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

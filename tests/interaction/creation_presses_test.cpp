@@ -1,9 +1,9 @@
 // Creation mode: choosing a sum, blackening cells, setting and removing clues by the pressed side.
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class CreationTest : public PressTest {
@@ -209,4 +209,4 @@ TEST_F(CreationTest, NumberOutsideTheClueRangeIsNeverWrittenAsAClue) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

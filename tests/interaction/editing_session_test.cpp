@@ -1,9 +1,9 @@
 // One whole session through the presses: build a small puzzle, answer part of it, save it while
 // answering, open it again and undo from where the file left off.
-#include "board_builder.h"
+#include "PressSupport.h"
 #include "model/SumFile.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class EditingSessionTest : public PressTest {
@@ -79,4 +79,4 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct Area {
@@ -127,4 +127,4 @@ TEST_F(HitAreaTest, BoardCellIsFoundFromThePressPoint) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

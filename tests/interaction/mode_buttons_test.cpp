@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // A puzzle of four white cells with one solution: 2 1 over 1 3.
@@ -162,4 +162,4 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct PlacementCase {
@@ -247,4 +247,4 @@ TEST_F(PlacementCheckTest, CellOutsideTheGridIsRefused) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
-using testing::ExpectSameState;
-using testing::FixturePath;
+using test::EmptyBoard;
+using test::ExpectSameState;
+using test::FixturePath;
 
 PuzzleState Loaded(const std::string& path) {
     PuzzleState state;
@@ -51,7 +51,7 @@ TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
     for (const char* name : {"answering_10x10.sum", "solved_12x8.sum", "tall_10x26.sum"}) {
         PuzzleState state = Loaded(FixturePath(name));
         state.paintStage = 2;  // as after the paint that follows the load
-        EXPECT_EQ(SumFileBytes(state), testing::ReadBytes(FixturePath(name))) << name;
+        EXPECT_EQ(SumFileBytes(state), test::ReadBytes(FixturePath(name))) << name;
     }
 }
 
@@ -111,13 +111,13 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
                  {Mode::Answering, 10, 26, 123},
                  {Mode::Answering, 5, 5, 300},
                  {Mode::AutoSolved, 13, 10, 1}};
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     for (const auto& c : cases) {
         const PuzzleState original = BusyPuzzle(c.mode, c.width, c.height, c.historyCount);
         const std::string first = dir.path("first.sum");
         const std::string second = dir.path("second.sum");
         ASSERT_TRUE(SavePuzzle(original, first).ok);
-        const std::string bytes = testing::ReadBytes(first);
+        const std::string bytes = test::ReadBytes(first);
         EXPECT_NE(bytes.find("\r\r\n"), std::string::npos);
         EXPECT_NE(bytes.find("\r0"), std::string::npos);
 
@@ -129,7 +129,7 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
         ExpectSameState(loaded, expected);
         loaded.paintStage = original.paintStage;
         ASSERT_TRUE(SavePuzzle(loaded, second).ok);
-        EXPECT_EQ(testing::ReadBytes(second), bytes) << static_cast<int>(c.mode);
+        EXPECT_EQ(test::ReadBytes(second), bytes) << static_cast<int>(c.mode);
     }
 }
 

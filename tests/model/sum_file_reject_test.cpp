@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
-using testing::ExpectSameState;
+using test::EmptyBoard;
+using test::ExpectSameState;
 
 // The puzzle on screen before each failed load: nothing like the files read.
 PuzzleState OnScreen() {
@@ -125,7 +125,7 @@ TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
 }
 
 TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const PuzzleState before = OnScreen();
     const struct {
         std::string path;
@@ -144,7 +144,7 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
     }
 
     const std::string empty = dir.path("empty.sum");
-    testing::WriteBytes(empty, "");
+    test::WriteBytes(empty, "");
     PuzzleState state = before;
     EXPECT_EQ(LoadPuzzle(state, empty).error, "'" + empty + "' ends early");
     ExpectRefused(before, state);

@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "paint_support.h"
+#include "PaintSupport.h"
 
 namespace tallix {
 namespace {
 
-using testing::CountPixels;
+using test::CountPixels;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;

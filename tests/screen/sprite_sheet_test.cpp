@@ -5,17 +5,17 @@
 #include <QImage>
 #include <string>
 
-#include "paint_support.h"
+#include "PaintSupport.h"
 #include "ui/SpriteSheet.h"
 
 namespace tallix {
 namespace {
 
-using testing::kAquaPixel;
-using testing::kBlackPixel;
-using testing::kRedPixel;
-using testing::kTealPixel;
-using testing::kWhitePixel;
+using test::kAquaPixel;
+using test::kBlackPixel;
+using test::kRedPixel;
+using test::kTealPixel;
+using test::kWhitePixel;
 constexpr QRgb kYellowPixel = 0xFFFFFF00;
 constexpr QRgb kBluePixel = 0xFF0000FF;
 
@@ -24,7 +24,7 @@ const QImage& Sheet() {
 }
 
 int Count(const Rect& area, QRgb colour) {
-    return testing::CountPixels(Sheet(), area, colour);
+    return test::CountPixels(Sheet(), area, colour);
 }
 
 TEST(SpriteSheet, IsAFourBitBitmapWithTheFixedPalette) {

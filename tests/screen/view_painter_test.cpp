@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 
 #include "model/StatusText.h"
-#include "paint_support.h"
+#include "PaintSupport.h"
 #include "ui/Layout.h"
 
 namespace tallix {
 namespace {
 
-using namespace tallix::testing;
+using namespace tallix::test;
 
 class ViewPaint : public ::testing::Test {
   protected:

@@ -14,7 +14,7 @@
 #include "model/PuzzleState.h"
 #include "support/PuzzleGenerator.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 // One string per row, cells separated by spaces: "." an empty white cell, "1".."9" a white cell
 // holding that digit, "#" a black cell without clues, "D\A" a black cell with down clue D and
@@ -203,4 +203,4 @@ inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, in
     }
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

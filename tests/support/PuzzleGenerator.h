@@ -7,7 +7,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 struct GeneratorOptions {
     int width = 10;               // columns including the clue column
@@ -209,4 +209,4 @@ inline void GeneratePuzzle(PuzzleState& state, std::uint32_t seed, const Generat
     }
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

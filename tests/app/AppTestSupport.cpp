@@ -1,9 +1,9 @@
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-namespace tallix::testing {
+namespace tallix::test {
 
 QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
@@ -50,4 +50,4 @@ void PaintAndSettle(RunningApp& running) {
     }
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

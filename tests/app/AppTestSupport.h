@@ -17,7 +17,7 @@
 #include "ui/TallixApplication.h"
 #include "ui/BoardView.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // File dialogs that answer from a script: each Choose* call takes the next path ("" = cancel).
 class ScriptedFileDialogs : public FileDialogs {
@@ -112,4 +112,4 @@ std::unique_ptr<RunningApp> StartApp(const QStringList& arguments = {});
 // Paints the view now and lets the window settle to the size that the paint asked for.
 void PaintAndSettle(RunningApp& running);
 
-}  // namespace tallix::testing
+}  // namespace tallix::test
