@@ -7,13 +7,15 @@
 //
 //   build/counter_bench [--repeat N] [--plain-budget-ms M] [CORPUS_DIR]
 // CORPUS_DIR defaults to $TALLIX_CORPUS or ../shared/corpus/external beside the project.
-// Figures per puzzle are the median of N runs (default 5); the exit status is 1 when any
-// count differs from the known one.
+// Figures per puzzle are the median of N runs (default 5) in thread CPU time; the plain counter
+// gets a wall-clock budget per puzzle. The exit status is 1 when any count differs from the
+// known one.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,14 +129,21 @@ struct Timing {
     tallix::SolutionCount result;
 };
 
-// The median of `repeat` counts to 2 (the result of the last).
+// CPU time of this thread: the figures stay those of one core on a busy machine.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The median of `repeat` counts to 2 (the result of the last), in thread CPU time.
 Timing TimeCount(const PuzzleState& state, int repeat) {
     std::vector<double> times;
     Timing timing;
     for (int i = 0; i < repeat; ++i) {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         timing.result = tallix::CountSolutions(state);
-        times.push_back(Milliseconds(Clock::now() - start));
+        times.push_back(ThreadMilliseconds() - start);
     }
     std::sort(times.begin(), times.end());
     timing.ms = times[times.size() / 2];
