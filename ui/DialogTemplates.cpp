@@ -18,7 +18,7 @@ constexpr ControlKind kIcon = ControlKind::Icon;
 const ControlTemplate kAbout[] = {
     {kIcon, kNoId, nullptr, kAppIconPath, 6, 24, 18, 20},
     {kStatic, kNoId, "簡易タリックス　Ver 3.2", nullptr, 6, 6, 74, 8},
-    {kStatic, kNoId, "Qt 6 版 (Tallix 0.1)", nullptr, 30, 18, 65, 8},
+    {kStatic, kNoId, "Qt 6 版 (Tallix " TALLIX_VERSION ")", nullptr, 30, 18, 65, 8},
     {kDefault, kOk, "OK", nullptr, 45, 33, 32, 14},
 };
 
