@@ -2,13 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <string>
 
+#include "model/StatusText.h"
 #include "model/PuzzleFile.h"
 #include "platform/Canvas.h"
 #include "platform/FileDialogs.h"
@@ -106,6 +109,37 @@ void BoardView::RebuildAtNextPaint(int width, int height) {
     InvalidateAll();
 }
 
+void BoardView::ShowLoadProblem(const std::string& reason) {
+    loadProblem_ = reason.empty() ? QString()
+                                  : UiString(UiText::LoadProblemTip).arg(QString::fromLocal8Bit(
+                                        reason.data(), static_cast<int>(reason.size())));
+}
+
+QString BoardView::ToolTipAt(QPoint viewportPoint) const {
+    const int x = viewportPoint.x() + ScrollX();
+    const int y = viewportPoint.y() + ScrollY();
+    if (state_.status == kStatusUnreadable &&
+        layout::StrictlyInside(layout::MessageLineArea(), x, y)) {
+        return loadProblem_;
+    }
+    return QString();
+}
+
+bool BoardView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAt(help->pos());
+    if (!tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 void BoardView::OpenPuzzle() {
     const QString path = fileDialogs_.ChooseFileToOpen(
         Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
@@ -113,7 +147,8 @@ void BoardView::OpenPuzzle() {
         return;
     }
     // A file that cannot be read shows on the message line; the loader keeps the board.
-    LoadPuzzle(state_, LocalPath(path));
+    const FileResult result = LoadPuzzle(state_, LocalPath(path));
+    ShowLoadProblem(result.ok ? std::string() : result.error);
     InvalidateAll();
 }
 

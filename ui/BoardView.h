@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <functional>
+#include <string>
 
 #include "model/PuzzleState.h"
 #include "platform/WindowServices.h"
@@ -60,7 +61,15 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void ResizeMainWindow(int outerWidth, int outerHeight) override;
     void SetScrollSizes(int totalWidth, int totalHeight) override;
 
+    // Why the last file could not be read (names the file). The message line only says that it
+    // could not; resting the mouse on that line shows this reason while the message stands.
+    void ShowLoadProblem(const std::string& reason);
+    const QString& loadProblem() const { return loadProblem_; }
+    // The tooltip for a point of the viewport; empty where there is none.
+    QString ToolTipAt(QPoint viewportPoint) const;
+
   protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -87,6 +96,7 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     QPoint lastPress_;
     int totalWidth_ = 0;
     int totalHeight_ = 0;
+    QString loadProblem_;
 };
 
 }  // namespace tallix

@@ -16,6 +16,7 @@ const StringEntry kStrings[] = {
     {UiText::ParseIntRange, "%1 から %2 までの整数を入力してください。"},
     {UiText::SaveFailed, "ﾃﾞｰﾀを保存できませんでした。"},
     {UiText::ExportFailed, "ﾃｷｽﾄ形式で保存できませんでした。"},
+    {UiText::LoadProblemTip, "読み込めなかった理由: %1"},
     {UiText::DataFilter, "Data Files (*.sum)"},
     {UiText::TextFilter, "TXTﾌｧｲﾙ (*.txt)"},
 };

@@ -13,6 +13,7 @@ enum class UiText {
     ParseIntRange,
     SaveFailed,
     ExportFailed,
+    LoadProblemTip,  // the reason a file could not be read, %1 naming the file
     DataFilter,
     TextFilter,
 };

@@ -28,16 +28,6 @@ const CommandEntry<TallixApplication> kApplicationCommands[] = {
     {Command::PrinterSetup, &TallixApplication::OpenPrinterSetup},
 };
 
-// The first argument that is not an option.
-QString FileArgument(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            return argument;
-        }
-    }
-    return QString();
-}
-
 }  // namespace
 
 TallixApplication::TallixApplication(FileDialogs* fileDialogs)
@@ -54,7 +44,7 @@ TallixApplication::~TallixApplication() {
     }
 }
 
-void TallixApplication::Start(const QStringList& arguments) {
+void TallixApplication::Start(const std::string& puzzleFile) {
     // The program speaks Japanese, so Qt's standard dialogs do too where Qt has the texts.
     if (qtTexts_.load(QStringLiteral("qtbase_ja"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -71,11 +61,10 @@ void TallixApplication::Start(const QStringList& arguments) {
     });
     mainWindow_->SetRoute(view_, this);
 
-    const QString path = FileArgument(arguments);
-    if (path.isEmpty()) {
+    if (puzzleFile.empty()) {
         mainWindow_->ShowUntitledPuzzle();
     } else {
-        OpenFromCommandLine(path);
+        OpenFromCommandLine(puzzleFile);
     }
     view_->ResetScrollSizes();
 
@@ -89,13 +78,14 @@ void TallixApplication::Start(const QStringList& arguments) {
 // A puzzle file named on the command line (as when a file manager opens it) is read like the
 // load command reads it. One that cannot be read leaves the empty board with the cannot-read
 // message, and the caption does not name it.
-void TallixApplication::OpenFromCommandLine(const QString& path) {
-    const FileResult result = LoadPuzzle(*state_, QFile::encodeName(path).toStdString());
+void TallixApplication::OpenFromCommandLine(const std::string& path) {
+    const FileResult result = LoadPuzzle(*state_, path);
     if (result.ok) {
-        mainWindow_->ShowPuzzlePath(path);
+        mainWindow_->ShowPuzzlePath(QFile::decodeName(path.c_str()));
         return;
     }
     mainWindow_->ShowUntitledPuzzle();
+    view_->ShowLoadProblem(result.error);
     ClearBoard(*state_);
     state_->status = kStatusUnreadable;
     state_->resizePending = 1;  // the first paint sizes the window for the board

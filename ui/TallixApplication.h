@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <string>
 
 #include "model/PuzzleState.h"
 #include "ui/CommandTarget.h"
@@ -25,7 +26,9 @@ class TallixApplication : public CommandTarget {
 
     // Creates the main window and the view and shows the window. arguments are the command
     // line without the program name; a file named there is loaded as a puzzle.
-    void Start(const QStringList& arguments);
+    // Shows the window; puzzleFile (the name's bytes as the system gave them), when not empty,
+    // is opened as the load command opens a file.
+    void Start(const std::string& puzzleFile);
 
     bool HandleCommand(Command command) override;
     void ShowAbout();
@@ -41,7 +44,7 @@ class TallixApplication : public CommandTarget {
     BoardView* view() { return view_; }
 
   private:
-    void OpenFromCommandLine(const QString& path);
+    void OpenFromCommandLine(const std::string& path);
 
     std::unique_ptr<PuzzleState> state_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;

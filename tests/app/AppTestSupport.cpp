@@ -1,7 +1,10 @@
 #include "AppTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
+
+#include "ui/EditorArguments.h"
 
 namespace tallix::test {
 
@@ -27,9 +30,17 @@ void Reject(QWidget* modal) {
 }
 
 std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments) {
+        bytes.push_back(QFile::encodeName(argument).toStdString());
+    }
+    return StartAppWithArguments(bytes);
+}
+
+std::unique_ptr<RunningApp> StartAppWithArguments(const std::vector<std::string>& arguments) {
     auto running = std::make_unique<RunningApp>();
     running->app = std::make_unique<TallixApplication>(&running->dialogs);
-    running->app->Start(arguments);
+    running->app->Start(ParseEditorArguments(arguments).puzzleFile);
     PaintAndSettle(*running);
     return running;
 }

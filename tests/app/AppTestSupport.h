@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/FileDialogs.h"
@@ -108,6 +109,8 @@ struct RunningApp {
 
 // Starts the application with the given command line and lets the first paint happen.
 std::unique_ptr<RunningApp> StartApp(const QStringList& arguments = {});
+// The same with the command line's bytes as the system gives them (any encoding).
+std::unique_ptr<RunningApp> StartAppWithArguments(const std::vector<std::string>& arguments);
 
 // Paints the view now and lets the window settle to the size that the paint asked for.
 void PaintAndSettle(RunningApp& running);

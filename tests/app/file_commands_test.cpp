@@ -3,10 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <string>
+#include <vector>
 
 #include "AppTestSupport.h"
+#include "model/PuzzleFile.h"
 #include "ui/Command.h"
+#include "ui/EditorArguments.h"
 
 namespace tallix::test {
 namespace {
@@ -146,6 +152,83 @@ TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
         EXPECT_EQ(running->state().paintStage, 2);
         EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
         EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(560, 390));
+    }
+}
+
+TEST(CommandLine, AFileWhoseNameIsNotUtf8Opens) {
+    QTemporaryDir folder;
+    const std::string path = QFile::encodeName(folder.path()).toStdString() + "/caf\xe9\xff.sum";
+    {
+        auto writer = StartApp();
+        MakePuzzle(writer->state());
+        ASSERT_TRUE(SavePuzzle(writer->state(), path).ok);
+    }
+    auto running = StartAppWithArguments({path});
+    EXPECT_EQ(running->state().status, 0);
+    EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
+    EXPECT_TRUE(running->view().loadProblem().isEmpty());
+}
+
+// The message line keeps its one sentence; the reason, naming the file, shows as a tooltip on
+// that line while the message stands, for a file from the command line or from the menu.
+TEST(LoadProblem, TheReasonShowsOnTheMessageLine) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing.sum");
+    auto running = StartApp({missing});
+    EXPECT_TRUE(running->view().loadProblem().contains(QStringLiteral("missing.sum")));
+    EXPECT_TRUE(running->view().loadProblem().contains(QStringLiteral("No such file")));
+
+    QWidget* viewport = running->view().viewport();
+    const QPoint onMessage(60, 36);
+    QHelpEvent help(QEvent::ToolTip, onMessage, viewport->mapToGlobal(onMessage));
+    QCoreApplication::sendEvent(viewport, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), running->view().loadProblem());
+    EXPECT_EQ(running->view().ToolTipAt(QPoint(150, 150)), QString());  // on the board: none
+
+    QFile broken(folder.filePath("broken.sum"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02");
+    broken.close();
+    running->dialogs.paths = {broken.fileName()};
+    running->mainWindow().RouteCommand(Command::OpenPuzzle);
+    EXPECT_TRUE(running->view().loadProblem().contains(QStringLiteral("broken.sum")));
+
+    // A good load takes the reason away with the message.
+    const QString good = folder.filePath("good.sum");
+    ASSERT_TRUE(SavePuzzle(running->state(), QFile::encodeName(good).toStdString()).ok);
+    running->dialogs.paths = {good};
+    running->mainWindow().RouteCommand(Command::OpenPuzzle);
+    EXPECT_TRUE(running->view().loadProblem().isEmpty());
+    EXPECT_EQ(running->view().ToolTipAt(onMessage), QString());
+}
+
+TEST(EditorArguments, OneFileAndTheUsualOptions) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        bool help;
+        bool version;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{}, "", false, false, ""},
+        {{"a.sum"}, "a.sum", false, false, ""},
+        {{"--", "-x.sum"}, "-x.sum", false, false, ""},
+        {{"-"}, "-", false, false, ""},
+        {{"--help"}, "", true, false, ""},
+        {{"--version"}, "", false, true, ""},
+        {{"-x.sum"}, "", false, false,
+         "unknown option '-x.sum' (put -- before a file name that starts with -)"},
+        {{"a.sum", "b.sum"}, "a.sum", false, false,
+         "only one puzzle file can be opened, not also 'b.sum'"},
+    };
+    for (const Case& c : cases) {
+        const EditorArguments parsed = ParseEditorArguments(c.arguments);
+        EXPECT_EQ(parsed.puzzleFile, c.file);
+        EXPECT_EQ(parsed.help, c.help);
+        EXPECT_EQ(parsed.version, c.version);
+        EXPECT_EQ(parsed.problem, c.problem);
     }
 }
 
