@@ -1,6 +1,5 @@
 // The generator: time to a unique puzzle (12 x 12 and 25 x 35, any difficulty), and per star
-// target the share of tries that hit it. Uses the stand-in counter until the analyser's own
-// solution counter is plugged in.
+// target the share of tries that hit it.
 //
 //   build/bench/generator_bench --benchmark_repetitions=1
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 
 namespace tallix {
 
-struct SolutionCount {
+struct UniquenessAnswer {
     int count = 0;         // solutions found, at most the limit
     bool complete = true;  // false: stopped (cancelled or out of budget) before the count was sure
     int differX = -1;      // with two solutions found: a cell where they differ
@@ -18,7 +18,12 @@ struct SolutionCount {
 
 // Counts the solutions of the puzzle given by its clues, black cells and variant switch (digits
 // in the cells are ignored), stopping at the limit. Must be exact when complete.
-using SolutionCounter = std::function<SolutionCount(const PuzzleState& puzzle, int limit,
-                                                    const std::atomic<bool>* cancel)>;
+// CountSolutionsForGenerator below wraps the analyser's counter (solver/SolutionCounter.h).
+using SolutionCounter = std::function<UniquenessAnswer(const PuzzleState& puzzle, int limit,
+                                                       const std::atomic<bool>* cancel)>;
+
+// The analyser's exact solution counter, in the form above.
+UniquenessAnswer CountSolutionsForGenerator(const PuzzleState& puzzle, int limit,
+                                            const std::atomic<bool>* cancel);
 
 }  // namespace tallix

@@ -7,7 +7,6 @@
 #include "generator/DigitFill.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/GridPlan.h"
-#include "generator/StandInCounter.h"
 #include "model/FileChecks.h"
 #include "model/StatusText.h"
 #include "solver/AutoSolve.h"
@@ -34,9 +33,7 @@ class Generation {
           counter_(request.counter),
           start_(std::chrono::steady_clock::now()) {
         if (!counter_) {
-            counter_ = [](const PuzzleState& puzzle, int limit, const std::atomic<bool>* cancel) {
-                return CountSolutionsStandIn(puzzle, limit, cancel);
-            };
+            counter_ = CountSolutionsForGenerator;
         }
     }
 
@@ -137,7 +134,7 @@ class Generation {
             int x = -1;
             int y = -1;
             if (solved->status == kStatusSolved) {
-                const SolutionCount count = counter_(state, 2, cancel_);
+                const UniquenessAnswer count = counter_(state, 2, cancel_);
                 if (!count.complete || count.count == 0) {
                     return false;  // cancelled, out of budget, or (never) no solution
                 }

@@ -33,7 +33,7 @@ struct GeneratorRequest {
     double maxScore = -1;
     int maxTries = 300;           // tries before giving up, 1..100000
     double timeLimitSeconds = 0;  // > 0: give up after this long as well
-    SolutionCounter counter;      // empty: the stand-in backtracking counter
+    SolutionCounter counter;      // empty: the analyser's counter (CountSolutionsForGenerator)
 };
 
 struct GeneratorProgress {

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/StandInCounter.h"
 #include "generator/UniquePuzzle.h"
 #include "model/StatusText.h"
 #include "solver/AutoSolve.h"
-#include "solver/SolverTestSupport.h"
+#include "solver/SolutionCounter.h"
 
 namespace tallix {
 namespace {
@@ -89,7 +88,7 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     if (reached != white) {
         return ::testing::AssertionFailure() << reached << " of " << white << " white cells joined";
     }
-    const SolutionCount count = CountSolutionsStandIn(state, 2, nullptr);
+    const SolutionCount count = CountSolutions(state);
     if (!count.complete || count.count != 1) {
         return ::testing::AssertionFailure() << count.count << " solutions";
     }
@@ -213,22 +212,6 @@ TEST(UniquePuzzle, GivesUpWhenTheTargetIsOutOfReach) {
     EXPECT_EQ(made.outcome, GeneratorOutcome::kOutOfTries);
     EXPECT_EQ(made.tries, 3);
     EXPECT_FALSE(made.puzzle);
-}
-
-TEST(StandInCounter, CountsAmbiguousUniqueAndImpossibleBoards) {
-    const auto count = [](const std::vector<std::string>& rows, bool nonConsecutive = false) {
-        auto state = testkit::BoardFromRows(rows);
-        state->nonConsecutive = nonConsecutive ? 1 : 0;
-        return CountSolutionsStandIn(*state, 2, nullptr);
-    };
-    // 1 2 / 2 1 and 2 1 / 1 2.
-    const SolutionCount two = count({"# 3\\ 3\\", "\\3 . .", "\\3 . ."});
-    EXPECT_EQ(two.count, 2);
-    EXPECT_EQ(two.differX, 1);
-    EXPECT_EQ(two.differY, 1);
-    EXPECT_EQ(count({"# 4\\ 6\\", "\\3 . .", "\\7 . ."}).count, 1);  // 1 2 / 3 4
-    EXPECT_EQ(count({"# 3\\ 3\\", "\\3 . .", "\\4 . ."}).count, 0);
-    EXPECT_EQ(count({"# 4\\ 6\\", "\\3 . .", "\\7 . ."}, true).count, 0);  // 1 2 are one apart
 }
 
 }  // namespace
