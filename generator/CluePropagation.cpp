@@ -1,5 +1,8 @@
 #include "generator/CluePropagation.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "solver/DigitSetTables.h"
 
 namespace tallix {
@@ -15,7 +18,6 @@ struct ClueRun {
 struct SetOfSets {
     std::uint64_t word[8] = {};
     void Add(unsigned s) { word[s >> 6] |= std::uint64_t{1} << (s & 63); }
-    bool Has(unsigned s) const { return (word[s >> 6] >> (s & 63)) & 1u; }
 };
 
 class Propagator {
@@ -48,17 +50,31 @@ class Propagator {
         }
     }
 
-    ClueSettlement Settle() {
+    // fresh: the cells that start with every digit (all when null); the others start with
+    // their candidates in `kept`.
+    ClueSettlement Settle(const std::vector<bool>* fresh, const ClueSettlement* kept) {
         ClueSettlement result;
         result.candidates.assign(plan_.cells.size(), 0);
         domain_ = &result.candidates;
-        queued_.assign(runs_.size(), true);
-        for (int r = static_cast<int>(runs_.size()) - 1; r >= 0; --r) {
-            queue_.push_back(r);
-        }
+        queued_.assign(runs_.size(), false);
         for (std::size_t at = 0; at < plan_.cells.size(); ++at) {
-            if (plan_.cells[at] != GridPlan::kBlackCell) {
-                (*domain_)[at] = digitsets::kAll;
+            if (plan_.cells[at] == GridPlan::kBlackCell) {
+                continue;
+            }
+            if (fresh != nullptr && !(*fresh)[at]) {
+                (*domain_)[at] = kept->candidates[at];
+                continue;
+            }
+            (*domain_)[at] = digitsets::kAll;
+            for (int direction = 0; direction < 2; ++direction) {
+                const int r = runOf_[2 * at + direction];
+                if (!queued_[r]) {
+                    queued_[r] = true;
+                    queue_.push_back(r);
+                }
+            }
+            if (nonConsecutive_ && fresh != nullptr) {
+                QueueNeighbours(static_cast<int>(at));
             }
         }
         while (!queue_.empty() || !cellQueue_.empty()) {
@@ -103,6 +119,19 @@ class Propagator {
         }
     }
 
+    // Kept neighbours of a fresh cell pass their bans on to it.
+    void QueueNeighbours(int at) {
+        const int x = at % plan_.width;
+        const int y = at / plan_.width;
+        const int nx[4] = {x - 1, x + 1, x, x};
+        const int ny[4] = {y, y, y - 1, y + 1};
+        for (int i = 0; i < 4; ++i) {
+            if (!plan_.Black(nx[i], ny[i])) {
+                cellQueue_.push_back(plan_.Index(nx[i], ny[i]));
+            }
+        }
+    }
+
     // Non-consecutive: the neighbours lose the digits every candidate of the cell touches.
     void ReviseNeighbours(int at) {
         const DigitMask ban = tables_.nonConsecutiveBan[(*domain_)[at]];
@@ -122,7 +151,8 @@ class Propagator {
 
     // Forward, the digit sets that give the first k cells distinct candidates and belong to some
     // combination of the clue; backward, those the other cells complete; a digit stays where it
-    // joins the two.
+    // joins the two. The sets of sets are 512-bit words, so adding a digit to every set at once
+    // is a shift.
     void ReviseRun(int r) {
         const ClueRun& run = runs_[r];
         const std::uint64_t* part = tables_.partOfCombination[run.length][run.sum];
@@ -133,28 +163,30 @@ class Propagator {
         SetOfSets reach[10];
         reach[0].Add(0);
         for (int k = 0; k < run.length; ++k) {
-            ForEach(reach[k], [&](unsigned s) {
-                for (unsigned free = candidates[k] & ~s; free != 0; free &= free - 1) {
-                    const unsigned next = s | (free & (0u - free));
-                    if (digitsets::Contains(part, next)) {
-                        reach[k + 1].Add(next);
-                    }
+            for (int w = 0; w < 8; ++w) {
+                std::uint64_t next = 0;
+                for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                    next |= AddDigit(reach[k].word, __builtin_ctz(free), w);
                 }
-            });
+                reach[k + 1].word[w] = next & part[w];
+            }
         }
         SetOfSets good = reach[run.length];
         DigitMask support[9] = {};
         for (int k = run.length - 1; k >= 0; --k) {
             SetOfSets previous;
-            ForEach(good, [&](unsigned s) {
-                for (unsigned digits = s & candidates[k]; digits != 0; digits &= digits - 1) {
-                    const unsigned bit = digits & (0u - digits);
-                    if (reach[k].Has(s & ~bit)) {
-                        support[k] = static_cast<DigitMask>(support[k] | bit);
-                        previous.Add(s & ~bit);
-                    }
+            for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                const int j = __builtin_ctz(free);
+                std::uint64_t found = 0;
+                for (int w = 0; w < 8; ++w) {
+                    const std::uint64_t from = RemoveDigit(good.word, j, w) & reach[k].word[w];
+                    previous.word[w] |= from;
+                    found |= from;
                 }
-            });
+                if (found != 0) {
+                    support[k] = static_cast<DigitMask>(support[k] | (1u << j));
+                }
+            }
             good = previous;
         }
         for (int k = 0; k < run.length; ++k) {
@@ -162,14 +194,29 @@ class Propagator {
         }
     }
 
-    template <typename Visit>
-    static void ForEach(const SetOfSets& sets, Visit visit) {
-        for (unsigned w = 0; w < 8; ++w) {
-            for (std::uint64_t bits = sets.word[w]; bits != 0; bits &= bits - 1) {
-                visit(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits)));
-            }
+    // Word w of { S + digit j : S in sets, S without j } (digit j is bit j).
+    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] & kWithout[j]) << (1u << j);
         }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? sets[w ^ bit] : 0;
     }
+
+    // Word w of { S - digit j : S in sets, S with j }.
+    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] >> (1u << j)) & kWithout[j];
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? 0 : sets[w | bit];
+    }
+
+    // Bit p on when the set p (a position within a word) lacks digit bit j.
+    static constexpr std::uint64_t kWithout[6] = {
+        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
+        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
+    };
 
     const GridPlan& plan_;
     bool nonConsecutive_;
@@ -186,7 +233,26 @@ class Propagator {
 }  // namespace
 
 ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive) {
-    return Propagator(plan, nonConsecutive).Settle();
+    return Propagator(plan, nonConsecutive).Settle(nullptr, nullptr);
+}
+
+ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridPlan& before,
+                          const ClueSettlement& settledBefore, int radius) {
+    std::vector<bool> fresh(plan.cells.size(), false);
+    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
+        if (plan.cells[at] == before.cells[at]) {
+            continue;
+        }
+        const int x = static_cast<int>(at) % plan.width;
+        const int y = static_cast<int>(at) / plan.width;
+        for (int cy = std::max(1, y - radius); cy <= std::min(plan.height - 1, y + radius); ++cy) {
+            const int reach = radius - std::abs(cy - y);
+            for (int cx = std::max(1, x - reach); cx <= std::min(plan.width - 1, x + reach); ++cx) {
+                fresh[plan.Index(cx, cy)] = true;
+            }
+        }
+    }
+    return Propagator(plan, nonConsecutive).Settle(&fresh, &settledBefore);
 }
 
 }  // namespace tallix

@@ -30,6 +30,10 @@ constexpr int kFarApartSamples = 16;
 constexpr int kRepairSpacing = 6;
 // A black repair may take this many white cells with it (its mirror and the tidying).
 constexpr int kMostCellsLost = 8;
+// SettleNear's radius when repairs are ranked on large boards.
+constexpr int kEstimateRadius = 6;
+// Rounds without a new fewest count of open candidates before the open cells are refilled.
+constexpr int kStalledRounds = 8;
 // Repairs tried per round, the best kept.
 constexpr int kRepairSamples = 8;
 // Repairs turn cells black while fewer cells than this (percent, border included) are black.
@@ -146,14 +150,23 @@ class Generation {
     // which cells to change. The plan's digits stay a solution throughout.
     bool MakeUnique(GridPlan& plan, GeneratorRandom& random) {
         const int whiteAtStart = plan.WhiteCount();
-        const int maxRounds = 60 + whiteAtStart / 8;
+        const int maxRounds = 60 + whiteAtStart / 3;
+        int fewestSpare = 9 * static_cast<int>(plan.cells.size());
+        int stalled = 0;
         for (int round = 0; round < maxRounds; ++round) {
             if (Cancelled()) {
                 return false;
             }
-            const ClueSettlement settled = SettleFromClues(plan, request_.nonConsecutive);
+            ClueSettlement settled = SettleFromClues(plan, request_.nonConsecutive);
             if (settled.open.empty()) {
                 return true;
+            }
+            stalled = settled.spare < fewestSpare ? 0 : stalled + 1;
+            fewestSpare = std::min(fewestSpare, settled.spare);
+            if (stalled >= kStalledRounds && Refill(plan, random, settled.open)) {
+                stalled = 0;
+                fewestSpare = 9 * static_cast<int>(plan.cells.size());
+                continue;
             }
             std::vector<int> targets = settled.open;
             bool fromCounter = false;
@@ -173,11 +186,25 @@ class Generation {
             }
             Report();
             if (fromCounter || whiteAtStart <= kWhiteCellsForCounter ||
-                !RepairFarApart(plan, random, targets, settled.spare)) {
+                !RepairFarApart(plan, random, targets, settled)) {
                 ++repairs_;
                 BestRepair(plan, random, targets, settled.spare);
             }
         }
+        return false;
+    }
+
+    // New digits for the cells the clues leave open, the others kept: a larger step than a
+    // repair, for when repairs stop helping.
+    bool Refill(GridPlan& plan, GeneratorRandom& random, const std::vector<int>& open) {
+        const GridPlan before = plan;
+        for (int at : open) {
+            plan.cells[at] = GridPlan::kOpenCell;
+        }
+        if (FillDigits(plan, request_.nonConsecutive, DigitPreference::kExtremes, random)) {
+            return true;
+        }
+        plan = before;
         return false;
     }
 
@@ -209,8 +236,9 @@ class Generation {
 
     // The best of the two repairs at a cell, by the candidates the clues leave (fewer is
     // better); spare is that count when the repair is worse than `baseline`.
-    Change BestAt(const GridPlan& plan, GeneratorRandom& random, int at, int baseline,
-                  int& spare) const {
+    // With `settled` (the plan's settling) the count is SettleNear's quicker estimate.
+    Change BestAt(const GridPlan& plan, GeneratorRandom& random, int at, int baseline, int& spare,
+                  const ClueSettlement* settled = nullptr) const {
         const int cells = plan.width * plan.height;
         const bool blackAllowed = (cells - plan.WhiteCount()) * 100 < cells * kBlackPercentWanted;
         const int x = at % plan.width;
@@ -224,7 +252,11 @@ class Generation {
             if (!Apply(trial, random, change)) {
                 return;
             }
-            const int left = SettleFromClues(trial, request_.nonConsecutive).spare;
+            const int left =
+                settled != nullptr
+                    ? SettleNear(trial, request_.nonConsecutive, plan, *settled, kEstimateRadius)
+                          .spare
+                    : SettleFromClues(trial, request_.nonConsecutive).spare;
             if (left < spare || (left == spare && best.at >= 0 && random.Chance(1, 2))) {
                 spare = left;
                 best = change;
@@ -263,8 +295,10 @@ class Generation {
     // at once (they barely interact).
     // False when no repair helped.
     bool RepairFarApart(GridPlan& plan, GeneratorRandom& random, std::vector<int> targets,
-                        int spareNow) {
+                        const ClueSettlement& settled) {
         std::vector<Change> chosen;
+        int bestSpare = 0;
+        int bestIndex = 0;
         for (int sample = 0; sample < kFarApartSamples && !targets.empty(); ++sample) {
             const int pick = random.Below(static_cast<int>(targets.size()));
             const int at = targets[pick];
@@ -279,19 +313,34 @@ class Generation {
                 continue;
             }
             int spare = 0;
-            const Change change = BestAt(plan, random, at, spareNow, spare);
+            const Change change = BestAt(plan, random, at, settled.spare, spare, &settled);
             if (change.at >= 0) {
+                if (chosen.empty() || spare < bestSpare) {
+                    bestSpare = spare;
+                    bestIndex = static_cast<int>(chosen.size());
+                }
                 chosen.push_back(change);
             }
         }
-        for (const Change& change : chosen) {
-            GridPlan before = plan;
-            if (!Apply(plan, random, change)) {
-                plan = std::move(before);
-            }
-            ++repairs_;
+        if (chosen.empty()) {
+            return false;
         }
-        return !chosen.empty();
+        // Together they may undo each other: then the best alone.
+        const GridPlan before = plan;
+        for (const Change& change : chosen) {
+            GridPlan kept = plan;
+            if (!Apply(plan, random, change)) {
+                plan = std::move(kept);
+            }
+        }
+        if (chosen.size() > 1 &&
+            SettleFromClues(plan, request_.nonConsecutive).spare >= settled.spare) {
+            plan = before;
+            Apply(plan, random, chosen[bestIndex]);
+            chosen.resize(1);
+        }
+        repairs_ += static_cast<int>(chosen.size());
+        return true;
     }
 
     static int Distance(const GridPlan& plan, int a, int b) {
