@@ -7,9 +7,9 @@
 // cells the clues leave open, or where the counter's second solution differs, are the ones
 // repaired, each repair chosen among a few by how much it settles. The counter confirms the
 // result, and one analysis at the end gives the stars and score checked against the target.
-// Tries are independent and each draws
-// from its own generator seeded by (seed, try number), so a seed always gives the same puzzle
-// whatever the machine (the time limit only decides whether it is reached).
+// Tries are independent and each draws from its own generator seeded by (seed, try number), so
+// a seed always gives the same puzzle whatever the machine (the time limit only decides whether
+// it is reached).
 //
 // Safe to run on a worker thread: it touches nothing but its own data, reports progress through
 // the callback (on the calling thread) and stops soon after cancel is set.
