@@ -1,0 +1,449 @@
+#include "solver/SolutionCounter.h"
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include "solver/CounterBoard.h"
+#include "solver/DigitSetTables.h"
+
+namespace tallix {
+namespace {
+
+using digitsets::Contains;
+
+int CountBits(unsigned mask) {
+    static const auto table = [] {
+        std::array<std::uint8_t, 512> counts{};
+        for (unsigned m = 1; m < 512; ++m) {
+            counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+        }
+        return counts;
+    }();
+    return table[mask];
+}
+
+int LowestDigit(unsigned mask) {
+    return __builtin_ctz(mask) + 1;
+}
+
+class CounterSearch {
+  public:
+    CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
+        : options_(options),
+          result_(result),
+          tables_(digitsets::GetTables()),
+          nonConsecutive_(state.nonConsecutive != 0),
+          limit_(options.limit < 1 ? 1 : options.limit) {
+        BuildCounterBoard(state, board_);
+    }
+
+    void Run() {
+        for (int i = 0; i < board_.cellCount; ++i) {
+            domain_[i] = digitsets::kAll;
+        }
+        for (int r = 0; r < board_.runCount; ++r) {
+            weight_[r] = 1;
+            EnqueueRun(r);
+        }
+        if (Propagate()) {
+            const int rootMark = trailSize_;
+            // Runs of the search with a growing node budget. A run that ends within its budget
+            // has searched everything and its count is exact; one that meets its budget is
+            // dropped, keeping the solutions it found and the run weights it learnt, and the
+            // next run starts over with a budget larger by a fifth. Frequent restarts with
+            // random digits escape the early wrong turns that leave a large board's search
+            // stuck in a dead subtree; the slowly growing budget keeps the search complete.
+            for (std::int64_t budget = kFirstBudget;; budget += budget / 5) {
+                budget_ = budget;
+                runNodes_ = 0;
+                runSolutions_ = 0;
+                overBudget_ = false;
+                Search();
+                Undo(rootMark);
+                if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
+                    break;
+                }
+            }
+            if (!result_.cancelled && !overBudget_ && runSolutions_ > result_.count) {
+                result_.count = runSolutions_;  // beyond the two kept, counted by the last run
+            }
+        }
+        result_.complete = !result_.cancelled;
+    }
+
+  private:
+    struct TrailEntry {
+        std::uint16_t cell;
+        std::uint16_t domain;
+    };
+    static constexpr int kMaxCells = CounterBoard::kMaxCells;
+    static constexpr int kMaxRuns = CounterBoard::kMaxRuns;
+
+    static constexpr std::int64_t kFirstBudget = 100;
+
+    bool Stopped() const {
+        return result_.count >= limit_ || runSolutions_ >= limit_ || result_.cancelled ||
+               overBudget_;
+    }
+
+    // One node per pass of the loop: choose a cell, try one of its candidates below, then go on
+    // here with that candidate removed.
+    void Search() {
+        while (true) {
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
+                return;
+            }
+            ++result_.nodes;
+            if (++runNodes_ > budget_) {
+                overBudget_ = true;
+                return;
+            }
+            if (options_.progress && result_.nodes % options_.progressInterval == 0) {
+                options_.progress(result_.nodes);
+            }
+            const int cell = ChooseCell();
+            if (cell < 0) {
+                RecordSolution();
+                return;
+            }
+            const unsigned digit = PickDigit(domain_[cell]);
+            const int mark = trailSize_;
+            if (Narrow(cell, digit, -1) && Propagate()) {
+                Search();
+            }
+            Undo(mark);
+            if (Stopped()) {
+                return;
+            }
+            if (!Narrow(cell, domain_[cell] & ~digit, -1) || !Propagate()) {
+                return;  // the caller undoes what this level narrowed
+            }
+        }
+    }
+
+    // The open cell with the fewest candidates per unit of weight of its two runs (a run's
+    // weight counts the dead ends it caused), the first in board order among equals; -1 when
+    // every cell holds one digit.
+    int ChooseCell() const {
+        int best = -1;
+        std::uint64_t bestCount = 10;
+        std::uint64_t bestWeight = 1;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            const int count = CountBits(domain_[i]);
+            if (count < 2) {
+                continue;
+            }
+            const std::uint64_t weight = weight_[board_.runOf[i][0]] + weight_[board_.runOf[i][1]];
+            if (static_cast<std::uint64_t>(count) * bestWeight < bestCount * weight) {
+                best = i;
+                bestCount = static_cast<std::uint64_t>(count);
+                bestWeight = weight;
+            }
+        }
+        return best;
+    }
+
+    // A candidate picked at random (a fixed sequence, so counts and solutions repeat exactly):
+    // on boards with many solutions a fixed order keeps leading into the same dead ends.
+    unsigned PickDigit(unsigned domain) {
+        random_ ^= random_ << 13;
+        random_ ^= random_ >> 17;
+        random_ ^= random_ << 5;
+        int skip = static_cast<int>(random_ % static_cast<std::uint32_t>(CountBits(domain)));
+        while (skip-- > 0) {
+            domain &= domain - 1;
+        }
+        return domain & (0u - domain);
+    }
+
+    // Counts a solution of this run; keeps the first two different ones over all runs. A later
+    // run may meet again a solution an earlier run found.
+    void RecordSolution() {
+        ++runSolutions_;
+        std::uint8_t* digits = result_.count == 0 ? firstDigits_ : secondDigits_;
+        if (result_.count >= 2) {
+            return;
+        }
+        for (int i = 0; i < board_.cellCount; ++i) {
+            digits[i] = static_cast<std::uint8_t>(LowestDigit(domain_[i]));
+        }
+        if (result_.count == 1 && std::memcmp(firstDigits_, secondDigits_, board_.cellCount) == 0) {
+            return;
+        }
+        SolutionGrid& grid = result_.count == 0 ? result_.first : result_.second;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            grid.digit[board_.column[i]][board_.row[i]] = static_cast<std::int8_t>(digits[i]);
+        }
+        ++result_.count;
+    }
+
+    // Sets the candidates of a cell to `domain` (a subset of the present ones), with its trail
+    // entry, and queues what depends on it except the run `from`. False when nothing is left.
+    bool Narrow(int cell, unsigned domain, int from) {
+        if (domain == 0) {
+            return false;
+        }
+        if (domain == domain_[cell]) {
+            return true;
+        }
+        trail_[trailSize_++] = TrailEntry{static_cast<std::uint16_t>(cell), domain_[cell]};
+        domain_[cell] = static_cast<std::uint16_t>(domain);
+        for (int r : board_.runOf[cell]) {
+            if (r != from) {
+                EnqueueRun(r);
+            }
+        }
+        if (nonConsecutive_ && !cellQueued_[cell]) {
+            cellQueued_[cell] = true;
+            cellQueue_[cellQueueSize_++] = static_cast<std::uint16_t>(cell);
+        }
+        return true;
+    }
+
+    void Undo(int mark) {
+        while (trailSize_ > mark) {
+            const TrailEntry& entry = trail_[--trailSize_];
+            domain_[entry.cell] = entry.domain;
+        }
+    }
+
+    void EnqueueRun(int run) {
+        if (!runQueued_[run]) {
+            runQueued_[run] = true;
+            runQueue_[runQueueSize_++] = static_cast<std::uint16_t>(run);
+        }
+    }
+
+    bool Propagate() {
+        while (runQueueSize_ > 0 || cellQueueSize_ > 0) {
+            bool ok;
+            if (cellQueueSize_ > 0) {
+                const int cell = cellQueue_[--cellQueueSize_];
+                cellQueued_[cell] = false;
+                ok = ReviseNeighbours(cell);
+            } else {
+                const int run = runQueue_[--runQueueSize_];
+                runQueued_[run] = false;
+                ok = ReviseRun(run);
+                if (!ok) {
+                    ++weight_[run];
+                }
+            }
+            if (!ok) {
+                ClearQueues();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void ClearQueues() {
+        while (runQueueSize_ > 0) {
+            runQueued_[runQueue_[--runQueueSize_]] = false;
+        }
+        while (cellQueueSize_ > 0) {
+            cellQueued_[cellQueue_[--cellQueueSize_]] = false;
+        }
+    }
+
+    bool ReviseNeighbours(int cell) {
+        const unsigned ban = tables_.nonConsecutiveBan[domain_[cell]];
+        if (ban == 0) {
+            return true;
+        }
+        for (int k = 0; k < board_.neighbourCount[cell]; ++k) {
+            const int other = board_.neighbours[cell][k];
+            if ((domain_[other] & ban) != 0 && !Narrow(other, domain_[other] & ~ban, -1)) {
+                ++weight_[board_.runOf[other][0]];
+                ++weight_[board_.runOf[other][1]];
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Keeps in every cell of the run exactly the candidates that occur in some filling of the
+    // whole run (distinct digits, the clue's sum, each from its cell's candidates).
+    bool ReviseRun(int run) {
+        const CounterBoard::Run& info = board_.runs[run];
+        const int length = info.length;
+        const std::uint16_t* cells = &board_.runCells[info.firstCell];
+        unsigned support[9];
+        if (length == 1) {
+            support[0] = domain_[cells[0]] & (1u << (info.sum - 1));
+        } else if (length == 2) {
+            const unsigned first = domain_[cells[0]];
+            const unsigned second = domain_[cells[1]];
+            support[0] = first & Complements(second, info.sum);
+            support[1] = second & Complements(first, info.sum);
+        } else {
+            unsigned candidates[9];
+            for (int k = 0; k < length; ++k) {
+                candidates[k] = domain_[cells[k]];
+            }
+            if (!SupportedDigits(candidates, length, info.sum, support)) {
+                return false;
+            }
+        }
+        for (int k = 0; k < length; ++k) {
+            if (!Narrow(cells[k], support[k], run)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The digits s - d for the digits d of the mask, without d = s - d (two cells differ).
+    static unsigned Complements(unsigned mask, int sum) {
+        unsigned result = 0;
+        for (; mask != 0; mask &= mask - 1) {
+            const int other = sum - LowestDigit(mask);
+            if (other >= 1 && other <= 9 && other * 2 != sum) {
+                result |= 1u << (other - 1);
+            }
+        }
+        return result;
+    }
+
+    // The run's dynamic programme on digit sets, as 512-bit sets (bit S on: the digit set S).
+    // Forward, reach[k] holds the sets that give the first k cells distinct candidates and are
+    // part of some combination; backward, good[k] the sets of reach[k] that the remaining cells
+    // complete. Adding digit j + 1 to every set lacking it moves bit S to bit S + 2^j: within a
+    // word for j < 6, a move by whole words for j >= 6.
+    bool SupportedDigits(const unsigned* candidates, int length, int sum, unsigned* support) {
+        using Set = std::uint64_t[8];
+        const std::uint64_t* part = tables_.partOfCombination[length][sum];
+        Set reach[10];
+        for (int w = 0; w < 8; ++w) {
+            reach[0][w] = 0;
+        }
+        reach[0][0] = 1;
+        for (int k = 0; k < length; ++k) {
+            std::uint64_t any = 0;
+            for (int w = 0; w < 8; ++w) {
+                std::uint64_t next = 0;
+                for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                    next |= AddDigit(reach[k], __builtin_ctz(free), w);
+                }
+                reach[k + 1][w] = next & part[w];
+                any |= reach[k + 1][w];
+            }
+            if (any == 0) {
+                return false;
+            }
+        }
+        Set good;
+        for (int w = 0; w < 8; ++w) {
+            good[w] = reach[length][w];
+        }
+        for (int k = length - 1; k >= 0; --k) {
+            Set previous = {};
+            support[k] = 0;
+            for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                const int j = __builtin_ctz(free);
+                std::uint64_t found = 0;
+                for (int w = 0; w < 8; ++w) {
+                    const std::uint64_t from = RemoveDigit(good, j, w) & reach[k][w];
+                    previous[w] |= from;
+                    found |= from;
+                }
+                if (found != 0) {
+                    support[k] |= 1u << j;
+                }
+            }
+            for (int w = 0; w < 8; ++w) {
+                good[w] = previous[w];
+            }
+        }
+        return true;
+    }
+
+    // Word w of { S + 2^j : S in sets, S lacks bit j }.
+    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] & kLacking[j]) << (1u << j);
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? sets[w ^ bit] : 0;
+    }
+
+    // Word w of { S - 2^j : S in sets, S has bit j }.
+    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] >> (1u << j)) & kLacking[j];
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? 0 : sets[w | bit];
+    }
+
+    // Bit p on when bit j of p is off, for the six bits of a position within a word.
+    static constexpr std::uint64_t kLacking[6] = {
+        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
+        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
+    };
+
+    const CountOptions& options_;
+    SolutionCount& result_;
+    const digitsets::Tables& tables_;
+    const bool nonConsecutive_;
+    const int limit_;
+    CounterBoard board_;
+    std::uint16_t domain_[kMaxCells] = {};
+    // Each cell's mask shrinks at most eight times along one path.
+    TrailEntry trail_[9 * kMaxCells] = {};
+    int trailSize_ = 0;
+    std::uint16_t runQueue_[kMaxRuns] = {};
+    bool runQueued_[kMaxRuns] = {};
+    int runQueueSize_ = 0;
+    std::uint16_t cellQueue_[kMaxCells] = {};
+    bool cellQueued_[kMaxCells] = {};
+    int cellQueueSize_ = 0;
+    std::uint32_t weight_[kMaxRuns] = {};
+    std::uint8_t firstDigits_[kMaxCells] = {};
+    std::uint8_t secondDigits_[kMaxCells] = {};
+    std::int64_t budget_ = 0;
+    std::int64_t runNodes_ = 0;
+    int runSolutions_ = 0;
+    bool overBudget_ = false;
+    std::uint32_t random_ = 0x9E3779B9u;
+};
+
+void FindDifference(SolutionCount& result) {
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            if (result.first.digit[x][y] != result.second.digit[x][y]) {
+                result.differColumn = x;
+                result.differRow = y;
+                result.differFirst = result.first.digit[x][y];
+                result.differSecond = result.second.digit[x][y];
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    SolutionCount result;
+    result.wellFormed = CheckWellFormed(state);
+    if (result.wellFormed.ok()) {
+        auto search = std::make_unique<CounterSearch>(state, options, result);
+        search->Run();
+        if (result.count >= 2) {
+            FindDifference(result);
+        }
+    } else {
+        result.complete = true;
+    }
+    result.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    return result;
+}
+
+}  // namespace tallix

@@ -1,0 +1,340 @@
+// The solution counter: known counts on small boards, a plain enumeration on generated and
+// damaged boards, the faults that stop a count before the search, the limit and the cancel flag.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/SolutionCounter.h"
+#include "solver/SolverTestSupport.h"
+
+namespace tallix {
+namespace {
+
+using testkit::BoardFromRows;
+
+// Counts by trying every digit in every white cell in board order, checking each run once it is
+// full; slow but plainly right on small boards.
+struct PlainEnumeration {
+    const PuzzleState& state;
+    std::vector<std::pair<int, int>> cells;
+    std::int8_t digit[kGridColumns][kGridRows] = {};
+    int count = 0;
+
+    explicit PlainEnumeration(const PuzzleState& s) : state(s) {
+        for (int x = 1; x < state.width; ++x) {
+            for (int y = 1; y < state.height; ++y) {
+                if (!state.grid[x][y].isBlack()) {
+                    cells.push_back({x, y});
+                }
+            }
+        }
+    }
+    bool RunHolds(int x, int y, int dx, int dy) const {  // run through (x, y), so far
+        while (!state.grid[x - dx][y - dy].isBlack()) {
+            x -= dx;
+            y -= dy;
+        }
+        const int clue = state.grid[x - dx][y - dy].clue(dx ? kAcross : kDown);
+        int sum = 0;
+        unsigned used = 0;
+        int empty = 0;
+        for (; x < state.width && y < state.height && !state.grid[x][y].isBlack();
+             x += dx, y += dy) {
+            const int d = digit[x][y];
+            if (d == 0) {
+                ++empty;
+            } else if (used & (1u << d)) {
+                return false;
+            }
+            used |= 1u << d;
+            sum += d;
+        }
+        return sum + empty <= clue && sum + 9 * empty >= clue;  // each empty cell holds 1..9
+    }
+    bool NeighboursHold(int x, int y) const {
+        const int d = digit[x][y];
+        for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+            const int e = digit[nx][ny];
+            if (e != 0 && (e == d - 1 || e == d + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Fill(std::size_t i, int limit) {
+        if (count >= limit) {
+            return;
+        }
+        if (i == cells.size()) {
+            ++count;
+            return;
+        }
+        const auto [x, y] = cells[i];
+        for (int d = 1; d <= 9; ++d) {
+            digit[x][y] = static_cast<std::int8_t>(d);
+            if (RunHolds(x, y, 1, 0) && RunHolds(x, y, 0, 1) &&
+                (state.nonConsecutive == 0 || NeighboursHold(x, y))) {
+                Fill(i + 1, limit);
+            }
+        }
+        digit[x][y] = 0;
+    }
+};
+
+// Whether a grid of digits fills the board by its rules.
+::testing::AssertionResult Fills(const PuzzleState& state, const SolutionGrid& grid) {
+    PlainEnumeration check(state);
+    std::memcpy(check.digit, grid.digit, sizeof grid.digit);
+    for (auto [x, y] : check.cells) {
+        if (grid.digit[x][y] < 1 || grid.digit[x][y] > 9 || !check.RunHolds(x, y, 1, 0) ||
+            !check.RunHolds(x, y, 0, 1) || (state.nonConsecutive && !check.NeighboursHold(x, y))) {
+            return ::testing::AssertionFailure() << "breaks a rule at (" << x << ", " << y << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct KnownCount {
+    const char* name;
+    std::vector<std::string> rows;
+    bool nonConsecutive;
+    int count;  // counted to 100
+};
+
+const KnownCount kKnownCounts[] = {
+    {"unique 2x2", {"# 4\\ 3\\", "\\3 . .", "\\4 . ."}, false, 1},
+    {"two 2x2", {"# 3\\ 3\\", "\\3 . .", "\\3 . ."}, false, 2},
+    {"none, seen at once", {"# 4\\ 4\\", "\\3 . .", "\\3 . ."}, false, 0},
+    {"two 2x2 lose both to the rule", {"# 3\\ 3\\", "\\3 . .", "\\3 . ."}, true, 0},
+    {"one-cell runs", {"# 1\\ 2\\", "\\3 . ."}, false, 1},
+    {"many in a 3x3 block",
+     {"# 15\\ 15\\ 15\\", "\\15 . . .", "\\15 . . .", "\\15 . . ."},
+     false,
+     100},
+};
+
+TEST(SolutionCounter, CountsSmallBoardsExactly) {
+    for (const KnownCount& known : kKnownCounts) {
+        auto state = BoardFromRows(known.rows);
+        state->nonConsecutive = known.nonConsecutive ? 1 : 0;
+        CountOptions options;
+        options.limit = 100;
+        const SolutionCount result = CountSolutions(*state, options);
+        EXPECT_TRUE(result.wellFormed.ok()) << known.name;
+        EXPECT_TRUE(result.complete) << known.name;
+        EXPECT_FALSE(result.cancelled) << known.name;
+        EXPECT_EQ(result.count, known.count) << known.name;
+        if (result.count >= 1) {
+            EXPECT_TRUE(Fills(*state, result.first)) << known.name;
+        }
+        if (result.count >= 2) {
+            EXPECT_TRUE(Fills(*state, result.second)) << known.name;
+            EXPECT_EQ(result.first.digit[result.differColumn][result.differRow],
+                      result.differFirst);
+            EXPECT_EQ(result.second.digit[result.differColumn][result.differRow],
+                      result.differSecond);
+            EXPECT_NE(result.differFirst, result.differSecond) << known.name;
+            EXPECT_NE(std::memcmp(&result.first, &result.second, sizeof result.first), 0);
+        }
+    }
+}
+
+TEST(SolutionCounter, TheDifferingCellIsTheFirstInBoardOrder) {
+    auto state = BoardFromRows({"# 3\\ 3\\", "\\3 . .", "\\3 . ."});
+    const SolutionCount result = CountSolutions(*state);
+    ASSERT_EQ(result.count, 2);
+    EXPECT_EQ(result.differColumn, 1);
+    EXPECT_EQ(result.differRow, 1);
+}
+
+TEST(SolutionCounter, DigitsEnteredByHandAreIgnored) {
+    auto state = BoardFromRows({"# 3\\ 3\\", "\\3 1 2", "\\3 2 ."});
+    EXPECT_EQ(CountSolutions(*state).count, 2);
+}
+
+// Generated boards, half of them with one clue off by one (no solution, though often no single
+// run shows it), in both rule sets: the same count as the plain enumeration.
+TEST(SolutionCounter, AgreesWithPlainEnumeration) {
+    int zero = 0;
+    int several = 0;
+    int searchedZero = 0;
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        testkit::Random random(seed);
+        testkit::GeneratorOptions options;
+        options.width = 5;
+        options.height = 5 + random.Below(2);
+        options.blackPercent = 15 + random.Below(20);
+        options.nonConsecutive = seed % 3 == 0;
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratePuzzle(*state, seed, options);
+        bool offByOne = false;
+        for (int tries = 0; seed % 2 == 0 && !offByOne && tries < 100; ++tries) {
+            // One clue off by one: the totals of across and down clues disagree.
+            Cell& cell = state->grid[random.Below(state->width)][random.Below(state->height)];
+            if (cell.isBlack() && cell.acrossClue() > 3) {
+                cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
+                offByOne = true;
+            }
+        }
+        CountOptions counterOptions;
+        counterOptions.limit = 20;
+        const SolutionCount result = CountSolutions(*state, counterOptions);
+        if (!result.wellFormed.ok()) {
+            continue;
+        }
+        PlainEnumeration plain(*state);
+        plain.Fill(0, 20);
+        ASSERT_EQ(result.count, plain.count) << "seed " << seed;
+        if (offByOne) {
+            EXPECT_EQ(result.count, 0) << "seed " << seed;
+        }
+        zero += result.count == 0;
+        several += result.count > 1;
+        searchedZero += result.count == 0 && result.nodes > 1;
+        if (result.count >= 1) {
+            EXPECT_TRUE(Fills(*state, result.first)) << "seed " << seed;
+        }
+    }
+    // The cases that matter came up.
+    EXPECT_GT(zero, 5);
+    EXPECT_GT(several, 5);
+    EXPECT_GT(searchedZero, 0);  // no solution, yet propagation at the start did not show it
+}
+
+struct Fault {
+    const char* name;
+    std::vector<std::string> rows;
+    Malformation problem;
+    int column;
+    int row;
+    int kind;
+};
+
+const Fault kFaults[] = {
+    {"run without across clue",
+     {"# 3\\ 3\\", "# . .", "\\3 . ."},
+     Malformation::kRunWithoutClue,
+     0,
+     1,
+     kAcross},
+    {"run without down clue",
+     {"# 3\\ #", "\\3 . .", "\\3 . ."},
+     Malformation::kRunWithoutClue,
+     2,
+     0,
+     kDown},
+    {"white cell in the border",
+     {"# 3\\ 3\\", "1\\3 . .", ". . ."},
+     Malformation::kRunWithoutClue,
+     0,
+     2,
+     0},
+    {"clue before a black cell",
+     {"# 3\\ 3\\ #", "\\3 . . \\4", "\\3 . . #"},
+     Malformation::kClueWithoutCells,
+     3,
+     1,
+     kAcross},
+    {"clue at the edge",
+     {"# 3\\ 3\\", "\\3 . .", "\\3 . .", "5\\ # #"},
+     Malformation::kClueWithoutCells,
+     0,
+     3,
+     kDown},
+    {"run of ten",
+     {"# 1\\ 2\\ 3\\ 4\\ 5\\ 6\\ 7\\ 8\\ 9\\ 1\\", "\\45 . . . . . . . . . ."},
+     Malformation::kRunTooLong,
+     0,
+     1,
+     kAcross},
+    {"sum out of reach",
+     {"# 3\\ 30\\", "\\3 . .", "\\3 . ."},
+     Malformation::kClueUnreachable,
+     2,
+     0,
+     kDown},
+    {"negative clue",
+     {"# 3\\ 3\\", "\\-3 . .", "\\3 . ."},
+     Malformation::kClueUnreachable,
+     0,
+     1,
+     kAcross},
+    // Two faults: the one in the earlier column wins, then the earlier row, then across.
+    {"first of two",
+     {"# 3\\ 30\\", "\\3 . .", "\\30 . ."},
+     Malformation::kClueUnreachable,
+     0,
+     2,
+     kAcross},
+    {"across before down",
+     {"# 30\\ 3\\", "30\\30 . .", "\\3 . ."},
+     Malformation::kClueUnreachable,
+     0,
+     1,
+     kAcross},
+};
+
+TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
+    for (const Fault& fault : kFaults) {
+        auto state = BoardFromRows(fault.rows);
+        const SolutionCount result = CountSolutions(*state);
+        EXPECT_EQ(result.wellFormed.problem, fault.problem) << fault.name;
+        EXPECT_EQ(result.wellFormed.place.column, fault.column) << fault.name;
+        EXPECT_EQ(result.wellFormed.place.row, fault.row) << fault.name;
+        EXPECT_EQ(result.wellFormed.place.kind, fault.kind) << fault.name;
+        EXPECT_EQ(result.count, 0) << fault.name;
+        EXPECT_EQ(result.nodes, 0) << fault.name;
+    }
+}
+
+TEST(SolutionCounter, AFreshBoardIsAFaultAndADamagedSizeIsReadSafely) {
+    auto state = std::make_unique<PuzzleState>();
+    state->width = 10;
+    state->height = 10;
+    ClearBoard(*state);
+    EXPECT_EQ(CountSolutions(*state).wellFormed.problem, Malformation::kRunWithoutClue);
+    state->width = 100;
+    state->height = -3;
+    EXPECT_TRUE(CountSolutions(*state).wellFormed.ok());  // nothing left on the board
+}
+
+TEST(SolutionCounter, StopsAtTheLimit) {
+    auto state = BoardFromRows({"# 15\\ 15\\ 15\\", "\\15 . . .", "\\15 . . .", "\\15 . . ."});
+    for (int limit : {0, 1, 2, 7}) {
+        CountOptions options;
+        options.limit = limit;
+        const SolutionCount result = CountSolutions(*state, options);
+        EXPECT_EQ(result.count, limit < 1 ? 1 : limit);
+        EXPECT_TRUE(result.complete);
+    }
+}
+
+TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
+    testkit::GeneratorOptions generator;
+    generator.width = 25;
+    generator.height = 35;
+    generator.blackPercent = 25;
+    auto state = std::make_unique<PuzzleState>();
+    testkit::GeneratePuzzle(*state, 4, generator);
+    std::atomic<bool> cancel{false};
+    std::int64_t reported = 0;
+    CountOptions options;
+    options.cancel = &cancel;
+    options.progressInterval = 10;
+    options.progress = [&](std::int64_t nodes) {
+        reported = nodes;
+        cancel = nodes >= 50;
+    };
+    const SolutionCount result = CountSolutions(*state, options);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(reported, 50);
+    EXPECT_EQ(result.nodes, 50);
+}
+
+}  // namespace
+}  // namespace tallix
