@@ -9,6 +9,7 @@
 #include <QString>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 namespace tallix {
 
@@ -88,6 +89,9 @@ void DrawBlackCell(const PuzzleState& state, QPainter& painter, int c, int r, co
 }  // namespace
 
 QSize BoardImageSize(const PuzzleState& state, const BoardImageOptions& options) {
+    if (Columns(state) == 0 || Rows(state) == 0) {
+        return QSize();
+    }
     const int cell = CellSize(options);
     const int margin = Margin(cell);
     return QSize(Columns(state) * cell + 2 * margin, Rows(state) * cell + 2 * margin);
@@ -99,7 +103,8 @@ void DrawBoardImage(const PuzzleState& state, QPainter& painter, const BoardImag
     const QFont clueFont = ClueFont(cell);
     const QFont digitFont = DigitFont(cell);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Lines of about one pixel stay crisp without smoothing (smoothed they turn grey).
+    painter.setRenderHint(QPainter::Antialiasing, LineWidth(cell) >= 2.0);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(QPoint(0, 0), BoardImageSize(state, options)), kWhiteColor);
     for (int c = 0; c < Columns(state); ++c) {
@@ -159,6 +164,8 @@ QByteArray BoardSvg(const PuzzleState& state, const BoardImageOptions& options) 
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // Printed, a cell is 7 mm wide, as on the printed page.
+    generator.setResolution(static_cast<int>(std::lround(CellSize(options) * 25.4 / 7.0)));
     generator.setTitle(QStringLiteral("Tallix"));
     QPainter painter;
     if (!painter.begin(&generator)) {
