@@ -1,7 +1,6 @@
 // tallix-cli check: counts each puzzle's solutions exactly, up to a limit, and shows where two
 // of them differ; one JSON line per file, in the order given.
 #include <QCommandLineParser>
-#include <QJsonObject>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -72,10 +71,11 @@ std::string CountLine(const std::string& path, const PuzzleState& state,
     }
     if (count.count >= 2) {
         line.Add("second", SolutionRows(state, count.second));
-        line.Add("differ", QJsonObject{{QStringLiteral("column"), count.differColumn},
-                                       {QStringLiteral("row"), count.differRow},
-                                       {QStringLiteral("first"), count.differFirst},
-                                       {QStringLiteral("second"), count.differSecond}});
+        line.Add("differ", JsonLine()
+                               .Add("column", count.differColumn)
+                               .Add("row", count.differRow)
+                               .Add("first", count.differFirst)
+                               .Add("second", count.differSecond));
     }
     return line.Add("nodes", static_cast<qint64>(count.nodes)).text();
 }

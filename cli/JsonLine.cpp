@@ -22,6 +22,14 @@ JsonLine& JsonLine::Add(const char* key, const QJsonValue& value) {
     return *this;
 }
 
+JsonLine& JsonLine::Add(const char* key, const JsonLine& object) {
+    if (text_.size() > 1) {
+        text_ += ',';
+    }
+    text_ += Encoded(QString::fromUtf8(key)) + ':' + object.text();
+    return *this;
+}
+
 QJsonValue Utf8Value(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

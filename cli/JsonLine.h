@@ -13,6 +13,8 @@ namespace tallix::cli {
 class JsonLine {
   public:
     JsonLine& Add(const char* key, const QJsonValue& value);
+    // A nested object, its fields in their order too.
+    JsonLine& Add(const char* key, const JsonLine& object);
     // The object, without a line end.
     std::string text() const { return text_ + "}"; }
 

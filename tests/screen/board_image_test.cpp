@@ -37,7 +37,8 @@ int CountIn(const QImage& image, int cell, int c, int r, double left, double top
     int count = 0;
     for (int y = static_cast<int>(top * cell); y < bottom * cell; ++y) {
         for (int x = static_cast<int>(left * cell); x < right * cell; ++x) {
-            count += test(QColor(image.pixel(margin + c * cell + x, margin + r * cell + y))) ? 1 : 0;
+            count +=
+                test(QColor(image.pixel(margin + c * cell + x, margin + r * cell + y))) ? 1 : 0;
         }
     }
     return count;

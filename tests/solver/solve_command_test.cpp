@@ -100,6 +100,23 @@ TEST_F(SolveCommand, PrintsTheVerdictAndTheSolvedBoard) {
                            "\"# 4 1 3 #\",\"# # 2 1 #\",\"# # # # #\"]}\n");
 }
 
+// A URL argument and a grid text file are analysed as the .sum file of the same puzzle.
+TEST_F(SolveCommand, ReadsUrlsAndTextFormats) {
+    const std::string sum = SaveExample("example.sum");
+    const std::string url = "https://puzz.link/p?kakuro/4/4/l4-.m.-3l.....d7d8";
+    const std::string grid = (dir_ / "example.txt").string();
+    std::ofstream(grid, std::ios::binary)
+        << "5 5\n- 13, 7, - -\n,13 0 0 4, -\n,8 0 0 0 -\n- ,3 0 0 -\n- - - - -\n";
+    const CliRun run = RunSolve({sum, url, grid});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string result = lines[0].substr(lines[0].find("\"status\""));
+    EXPECT_NE(result.find("\"verdict\":\"solved\""), std::string::npos);
+    EXPECT_EQ(lines[1], "{\"file\":\"" + url + "\"," + result);
+    EXPECT_EQ(lines[2], "{\"file\":\"" + grid + "\"," + result);
+}
+
 TEST_F(SolveCommand, ReportsAContradictionWithItsPlace) {
     const std::string path = Save("broken.sum", {
                                                     "#   3\\ 4\\ # #",
