@@ -16,5 +16,6 @@ int RunRender(const Arguments& args);
 int RunPrint(const Arguments& args);
 int RunCheck(const Arguments& args);
 int RunConvert(const Arguments& args);
+int RunGenerate(const Arguments& args);
 
 }  // namespace tallix::cli

@@ -2,6 +2,7 @@
 // auto-solve button does; one JSON line per file, in the order given.
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cli/PuzzleInput.h"
 #include "model/PuzzleState.h"
 #include "solver/AutoSolve.h"
+#include "solver/DifficultyScore.h"
 
 namespace tallix::cli {
 
@@ -25,10 +27,12 @@ const char kSolveUsageHead[] =
     "in the order given:\n"
     "  {\"file\":..., \"status\":7, \"verdict\":\"solved\", \"stars\":2, \"trialRounds\":7,\n"
     "   \"errorColumn\":0, \"errorRow\":0, \"errorKind\":0, \"emptyCount\":0,\n"
-    "   \"width\":10, \"height\":10, \"board\":[...]}\n"
-    "verdict: solved (status 7, with stars), contradiction (1), unsolved (2), or unreadable\n"
-    "(3: then only file, status, verdict and error). board: one string per row, cells\n"
-    "separated by a space: '#' black, a digit, or '.' followed by the candidates left.\n"
+    "   \"width\":10, \"height\":10, \"board\":[...], \"score\":23.5}\n"
+    "verdict: solved (status 7, with stars and score), contradiction (1), unsolved (2), or\n"
+    "unreadable (3: then only file, status, verdict and error). board: one string per row,\n"
+    "cells separated by a space: '#' black, a digit, or '.' followed by the candidates left.\n"
+    "score: the finer difficulty, from 0 (the combination table alone) to about 100 for the\n"
+    "hardest published puzzles, open above; one decimal.\n"
     "\n";
 
 const char kSolveUsageTail[] =
@@ -62,7 +66,8 @@ int Stars(int trialRounds) {
     return std::min(5, trialRounds / 6 + 1);
 }
 
-std::string AnalysisLine(const std::string& path, const PuzzleState& state) {
+std::string AnalysisLine(const std::string& path, const PuzzleState& state,
+                         const DifficultyScore* score) {
     JsonLine line;
     line.Add("file", Utf8Value(path)).Add("status", state.status);
     line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
@@ -76,7 +81,11 @@ std::string AnalysisLine(const std::string& path, const PuzzleState& state) {
         .Add("emptyCount", state.emptyCount)
         .Add("width", state.width)
         .Add("height", state.height);
-    return line.Add("board", BoardRows(state)).text();
+    line.Add("board", BoardRows(state));
+    if (score != nullptr) {
+        line.AddNumber("score", Fixed(score->score, 1));
+    }
+    return line.text();
 }
 
 std::string UnreadableLine(const std::string& path, const std::string& error) {
@@ -95,7 +104,16 @@ LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     }
     input.state->nonConsecutive = nonConsecutive ? 1 : 0;
     AnalyseAsAutoSolveButton(*input.state);
-    return {AnalysisLine(path, *input.state), true, Warnings(path, input.notices)};
+    // The score analyses the clues again on its own copy (entered digits play no part).
+    std::optional<DifficultyScore> score;
+    if (input.state->status == 7) {
+        score = ScoreDifficulty(*input.state);
+        if (score->status != 7) {
+            score.reset();
+        }
+    }
+    return {AnalysisLine(path, *input.state, score ? &*score : nullptr), true,
+            Warnings(path, input.notices)};
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ const char kUsage[] =
     "                                                count solutions exactly, one JSON line each\n"
     "  convert [--from KIND] [--to KIND] IN OUT      between .sum, puzz.link URL, pzprv3, grid\n"
     "                                                text, and PNG/SVG board images\n"
+    "  generate [--width W] [--height H] [--stars N | --score A-B] [--nonconsecutive]\n"
+    "           [--seed S] [--count N] OUTDIR|OUT.sum\n"
+    "                                                make new puzzles with one solution\n"
     "  render [--solve] [--nonconsecutive] FILE.sum OUT.png\n"
     "                                                paint the view as the editor shows it\n"
     "  print FILE.sum OUT.pdf                        write the printed page as a PDF\n"
@@ -33,7 +36,7 @@ const Command kCommands[] = {
     {"new", tallix::cli::RunNew},         {"export", tallix::cli::RunExport},
     {"solve", tallix::cli::RunSolve},     {"render", tallix::cli::RunRender},
     {"print", tallix::cli::RunPrint},     {"check", tallix::cli::RunCheck},
-    {"convert", tallix::cli::RunConvert},
+    {"convert", tallix::cli::RunConvert}, {"generate", tallix::cli::RunGenerate},
 };
 
 }  // namespace
