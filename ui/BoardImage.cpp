@@ -75,14 +75,14 @@ void DrawBlackCell(const PuzzleState& state, QPainter& painter, int c, int r, co
     // Each clue in the wide part of its triangle, clear of the diagonal: across above it, down
     // below it.
     if (cell.acrossClue() > 0) {
-        painter.drawText(QRectF(box.left() + 0.50 * size, box.top() + 0.06 * size, 0.46 * size,
-                                0.38 * size),
-                         Qt::AlignCenter, QString::number(cell.acrossClue()));
+        painter.drawText(
+            QRectF(box.left() + 0.50 * size, box.top() + 0.06 * size, 0.46 * size, 0.38 * size),
+            Qt::AlignCenter, QString::number(cell.acrossClue()));
     }
     if (cell.downClue() > 0) {
-        painter.drawText(QRectF(box.left() + 0.04 * size, box.top() + 0.56 * size, 0.46 * size,
-                                0.38 * size),
-                         Qt::AlignCenter, QString::number(cell.downClue()));
+        painter.drawText(
+            QRectF(box.left() + 0.04 * size, box.top() + 0.56 * size, 0.46 * size, 0.38 * size),
+            Qt::AlignCenter, QString::number(cell.downClue()));
     }
 }
 
