@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build deps configure clean format
+.PHONY: run test test-asan build deps configure clean format package
 
 deps:
 	@bash tools/ensure-packages.sh
@@ -33,3 +33,7 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+
+# A Debian package of the programs (build/tallix_VERSION_ARCH.deb), checked and test-installed.
+package: build
+	bash tools/check-package.sh $(BUILD_DIR)

@@ -30,11 +30,11 @@ double AnalyseMicroseconds(const tallix::PuzzleState& puzzle, tallix::PuzzleStat
 int main(int argc, char** argv) {
     // The small board of solver_bench: 6 x 6.
     auto puzzle = std::make_unique<tallix::PuzzleState>();
-    tallix::testkit::GeneratorOptions options;
+    tallix::test::GeneratorOptions options;
     options.width = 6;
     options.height = 6;
     options.blackPercent = 30;
-    tallix::testkit::GeneratePuzzle(*puzzle, 3, options);
+    tallix::test::GeneratePuzzle(*puzzle, 3, options);
     auto state = std::make_unique<tallix::PuzzleState>();
 
     const double first = AnalyseMicroseconds(*puzzle, *state);

@@ -39,12 +39,12 @@ const PuzzleState& Puzzle(int index) {
     if (!puzzles[index]) {
         const Board& board = kBoards[index];
         puzzles[index] = std::make_unique<PuzzleState>();
-        tallix::testkit::GeneratorOptions options;
+        tallix::test::GeneratorOptions options;
         options.width = board.width;
         options.height = board.height;
         options.blackPercent = board.blackPercent;
         options.nonConsecutive = board.nonConsecutive;
-        tallix::testkit::GeneratePuzzle(*puzzles[index], board.seed, options);
+        tallix::test::GeneratePuzzle(*puzzles[index], board.seed, options);
     }
     return *puzzles[index];
 }

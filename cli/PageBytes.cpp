@@ -34,7 +34,7 @@ QByteArray ViewPng(PuzzleState& state) {
         QPainter painter(&image);
         Canvas canvas(painter);
         RecordingWindowServices window;
-        OnDraw(state, canvas, window);
+        PaintView(state, canvas, window);
     }
     QByteArray png;
     QBuffer buffer(&png);

@@ -25,7 +25,8 @@ const char kUsage[] =
     "                                                paint the view as the editor shows it\n"
     "  print FILE.sum OUT.pdf                        write the printed page as a PDF\n"
     "\n"
-    "'tallix-cli COMMAND --help' describes one command.\n";
+    "'tallix-cli COMMAND --help' describes one command; 'tallix-cli --version' shows the\n"
+    "version.\n";
 
 struct Command {
     const char* name;
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::puts("tallix-cli " TALLIX_VERSION);
         return 0;
     }
     for (const Command& command : kCommands) {

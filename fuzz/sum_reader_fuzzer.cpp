@@ -30,7 +30,7 @@ const PuzzleState& OnScreen() {
         s.width = 8;
         s.height = 11;
         tallix::ClearBoard(s);
-        s.mode = tallix::kAnswering;
+        s.mode = tallix::Mode::Answering;
         s.selectedNumber = 5;
         s.historyCount = 1;
         s.historyColumn[0] = 2;
@@ -58,11 +58,11 @@ bool SameStoredAndKept(const PuzzleState& a, const PuzzleState& b) {
 }
 
 void CheckTaken(const PuzzleState& s) {
-    Require(s.mode >= 0 && s.mode <= 3);
+    Require(static_cast<int>(s.mode) >= 0 && static_cast<int>(s.mode) <= 3);
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
     Require(s.paintStage == 1 && s.resizePending == 1);
-    Require(s.mode == 0 ? s.selectedNumber >= 3 && s.selectedNumber <= 45
+    Require(s.mode == Mode::Creation ? s.selectedNumber >= 3 && s.selectedNumber <= 45
                         : s.selectedNumber >= 1 && s.selectedNumber <= 9);
     Require(s.historyCount >= 0 && s.historyCount <= tallix::kHistoryCapacity);
     for (int i = 0; i < s.historyCount; ++i) {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "model/PuzzleState.h"
+#include "model/StatusText.h"
 
 namespace tallix {
 
@@ -17,8 +18,8 @@ void ClearBoard(PuzzleState& state) {
     std::memset(state.historyValue, 0, sizeof state.historyValue);
     std::memset(state.historyColumn, 0, sizeof state.historyColumn);
     std::memset(state.historyRow, 0, sizeof state.historyRow);
-    state.status = 0;
-    state.mode = kCreationMode;
+    state.status = kStatusNone;
+    state.mode = Mode::Creation;
     state.paintStage = 1;
     state.selectedNumber = 3;
 }
@@ -33,7 +34,7 @@ void ResetToStart(PuzzleState& state) {
             }
         }
     }
-    state.status = 0;
+    state.status = kStatusNone;
 }
 
 }  // namespace tallix

@@ -20,11 +20,14 @@ constexpr std::int8_t kEmptyWhite = 0;
 constexpr std::int8_t kDigitBase = 20;  // a white cell holding digit d stores d + 20
 constexpr std::int8_t kBlack = 50;
 
-// Values of PuzzleState::mode.
-constexpr std::int8_t kCreationMode = 0;
-constexpr std::int8_t kAnswerStart = 1;
-constexpr std::int8_t kAnswering = 2;
-constexpr std::int8_t kAutoSolved = 3;
+// What the board is for; the .sum file stores the value as one byte, and the reader refuses
+// any other value.
+enum class Mode : std::int8_t {
+    Creation = 0,     // building the puzzle
+    AnswerStart = 1,  // answering, nothing entered yet
+    Answering = 2,
+    AutoSolved = 3,   // the analyser has run
+};
 
 // Run directions.
 constexpr int kAcross = 1;
@@ -70,7 +73,7 @@ struct Cell {
 };
 
 struct PuzzleState {
-    std::int8_t mode = kCreationMode;
+    Mode mode = Mode::Creation;
     std::int8_t paintStage = 0;  // 0 rebuild at next paint, 1 fill background first, 2 normal
     std::int8_t width = 10;      // columns including the clue border column 0
     std::int8_t height = 10;     // rows including the clue border row 0

@@ -37,7 +37,7 @@ std::string InRange(const char* what, int value, const char* range) {
 
 // What makes the header unusable, or "".
 std::string HeaderProblem(int mode, int width, int height, int selectedNumber, int historyCount) {
-    if (mode < kCreationMode || mode > kAutoSolved) {
+    if (mode < static_cast<int>(Mode::Creation) || mode > static_cast<int>(Mode::AutoSolved)) {
         return InRange("mode", mode, "0..3");
     }
     std::string size = BoardSizeProblem(width, height);
@@ -47,10 +47,10 @@ std::string HeaderProblem(int mode, int width, int height, int selectedNumber, i
     if (historyCount < 0 || historyCount > kHistoryCapacity) {
         return InRange("history count", historyCount, "0..300");
     }
-    if (mode == kCreationMode && (selectedNumber < 3 || selectedNumber > 45)) {
+    if (mode == static_cast<int>(Mode::Creation) && (selectedNumber < 3 || selectedNumber > 45)) {
         return InRange("selected number", selectedNumber, "3..45 in creation mode");
     }
-    if (mode != kCreationMode && (selectedNumber < 1 || selectedNumber > 9)) {
+    if (mode != static_cast<int>(Mode::Creation) && (selectedNumber < 1 || selectedNumber > 9)) {
         return InRange("selected number", selectedNumber, "1..9 in answer mode");
     }
     return "";
@@ -87,7 +87,7 @@ std::string SumFileBytes(const PuzzleState& state) {
     const int height = std::clamp<int>(state.height, 0, kGridRows);
     std::string logical;
     logical.reserve(922 + kStoredCellBytes * width * height);
-    logical += Raw(state.mode);
+    logical += Raw(static_cast<int>(state.mode));
     logical += Raw(state.paintStage);
     logical += Raw(state.width);
     logical += Raw(state.height);
@@ -133,7 +133,7 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
 
     // Fields the file does not carry keep their values, so the read starts from a copy.
     auto read = std::make_unique<PuzzleState>(state);
-    read->mode = ToByte(mode);
+    read->mode = static_cast<Mode>(mode);
     read->width = ToByte(width);
     read->height = ToByte(height);
     read->selectedNumber = ToByte(selectedNumber);

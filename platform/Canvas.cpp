@@ -9,7 +9,7 @@
 
 namespace tallix {
 
-QFont Canvas::SystemFont() {
+QFont Canvas::DefaultFont() {
     QFont font;
     font.setFamilies(GothicFamilies());
     font.setPixelSize(15);  // a 16-pixel cell with this face
@@ -17,21 +17,21 @@ QFont Canvas::SystemFont() {
     return font;
 }
 
-Canvas::Canvas(QPainter& painter) : painter_(painter), font_(SystemFont()) {}
+Canvas::Canvas(QPainter& painter) : painter_(painter), font_(DefaultFont()) {}
 
-Pen Canvas::SelectPen(const Pen& pen) {
+Pen Canvas::SetPen(const Pen& pen) {
     Pen previous = pen_;
     pen_ = pen;
     return previous;
 }
 
-Brush Canvas::SelectBrush(const Brush& brush) {
+Brush Canvas::SetBrush(const Brush& brush) {
     Brush previous = brush_;
     brush_ = brush;
     return previous;
 }
 
-QFont Canvas::SelectFont(const QFont& font) {
+QFont Canvas::SetFont(const QFont& font) {
     QFont previous = font_;
     font_ = font;
     return previous;
@@ -43,7 +43,7 @@ void Canvas::FillBand(int left, int top, int right, int bottom, const QColor& co
     }
 }
 
-void Canvas::Rectangle(const Rect& rect) {
+void Canvas::DrawRectangle(const Rect& rect) {
     const int l = rect.left;
     const int t = rect.top;
     const int r = rect.right;
@@ -69,7 +69,7 @@ void Canvas::Rectangle(const Rect& rect) {
     FillBand(r - 1 - in, t - out, r + out, b + out, c);  // right
 }
 
-void Canvas::Blit(int x, int y, const QImage& source, const Rect& sourceRect, RasterOp op) {
+void Canvas::CopyImage(int x, int y, const QImage& source, const Rect& sourceRect, RasterOp op) {
     if (sourceRect.width() <= 0 || sourceRect.height() <= 0 || sourceRect.left < 0 ||
         sourceRect.top < 0 || sourceRect.right > source.width() ||
         sourceRect.bottom > source.height()) {
@@ -84,15 +84,7 @@ void Canvas::Blit(int x, int y, const QImage& source, const Rect& sourceRect, Ra
     painter_.restore();
 }
 
-void Canvas::MoveTo(int x, int y) {
-    currentX_ = x;
-    currentY_ = y;
-}
-
-void Canvas::LineTo(int x, int y) {
-    const int x0 = currentX_;
-    const int y0 = currentY_;
-    MoveTo(x, y);
+void Canvas::DrawLine(int x0, int y0, int x, int y) {
     if (pen_.none || pen_.width < 1 || (x0 == x && y0 == y)) {
         return;
     }
@@ -128,7 +120,7 @@ void Canvas::LineTo(int x, int y) {
     }
 }
 
-void Canvas::EllipseOutline(const Rect& rect) {
+void Canvas::DrawEllipseOutline(const Rect& rect) {
     if (pen_.none || pen_.width < 1 || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
@@ -145,7 +137,7 @@ void Canvas::EllipseOutline(const Rect& rect) {
     painter_.restore();
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+void Canvas::DrawText(int x, int y, const QString& text) {
     const QFontMetrics metrics(font_);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     painter_.save();

@@ -1,4 +1,4 @@
-// GDI-like drawing on a QPainter: what the view's paint needs. Coordinates are logical pixels of
+// Pixel-exact drawing on a QPainter: what the view's paint needs. Coordinates are logical pixels of
 // the painter (which may be translated by the scroll position). Rectangles leave out their right
 // and bottom edge, line ends are not drawn, and sheet copies are 1:1 with a raster operation.
 // The raster operations need a raster target (a QImage or a widget), not a PDF or printer.
@@ -34,16 +34,16 @@ enum class RasterOp {
 
 class Canvas {
   public:
-    // Starts like a fresh device context: black one-pixel pen, white brush, black text on an
+    // Starts with a black one-pixel pen, a white brush, black text on an
     // opaque white background, the system font.
     explicit Canvas(QPainter& painter);
 
     QPainter& painter() { return painter_; }
 
-    // Each Select returns what was selected before, so that the caller can put it back.
-    Pen SelectPen(const Pen& pen);
-    Brush SelectBrush(const Brush& brush);
-    QFont SelectFont(const QFont& font);
+    // Each Set returns what was set before, so that the caller can put it back.
+    Pen SetPen(const Pen& pen);
+    Brush SetBrush(const Brush& brush);
+    QFont SetFont(const QFont& font);
     const Pen& pen() const { return pen_; }
     const Brush& brush() const { return brush_; }
     const QFont& font() const { return font_; }
@@ -55,25 +55,23 @@ class Canvas {
 
     // Fills the rectangle with the brush and outlines it with the pen. The outline of a
     // one-pixel pen runs on the pixels left, top, right - 1 and bottom - 1.
-    void Rectangle(const Rect& rect);
+    void DrawRectangle(const Rect& rect);
 
     // Copies sourceRect of the source 1:1 to (x, y). A source rectangle that is empty or not
     // wholly inside the source image copies nothing.
-    void Blit(int x, int y, const QImage& source, const Rect& sourceRect, RasterOp op);
+    void CopyImage(int x, int y, const QImage& source, const Rect& sourceRect, RasterOp op);
 
-    // A line from the current position to (x, y) with the pen; (x, y) itself is not drawn and
-    // becomes the current position.
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
+    // A line from (fromX, fromY) to (toX, toY) with the pen; the end point itself is not drawn.
+    void DrawLine(int fromX, int fromY, int toX, int toY);
 
     // The outline of the ellipse inscribed in the rectangle, drawn with the pen inside it.
-    void EllipseOutline(const Rect& rect);
+    void DrawEllipseOutline(const Rect& rect);
 
     // Text from its top-left corner with the selected font and the text colour.
-    void TextOut(int x, int y, const QString& text);
+    void DrawText(int x, int y, const QString& text);
 
     // The font a fresh canvas starts with: a Japanese gothic face, 16 pixels high.
-    static QFont SystemFont();
+    static QFont DefaultFont();
 
   private:
     void FillBand(int left, int top, int right, int bottom, const QColor& colour);
@@ -85,8 +83,6 @@ class Canvas {
     QColor textColour_{0, 0, 0};
     QColor backgroundColour_{255, 255, 255};
     bool opaqueText_ = true;
-    int currentX_ = 0;
-    int currentY_ = 0;
 };
 
 }  // namespace tallix

@@ -17,7 +17,7 @@ void AutoSolve(PuzzleState& state) {
 void AnalyseAsAutoSolveButton(PuzzleState& state) {
     state.status = kStatusNone;
     AutoSolve(state);
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
 }
 
 }  // namespace tallix

@@ -1,6 +1,7 @@
 // The compact board the solution counter searches: white cells in board order, runs with their
 // cells and clue, and each cell's white neighbours. Sizes are fixed by the largest grid so that
-// a count never allocates beyond this one record.
+// a count never allocates beyond this one record; BuildCounterBoard writes every entry it
+// uses, so the arrays need no clearing.
 #pragma once
 
 #include <cstdint>
@@ -14,20 +15,20 @@ struct CounterBoard {
     static constexpr int kMaxRuns = 2 * kMaxCells;
 
     struct Run {
-        std::uint8_t length = 0;
-        std::uint8_t sum = 0;
-        std::uint16_t firstCell = 0;  // index into runCells
+        std::uint8_t length;
+        std::uint8_t sum;
+        std::uint16_t firstCell;  // index into runCells
     };
 
     int cellCount = 0;
     int runCount = 0;
-    std::uint8_t column[kMaxCells] = {};
-    std::uint8_t row[kMaxCells] = {};
-    std::uint16_t runOf[kMaxCells][2] = {};  // across run, down run
-    std::int16_t neighbours[kMaxCells][4] = {};
-    std::uint8_t neighbourCount[kMaxCells] = {};
+    std::uint8_t column[kMaxCells];
+    std::uint8_t row[kMaxCells];
+    std::uint16_t runOf[kMaxCells][2];  // across run, down run
+    std::int16_t neighbours[kMaxCells][4];
+    std::uint8_t neighbourCount[kMaxCells];
     Run runs[kMaxRuns];
-    std::uint16_t runCells[kMaxRuns] = {};  // each white cell appears in two runs
+    std::uint16_t runCells[kMaxRuns];  // each white cell appears in two runs
 };
 
 // Fills `board` from the clues of a state that CheckWellFormed accepted.

@@ -391,19 +391,20 @@ class CounterSearch {
     const bool nonConsecutive_;
     const int limit_;
     CounterBoard board_;
-    std::uint16_t domain_[kMaxCells] = {};
+    std::uint16_t domain_[kMaxCells];
+    // Left uninitialised (a count starts by writing what it reads): only the flags are cleared.
     // Each cell's mask shrinks at most eight times along one path.
-    TrailEntry trail_[9 * kMaxCells] = {};
+    TrailEntry trail_[9 * kMaxCells];
     int trailSize_ = 0;
-    std::uint16_t runQueue_[kMaxRuns] = {};
+    std::uint16_t runQueue_[kMaxRuns];
     bool runQueued_[kMaxRuns] = {};
     int runQueueSize_ = 0;
-    std::uint16_t cellQueue_[kMaxCells] = {};
+    std::uint16_t cellQueue_[kMaxCells];
     bool cellQueued_[kMaxCells] = {};
     int cellQueueSize_ = 0;
-    std::uint32_t weight_[kMaxRuns] = {};
-    std::uint8_t firstDigits_[kMaxCells] = {};
-    std::uint8_t secondDigits_[kMaxCells] = {};
+    std::uint32_t weight_[kMaxRuns];
+    std::uint8_t firstDigits_[kMaxCells];
+    std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the editor need, when any is missing.
+# Installs the Debian packages the build, the tests and the editor need, and any named as
+# arguments, when any is missing.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -8,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
     clang libclang-rt-14-dev
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Rebuilds the pictures of the rules dialog (res/137.bmp, 138.bmp, 139.png) and the application
-# icon (res/128.png, packaging/icons/*/tallix.png) from tools/help-pictures/make-help-pictures.cpp.
+# Rebuilds the pictures of the rules dialog (res/rules-example-puzzle.bmp,
+# rules-example-solution.bmp, rules-runs.png) and the application icon (res/app-icon.png,
+# packaging/icons/*/tallix.png) from tools/help-pictures/make-help-pictures.cpp:
+#   bash tools/make-help-pictures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-g++ -std=c++17 -O1 -fPIC tools/help-pictures/make-help-pictures.cpp -o "$work/make-help-pictures" \
-    $(pkg-config --cflags --libs Qt6Gui)
-QT_QPA_PLATFORM=offscreen "$work/make-help-pictures" res packaging
-echo "Wrote res/128.png res/137.bmp res/138.bmp res/139.png packaging/icons/*/tallix.png"
+build_dir=${1:-build}
+test -f "$build_dir/build.ninja" || cmake -S . -B "$build_dir" -G Ninja
+cmake --build "$build_dir" --target make-help-pictures
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build_dir/tools/make-help-pictures" res packaging
+echo "Wrote res/app-icon.png res/rules-*.bmp res/rules-runs.png packaging/icons/*/tallix.png"

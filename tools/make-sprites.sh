@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds res/sprites.bmp from tools/make_sprites.cpp: bash tools/make-sprites.sh [BUILD_DIR]
+# Rebuilds res/sprites.bmp from tools/make-sprites.cpp: bash tools/make-sprites.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "ui/Command.h"
+
 class QWidget;
 
 namespace tallix {
@@ -11,16 +13,16 @@ namespace tallix {
 struct AcceleratorEntry {
     int modifiers;  // Qt::KeyboardModifiers bits
     int key;        // Qt::Key
-    int command;
+    Command command;
 };
 
-// Accelerator table 128, all fourteen entries in order. Several keys send commands that no
+// The main window's keys, all fourteen entries in order. Several keys send commands that no
 // handler takes; those keys do nothing.
 extern const AcceleratorEntry kMainAccelerators[];
 extern const std::size_t kMainAcceleratorsSize;
 
 // Adds one window-wide shortcut per entry to window; a key calls onCommand with its command.
 void BuildAccelerators(QWidget& window, const AcceleratorEntry* entries, std::size_t count,
-                       const std::function<void(int)>& onCommand);
+                       const std::function<void(Command)>& onCommand);
 
 }  // namespace tallix

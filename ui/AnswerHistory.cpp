@@ -2,6 +2,7 @@
 // held before the action (0 when it was empty).
 #include <algorithm>
 
+#include "model/StatusText.h"
 #include "ui/Interaction.h"
 
 namespace tallix::interaction {
@@ -41,7 +42,7 @@ bool UndoLastEntry(PuzzleState& state) {
         }
     }
     state.historyCount = static_cast<std::int16_t>(last);
-    state.status = 0;
+    state.status = kStatusNone;
     return true;
 }
 

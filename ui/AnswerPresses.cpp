@@ -1,5 +1,6 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
 // enters it when the runs allow it, a right press while answering erases a digit.
+#include "model/StatusText.h"
 #include "ui/Interaction.h"
 #include "ui/Layout.h"
 
@@ -18,11 +19,11 @@ void EnterDigit(PuzzleState& state, WindowServices& window, const BoardHit& hit,
         return;
     }
     CheckPlacement(state, hit.x, hit.y);
-    if (state.status == 0) {
+    if (state.status == kStatusNone) {
         cell.setDigit(state.selectedNumber);
-        if (state.mode == kAnswerStart) {
+        if (state.mode == Mode::AnswerStart) {
             // The buttons' captions change with the first entry.
-            state.mode = kAnswering;
+            state.mode = Mode::Answering;
             InvalidateLogical(state, window, layout::ButtonColumn(W));
         }
         RecordHistoryEntry(state, hit.x, hit.y, 0);
@@ -51,7 +52,7 @@ void AnswerLeftPress(PuzzleState& state, WindowServices& window) {
 
 void AnswerRightPress(PuzzleState& state, WindowServices& window) {
     BoardHit hit;
-    if (state.mode != kAnswering || !HitBoard(state, hit)) {
+    if (state.mode != Mode::Answering || !HitBoard(state, hit)) {
         return;
     }
     Cell& cell = state.cell(hit.x, hit.y);
@@ -61,7 +62,7 @@ void AnswerRightPress(PuzzleState& state, WindowServices& window) {
     // An erase is not checked against the rules and keeps the mode.
     RecordHistoryEntry(state, hit.x, hit.y, cell.digit());
     cell.setContent(kEmptyWhite);
-    state.status = 0;
+    state.status = kStatusNone;
     InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
 }
 

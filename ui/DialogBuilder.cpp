@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "ui/CommandIds.h"
-
 namespace tallix {
 namespace {
 
@@ -20,15 +18,8 @@ int MulDivRounded(int value, int numerator, int denominator) {
                         : -((-product + denominator / 2) / denominator);
 }
 
-QPixmap ResourcePicture(int resource) {
-    const QString base = QStringLiteral(":/res/%1").arg(resource);
-    for (const char* extension : {".bmp", ".png"}) {
-        QPixmap picture(base + QLatin1String(extension));
-        if (!picture.isNull()) {
-            return picture;
-        }
-    }
-    return QPixmap();
+QPixmap ResourcePicture(const char* path) {
+    return path != nullptr ? QPixmap(QString::fromLatin1(path)) : QPixmap();
 }
 
 QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QRect& area) {
@@ -39,9 +30,9 @@ QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QR
             auto* button = new QPushButton(text, &dialog);
             button->setGeometry(area);
             button->setDefault(control.kind == ControlKind::DefaultButton);
-            if (control.id == IDOK) {
+            if (control.id == ControlId::Ok) {
                 QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
-            } else if (control.id == IDCANCEL) {
+            } else if (control.id == ControlId::Cancel) {
                 QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
             }
             return button;
@@ -67,7 +58,7 @@ QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QR
         }
         case ControlKind::Bitmap: {
             auto* picture = new QLabel(&dialog);
-            const QPixmap pixmap = ResourcePicture(control.resource);
+            const QPixmap pixmap = ResourcePicture(control.picture);
             picture->setPixmap(pixmap);
             picture->setGeometry(
                 QRect(area.topLeft(), pixmap.isNull() ? area.size() : pixmap.size()));
@@ -75,7 +66,7 @@ QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QR
         }
         case ControlKind::Icon: {
             auto* icon = new QLabel(&dialog);
-            const QPixmap pixmap = ResourcePicture(control.resource);
+            const QPixmap pixmap = ResourcePicture(control.picture);
             icon->setPixmap(pixmap.isNull() ? pixmap : pixmap.scaled(32, 32));
             icon->setGeometry(QRect(area.topLeft(), QSize(32, 32)));
             return icon;
@@ -101,7 +92,7 @@ QFont DialogFont() {
     return font;
 }
 
-QMap<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+QMap<ControlId, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.title));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
@@ -109,12 +100,12 @@ QMap<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTem
     const QRect client = DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height);
     dialog.setFixedSize(client.size());
 
-    QMap<int, QWidget*> controls;
+    QMap<ControlId, QWidget*> controls;
     for (int i = 0; i < dialogTemplate.controlCount; ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
         const QRect area = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
         QWidget* widget = CreateControl(dialog, control, area);
-        if (widget != nullptr && control.id >= 0) {
+        if (widget != nullptr && control.id != ControlId::None) {
             controls.insert(control.id, widget);
         }
     }

@@ -26,6 +26,6 @@ QFont DialogFont();
 
 // Sets title, font and fixed client size, and creates the controls in template order (which is
 // also the tab order). Returns the controls that have an id, by id.
-QMap<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+QMap<ControlId, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 }  // namespace tallix

@@ -3,6 +3,12 @@
 
 namespace tallix {
 
+// The dialogs made from templates.
+enum class DialogId { About, SizeConfirm, Size, Rules, CreationHelp, AnswerHelp, ExitConfirm };
+
+// The controls something refers to; None for the rest.
+enum class ControlId { None, Ok, Cancel, WidthField, HeightField };
+
 enum class ControlKind {
     DefaultButton,  // the push button that Enter presses
     Button,
@@ -14,14 +20,14 @@ enum class ControlKind {
 
 struct ControlTemplate {
     ControlKind kind;
-    int id;            // -1 for controls nothing refers to
-    const char* text;  // button or static text; nullptr for pictures and edits
-    int resource;      // picture number for Bitmap and Icon
+    ControlId id;
+    const char* text;     // button or static text; nullptr for pictures and edits
+    const char* picture;  // the resource path for Bitmap and Icon, else nullptr
     int x, y, width, height;
 };
 
 struct DialogTemplate {
-    int id;
+    DialogId id;
     const char* title;
     int width, height;
     const ControlTemplate* controls;
@@ -32,7 +38,7 @@ struct DialogTemplate {
 constexpr const char* kDialogFontFace = "ＭＳ Ｐゴシック";
 constexpr int kDialogFontPoints = 9;
 
-// The template with that number, or nullptr.
-const DialogTemplate* FindDialogTemplate(int id);
+// The template of that dialog.
+const DialogTemplate& FindDialogTemplate(DialogId id);
 
 }  // namespace tallix

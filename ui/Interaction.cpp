@@ -1,31 +1,27 @@
-// The view's four mouse handlers: every press runs the prologue, then the branch of its mode.
+// The view's mouse handlers: every press runs the prologue, then the branch of its mode.
 #include "ui/Interaction.h"
 
 namespace tallix {
 
-void OnLButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         interaction::CreationLeftPress(state, window);
     } else {
         interaction::AnswerLeftPress(state, window);
     }
 }
 
-void OnRButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+void PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
     interaction::PressPrologue(state, window, clientX, clientY);
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         interaction::CreationRightPress(state, window);
     } else {
         interaction::AnswerRightPress(state, window);
     }
 }
 
-void OnLButtonUp(WindowServices& window) {
-    window.ReleaseCapture();
-}
-
-void OnRButtonUp(WindowServices& window) {
+void ReleasePress(WindowServices& window) {
     window.ReleaseCapture();
 }
 

@@ -8,10 +8,10 @@
 
 namespace tallix {
 
-void OnLButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY);
-void OnRButtonDown(PuzzleState& state, WindowServices& window, int clientX, int clientY);
-void OnLButtonUp(WindowServices& window);
-void OnRButtonUp(WindowServices& window);
+void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY);
+void PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY);
+// Either button let go: the capture ends.
+void ReleasePress(WindowServices& window);
 
 // Sets status 0 when selectedNumber may go into the empty white cell (x, y), else 6.
 void CheckPlacement(PuzzleState& state, int x, int y);

@@ -7,7 +7,7 @@
 namespace tallix {
 
 void BuildMenuBar(QMenuBar& menuBar, const MenuEntry* entries, std::size_t count,
-                  const std::function<void(int)>& onCommand) {
+                  const std::function<void(Command)>& onCommand) {
     QMenu* popup = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         const MenuEntry& entry = entries[i];
@@ -23,8 +23,8 @@ void BuildMenuBar(QMenuBar& menuBar, const MenuEntry* entries, std::size_t count
             case MenuRow::Item:
                 if (popup != nullptr) {
                     QAction* action = popup->addAction(QString::fromUtf8(entry.text));
-                    const int command = entry.command;
-                    action->setData(command);
+                    const Command command = entry.command;
+                    action->setData(QVariant::fromValue(command));
                     QObject::connect(action, &QAction::triggered,
                                      [onCommand, command]() { onCommand(command); });
                 }

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "ui/Command.h"
+
 namespace tallix {
 
 enum class MenuRow { Popup, Item, Separator };
@@ -11,10 +13,10 @@ struct MenuEntry {
     MenuRow row;
     // Item text with its & mnemonic; the key shown at the right follows a tab.
     const char* text;
-    int command;  // items only
+    Command command;  // items only
 };
 
-// Main menu 128. Items belong to the popup row above them.
+// The main menu. Items belong to the popup row above them.
 extern const MenuEntry kMainMenu[];
 extern const std::size_t kMainMenuSize;
 

@@ -14,7 +14,7 @@ namespace {
 
 void ClearToCreation(PuzzleState& state, WindowServices& window) {
     ClearBoard(state);
-    state.mode = kCreationMode;
+    state.mode = Mode::Creation;
     state.selectedNumber = 3;
     window.InvalidateAll();
 }
@@ -30,19 +30,19 @@ void Analyse(PuzzleState& state, WindowServices& window) {
 }  // namespace
 
 void PressSwitchButton(PuzzleState& state, WindowServices& window) {
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
-        state.mode = kAnswerStart;
+        state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         state.selectedNumber = 1;
-    } else if (state.mode == kAnswerStart) {
+    } else if (state.mode == Mode::AnswerStart) {
         state.selectedNumber = 3;
-        state.status = 0;
-        state.mode = kCreationMode;
+        state.status = kStatusNone;
+        state.mode = Mode::Creation;
     } else {
         // The chosen digit stays.
         ResetToStart(state);
-        state.mode = kAnswerStart;
+        state.mode = Mode::AnswerStart;
         state.historyCount = 0;
     }
     window.InvalidateAll();
@@ -50,14 +50,14 @@ void PressSwitchButton(PuzzleState& state, WindowServices& window) {
 
 void PressActionButton(PuzzleState& state, WindowServices& window) {
     switch (state.mode) {
-        case kCreationMode:
-        case kAutoSolved:
+        case Mode::Creation:
+        case Mode::AutoSolved:
             ClearToCreation(state, window);
             break;
-        case kAnswerStart:
+        case Mode::AnswerStart:
             Analyse(state, window);
             break;
-        case kAnswering:
+        case Mode::Answering:
             if (UndoLastEntry(state)) {
                 window.InvalidateAll();
             }

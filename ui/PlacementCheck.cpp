@@ -1,13 +1,11 @@
 // Whether the chosen digit may go into an empty white cell: it must not repeat a digit of its
 // across or down run, must not complete a run with a sum other than the clue, and must not bring
 // an incomplete run to its clue or beyond.
+#include "model/StatusText.h"
 #include "ui/Interaction.h"
 
 namespace tallix {
 namespace {
-
-constexpr std::int8_t kAllowed = 0;
-constexpr std::int8_t kRefused = 6;
 
 // The digits of a run seen so far, counting the tested digit.
 struct RunTally {
@@ -63,7 +61,7 @@ void CheckPlacement(PuzzleState& state, int x, int y) {
     const bool allowed = digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
                          RunAllows(state, x, y, kAcross, digit) &&
                          RunAllows(state, x, y, kDown, digit);
-    state.status = allowed ? kAllowed : kRefused;
+    state.status = static_cast<std::int8_t>(allowed ? kStatusNone : kStatusRefused);
 }
 
 }  // namespace tallix

@@ -76,10 +76,10 @@ bool PrintService::PrintPuzzle(const PuzzleState& state, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    return PrintPuzzleDirect(state, parent);
+    return PrintOnPrinter(state, parent);
 }
 
-bool PrintService::PrintPuzzleDirect(const PuzzleState& state, QWidget* parent) {
+bool PrintService::PrintOnPrinter(const PuzzleState& state, QWidget* parent) {
     if (!PrintPageTo(state, *printer_)) {
         QMessageBox::warning(parent, kDocumentName, QStringLiteral("印刷できませんでした。"));
         return false;
@@ -119,10 +119,6 @@ bool SetUpPrinter(QWidget* parent) {
 
 bool PrintPuzzle(const PuzzleState& state, QWidget* parent) {
     return ApplicationPrintService().PrintPuzzle(state, parent);
-}
-
-bool PrintPuzzleDirect(const PuzzleState& state, QWidget* parent) {
-    return ApplicationPrintService().PrintPuzzleDirect(state, parent);
 }
 
 void PreviewPuzzle(const PuzzleState& state, QWidget* parent) {

@@ -27,17 +27,18 @@ class PrintService {
 
     QPrinter& printer() { return *printer_; }
 
-    // Printer setup (57606): the page setup dialog; true when it ended with OK.
+    // Printer setup: the page setup dialog; true when it ended with OK.
     bool SetUpPrinter(QWidget* parent);
-    // Print (57607, 57608): the print dialog, then the page. True when the page was printed;
-    // false when the dialog was cancelled or the printer failed (the user was told).
+    // Print: the print dialog, then the page. True when the page was printed; false when the
+    // dialog was cancelled or the printer failed (the user was told).
     bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
-    // Print without a dialog (57608), on the printer as last set up; a failure is shown.
-    bool PrintPuzzleDirect(const PuzzleState& state, QWidget* parent);
-    // Print preview (57609): the same page in the preview dialog, which can print it too.
+    // Print preview: the same page in the preview dialog, which can print it too.
     void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
 
   private:
+    // The page on the printer as last set up; a failure is shown.
+    bool PrintOnPrinter(const PuzzleState& state, QWidget* parent);
+
     std::unique_ptr<QPrinter> printer_;
 };
 
@@ -48,7 +49,6 @@ PrintService& ApplicationPrintService();
 // The same commands on the application's print service.
 bool SetUpPrinter(QWidget* parent);
 bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
-bool PrintPuzzleDirect(const PuzzleState& state, QWidget* parent);
 void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
 
 // Writes the page as a one-page A4 PDF, without any dialog (needs a QGuiApplication for the

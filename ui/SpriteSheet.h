@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/PuzzleState.h"
 #include "platform/Rect.h"
 
 namespace tallix::sheet {
@@ -137,14 +138,16 @@ inline Rect ButtonPicture(int button) {
                ? RectAt(kButtonLeft, kButtonHeight * button, kButtonWidth, kButtonHeight)
                : NoPicture();
 }
-// The switch and action buttons of each mode (0..3); other modes have none.
-inline Rect SwitchButton(int mode) {
+// The switch and action buttons of each mode; a value outside the four has none.
+inline Rect SwitchButton(Mode mode) {
     constexpr int kByMode[4] = {kToAnswerMode, kToCreationMode, kBackToStart, kBackToStart};
-    return mode >= 0 && mode <= 3 ? ButtonPicture(kByMode[mode]) : NoPicture();
+    const int index = static_cast<int>(mode);
+    return index >= 0 && index <= 3 ? ButtonPicture(kByMode[index]) : NoPicture();
 }
-inline Rect ActionButton(int mode) {
+inline Rect ActionButton(Mode mode) {
     constexpr int kByMode[4] = {kClearAll, kAutoSolve, kUndoOne, kClearAll};
-    return mode >= 0 && mode <= 3 ? ButtonPicture(kByMode[mode]) : NoPicture();
+    const int index = static_cast<int>(mode);
+    return index >= 0 && index <= 3 ? ButtonPicture(kByMode[index]) : NoPicture();
 }
 inline Rect CreationModeLabel() {
     return RectAt(198, 211, 101, 22);
@@ -152,8 +155,8 @@ inline Rect CreationModeLabel() {
 inline Rect AnswerModeLabel() {
     return RectAt(198, 234, 101, 22);
 }
-inline Rect ModeLabel(int mode) {
-    return mode == 0 ? CreationModeLabel() : AnswerModeLabel();
+inline Rect ModeLabel(Mode mode) {
+    return mode == Mode::Creation ? CreationModeLabel() : AnswerModeLabel();
 }
 inline Rect TitleBanner() {
     return RectAt(198, 257, 117, 21);

@@ -25,7 +25,7 @@ int PixelSizeForCellHeight(int cellHeight) {
 
 void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::kCopy) {
     if (sheet::OnSheet(source)) {
-        canvas.Blit(x, y, SpriteSheetImage(), source, op);
+        canvas.CopyImage(x, y, SpriteSheetImage(), source, op);
     }
 }
 
@@ -46,17 +46,17 @@ void DeferredLayout(PuzzleState& state, WindowServices& window) {
 }
 
 void Background(PuzzleState& state, Canvas& canvas, int W, int H) {
-    const Pen previousPen = canvas.SelectPen({kTeal, 2});
-    const Brush previousBrush = canvas.SelectBrush({kTeal});
+    const Pen previousPen = canvas.SetPen({kTeal, 2});
+    const Brush previousBrush = canvas.SetBrush({kTeal});
     if (state.paintStage == 1) {
-        canvas.Rectangle({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
+        canvas.DrawRectangle({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
         state.paintStage = 2;
     }
     for (int i = 0; i < layout::kBackgroundPanelCount; ++i) {
-        canvas.Rectangle(layout::BackgroundPanel(i, W, H));
+        canvas.DrawRectangle(layout::BackgroundPanel(i, W, H));
     }
-    canvas.SelectPen(previousPen);
-    canvas.SelectBrush(previousBrush);
+    canvas.SetPen(previousPen);
+    canvas.SetBrush(previousBrush);
 }
 
 void VariantLabel(const PuzzleState& state, Canvas& canvas) {
@@ -64,10 +64,10 @@ void VariantLabel(const PuzzleState& state, Canvas& canvas) {
         return;
     }
     canvas.SetTextColour(kLabelPink);
-    const QFont previous = canvas.SelectFont(LabelFont());
-    canvas.TextOut(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
+    const QFont previous = canvas.SetFont(LabelFont());
+    canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
                    QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
-    canvas.SelectFont(previous);
+    canvas.SetFont(previous);
 }
 
 // The one character after the status-5 text: "0" plus the low byte of messageNumber, read as
@@ -89,18 +89,18 @@ void MessageLine(const PuzzleState& state, Canvas& canvas) {
         return;
     }
     canvas.SetTextColour(kYellow);
-    const QFont previous = canvas.SelectFont(MessageFont());
-    canvas.TextOut(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
+    const QFont previous = canvas.SetFont(MessageFont());
+    canvas.DrawText(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
     if (state.status == kStatusSecondSolution) {
         const QString character = MessageNumberCharacter(state.messageNumber);
         if (!character.isEmpty()) {
-            canvas.TextOut(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
+            canvas.DrawText(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
         }
     } else if (state.status == kStatusSolved) {
-        canvas.TextOut(layout::kStarsAt.x, layout::kStarsAt.y,
+        canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
                        QString::fromUtf8(StarString(state.trialRounds)));
     }
-    canvas.SelectFont(previous);
+    canvas.SetFont(previous);
 }
 
 // Only cells of the grid are ever read, whatever width and height a damaged file gave.
@@ -112,13 +112,13 @@ int RowsToPaint(const PuzzleState& state) {
 }
 
 void GridLines(const PuzzleState& state, Canvas& canvas) {
-    const Brush previous = canvas.SelectBrush({QColor(), true});
+    const Brush previous = canvas.SetBrush({QColor(), true});
     for (int c = 0; c < ColumnsToPaint(state); ++c) {
         for (int r = 0; r < RowsToPaint(state); ++r) {
-            canvas.Rectangle(layout::CellRect(c, r));
+            canvas.DrawRectangle(layout::CellRect(c, r));
         }
     }
-    canvas.SelectBrush(previous);
+    canvas.SetBrush(previous);
 }
 
 void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
@@ -127,16 +127,14 @@ void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
     const int Y = interior.top;
     Copy(canvas, sheet::BlackCell(), X, Y);
     // Two black cells side by side read as one block: white over their shared grid line.
-    const Pen previous = canvas.SelectPen({QColor(255, 255, 255), 1});
+    const Pen previous = canvas.SetPen({QColor(255, 255, 255), 1});
     if (r > 0 && state.cell(c, r - 1).isBlack()) {
-        canvas.MoveTo(X - 1, Y - 1);
-        canvas.LineTo(X + 24, Y - 1);
+        canvas.DrawLine(X - 1, Y - 1, X + 24, Y - 1);
     }
     if (c > 0 && state.cell(c - 1, r).isBlack()) {
-        canvas.MoveTo(X - 1, Y - 1);
-        canvas.LineTo(X - 1, Y + 24);
+        canvas.DrawLine(X - 1, Y - 1, X - 1, Y + 24);
     }
-    canvas.SelectPen(previous);
+    canvas.SetPen(previous);
     const Cell& cell = state.cell(c, r);
     if (cell.acrossClue() > 0) {
         const Rect corner = layout::AcrossClueCorner(c, r);
@@ -156,7 +154,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
             if (cell.isEmptyWhite()) {
                 // A fresh white interior each time, so the marks never combine with old ink.
                 Copy(canvas, sheet::WhiteCell(), interior.left, interior.top);
-                if (state.mode == kAutoSolved) {
+                if (state.mode == Mode::AutoSolved) {
                     for (int k = 1; k <= 9; ++k) {
                         if (cell.excluded(k) == 0) {
                             Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,
@@ -174,7 +172,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
 }
 
 void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
-    if (state.mode == kCreationMode) {
+    if (state.mode == Mode::Creation) {
         const Rect bar = layout::SumBar(W);
         Copy(canvas, sheet::SumBar(), bar.left, bar.top);
         const Rect selected = sheet::SelectedSum(state.selectedNumber);
@@ -207,9 +205,9 @@ void ErrorCircle(const PuzzleState& state, Canvas& canvas) {
         return;
     }
     const Rect circle = layout::ErrorCircle(state.errorKind, state.errorColumn, state.errorRow);
-    const Pen previous = canvas.SelectPen({kErrorRed, 2});
-    canvas.EllipseOutline(circle);
-    canvas.SelectPen(previous);
+    const Pen previous = canvas.SetPen({kErrorRed, 2});
+    canvas.DrawEllipseOutline(circle);
+    canvas.SetPen(previous);
 }
 
 }  // namespace
@@ -240,7 +238,7 @@ QFont LabelFont() {
     return font;
 }
 
-void OnDraw(PuzzleState& state, Canvas& canvas, WindowServices& window) {
+void PaintView(PuzzleState& state, Canvas& canvas, WindowServices& window) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(kTeal);
     DeferredLayout(state, window);

@@ -14,7 +14,7 @@ namespace tallix {
 
 // Paints the canvas (0, 0)-(1024, 1000) in logical pixels; the canvas must be on a raster
 // target. Reads the state, except for the deferred layout work.
-void OnDraw(PuzzleState& state, Canvas& canvas, WindowServices& window);
+void PaintView(PuzzleState& state, Canvas& canvas, WindowServices& window);
 
 // The sprite sheet as painting copies from it (32-bit pixels); a null image if it is missing.
 const QImage& SpriteSheetImage();

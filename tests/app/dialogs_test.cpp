@@ -6,26 +6,27 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app_test_support.h"
-#include "ui/CommandIds.h"
+#include "AppTestSupport.h"
+#include "ui/Command.h"
+#include "ui/TemplateDialog.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DialogTemplates.h"
-#include "ui/HelpDlg.h"
-#include "ui/SizeDlg.h"
+#include "ui/HelpDialogs.h"
+#include "ui/SizeDialogs.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
-QLineEdit* Field(QWidget* dialog, int id) {
-    return qobject_cast<QLineEdit*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+QLineEdit* Field(QWidget* dialog, ControlId id) {
+    return qobject_cast<QLineEdit*>(static_cast<TemplateDialog*>(dialog)->control(id));
 }
 
 // A step that types the two sizes and presses OK.
 ModalAnswerer::Step TypeSize(const QString& width, const QString& height) {
     return [width, height](QWidget* modal) {
-        ASSERT_NE(qobject_cast<CSizeDlg*>(modal), nullptr);
-        Field(modal, IDC_WIDTH)->setText(width);
-        Field(modal, IDC_HEIGHT)->setText(height);
+        ASSERT_NE(qobject_cast<SizeDialog*>(modal), nullptr);
+        Field(modal, ControlId::WidthField)->setText(width);
+        Field(modal, ControlId::HeightField)->setText(height);
         ClickLater(ButtonWithText(modal, QStringLiteral("OK")));
     };
 }
@@ -40,26 +41,26 @@ ModalAnswerer::Step RefusalMessage(std::vector<QString>& messages) {
     };
 }
 
-void RunCommand(RunningApp& running, int command) {
-    running.frame().RouteCommand(command);
+void RunCommand(RunningApp& running, Command command) {
+    running.mainWindow().RouteCommand(command);
     QCoreApplication::processEvents();
 }
 
 TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     std::vector<QString> messages;
     QString selectedAfterRefusal;
     int heightShownAtOpen = 0;
     ModalAnswerer answerer({
         [&](QWidget* modal) {
-            heightShownAtOpen = Field(modal, IDC_HEIGHT)->text().toInt();
+            heightShownAtOpen = Field(modal, ControlId::HeightField)->text().toInt();
             TypeSize("4", "10")(modal);
         },
         RefusalMessage(messages),
         [&](QWidget* modal) {
             // The refused field is selected and the dialog is still open.
-            selectedAfterRefusal = Field(modal, IDC_WIDTH)->selectedText();
+            selectedAfterRefusal = Field(modal, ControlId::WidthField)->selectedText();
             TypeSize("26", "10")(modal);
         },
         RefusalMessage(messages),
@@ -71,7 +72,7 @@ TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
         RefusalMessage(messages),
         TypeSize("25", "35"),
     });
-    RunCommand(*running, ID_SIZE_CUSTOM);
+    RunCommand(*running, Command::SizeCustom);
     EXPECT_TRUE(answerer.allDone());
     EXPECT_EQ(heightShownAtOpen, 10);
     EXPECT_EQ(selectedAfterRefusal, QStringLiteral("4"));
@@ -86,18 +87,18 @@ TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     EXPECT_EQ(running->state().width, 25);
     EXPECT_EQ(running->state().height, 35);
     PaintAndSettle(*running);
-    EXPECT_EQ(running->state().mode, kCreationMode);
+    EXPECT_EQ(running->state().mode, Mode::Creation);
     EXPECT_TRUE(running->state().cell(24, 34).isEmptyWhite());
-    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(639, 479));
+    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(639, 479));
 }
 
 TEST(SizeDialog, CancelChangesNothing) {
     auto running = StartApp();
     ModalAnswerer answerer({[](QWidget* modal) {
-        Field(modal, IDC_WIDTH)->setText("20");
+        Field(modal, ControlId::WidthField)->setText("20");
         Reject(modal);
     }});
-    RunCommand(*running, ID_SIZE_CUSTOM);
+    RunCommand(*running, Command::SizeCustom);
     EXPECT_TRUE(answerer.allDone());
     EXPECT_EQ(running->state().width, 10);
     EXPECT_EQ(running->state().paintStage, 2);
@@ -106,38 +107,38 @@ TEST(SizeDialog, CancelChangesNothing) {
 TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
     auto running = StartApp();
     PuzzleState& state = running->state();
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.cell(3, 3).setDigit(5);
     {
         ModalAnswerer answerer({[](QWidget* modal) {
-            ASSERT_NE(qobject_cast<CSizeConfirmDlg*>(modal), nullptr);
+            ASSERT_NE(qobject_cast<SizeConfirmDialog*>(modal), nullptr);
             ClickLater(ButtonWithText(modal, QStringLiteral("ｷｬﾝｾﾙ")));
         }});
-        RunCommand(*running, ID_SIZE_12X12);
+        RunCommand(*running, Command::SizeTwelveByTwelve);
         EXPECT_TRUE(answerer.allDone());
     }
     EXPECT_EQ(state.width, 10);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     {
         ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
-        RunCommand(*running, ID_SIZE_12X12);
+        RunCommand(*running, Command::SizeTwelveByTwelve);
         EXPECT_TRUE(answerer.allDone());
     }
     EXPECT_EQ(state.width, 12);
     EXPECT_EQ(state.height, 12);
     PaintAndSettle(*running);
-    EXPECT_EQ(state.mode, kCreationMode);
+    EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
-    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(608, 438));
+    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(608, 438));
 
     // The size dialog then opens with the new size; OK on 10 by 10 rebuilds even at that size.
     int shownWidth = 0;
     {
         ModalAnswerer answerer({[&](QWidget* modal) {
-            shownWidth = Field(modal, IDC_WIDTH)->text().toInt();
+            shownWidth = Field(modal, ControlId::WidthField)->text().toInt();
             Reject(modal);
         }});
-        RunCommand(*running, ID_SIZE_CUSTOM);
+        RunCommand(*running, Command::SizeCustom);
     }
     EXPECT_EQ(shownWidth, 12);
 }
@@ -147,26 +148,26 @@ TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
 TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
     struct Case {
         const char* name;
-        int command;
+        Command command;
         ModalAnswerer::Step answer;
     };
     const Case cases[] = {
-        {"10 by 10", ID_SIZE_10X10, [](QWidget* modal) { Accept(modal); }},
-        {"size dialog unchanged", ID_SIZE_CUSTOM,
+        {"10 by 10", Command::SizeTenByTen, [](QWidget* modal) { Accept(modal); }},
+        {"size dialog unchanged", Command::SizeCustom,
          [](QWidget* modal) { ClickLater(ButtonWithText(modal, QStringLiteral("OK"))); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
         PuzzleState& state = running->state();
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.cell(3, 3).setDigit(5);
         state.status = 6;
         state.selectedNumber = 7;
         state.nonConsecutive = 1;
         {
             ModalAnswerer answerer({c.answer});
-            running->frame().RouteCommand(c.command);
+            running->mainWindow().RouteCommand(c.command);
             EXPECT_TRUE(answerer.allDone());
         }
         EXPECT_EQ(state.width, 10);
@@ -175,7 +176,7 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
         EXPECT_EQ(state.cell(3, 3).digit(), 5);  // until the paint
 
         PaintAndSettle(*running);
-        EXPECT_EQ(state.mode, kCreationMode);
+        EXPECT_EQ(state.mode, Mode::Creation);
         EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
         EXPECT_EQ(state.status, 0);
         EXPECT_EQ(state.selectedNumber, 3);
@@ -184,59 +185,59 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
 }
 
 TEST(SizeDialog, StartsOnTheWidthAndTabsThroughTheControlsInTemplateOrder) {
-    CSizeDlg dialog(nullptr);
-    dialog.m_width = 12;
-    dialog.m_height = 14;
+    SizeDialog dialog(nullptr);
+    dialog.boardWidth = 12;
+    dialog.boardHeight = 14;
     QWidget* focusAtOpen = nullptr;
     QString selectedAtOpen;
     QString heightAtOpen;
     std::vector<QWidget*> tabOrder;
     ModalAnswerer answerer({[&](QWidget* modal) {
         focusAtOpen = modal->focusWidget();
-        selectedAtOpen = Field(modal, IDC_WIDTH)->selectedText();
-        heightAtOpen = Field(modal, IDC_HEIGHT)->text();
-        QWidget* widget = Field(modal, IDC_WIDTH);
+        selectedAtOpen = Field(modal, ControlId::WidthField)->selectedText();
+        heightAtOpen = Field(modal, ControlId::HeightField)->text();
+        QWidget* widget = Field(modal, ControlId::WidthField);
         do {
             if (widget->focusPolicy() & Qt::TabFocus) {
                 tabOrder.push_back(widget);
             }
             widget = widget->nextInFocusChain();
-        } while (widget != Field(modal, IDC_WIDTH));
+        } while (widget != Field(modal, ControlId::WidthField));
         Reject(modal);
     }});
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(answerer.allDone());
-    EXPECT_EQ(focusAtOpen, dialog.GetDlgItem(IDC_WIDTH));
+    EXPECT_EQ(focusAtOpen, dialog.control(ControlId::WidthField));
     EXPECT_EQ(selectedAtOpen, QStringLiteral("12"));
     EXPECT_EQ(heightAtOpen, QStringLiteral("14"));
-    const std::vector<QWidget*> expected = {dialog.GetDlgItem(IDC_WIDTH),
-                                            dialog.GetDlgItem(IDC_HEIGHT), dialog.GetDlgItem(IDOK),
-                                            dialog.GetDlgItem(IDCANCEL)};
+    const std::vector<QWidget*> expected = {dialog.control(ControlId::WidthField),
+                                            dialog.control(ControlId::HeightField), dialog.control(ControlId::Ok),
+                                            dialog.control(ControlId::Cancel)};
     EXPECT_EQ(tabOrder, expected);
-    EXPECT_EQ(dialog.m_width, 12);  // Cancel reads nothing back
+    EXPECT_EQ(dialog.boardWidth, 12);  // Cancel reads nothing back
 }
 
 // Buttons and edit fields sit exactly on their template rectangles; OK is the default button.
 TEST(DialogTemplates, PlaceTheControlsWithAnIdOnTheirRectangles) {
-    for (int id : {IDD_ABOUTBOX, IDD_SIZE_CONFIRM, IDD_SIZE, IDD_RULES, IDD_HELP_CREATION,
-                   IDD_HELP_ANSWER, IDD_EXIT_CONFIRM}) {
-        SCOPED_TRACE(id);
-        const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
-        ASSERT_NE(dialogTemplate, nullptr);
-        CDialog dialog(id, nullptr);
+    for (DialogId id : {DialogId::About, DialogId::SizeConfirm, DialogId::Size, DialogId::Rules,
+                        DialogId::CreationHelp, DialogId::AnswerHelp, DialogId::ExitConfirm}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const DialogTemplate* dialogTemplate = &FindDialogTemplate(id);
+        ASSERT_EQ(dialogTemplate->id, id);
+        TemplateDialog dialog(id, nullptr);
         int placed = 0;
         for (int i = 0; i < dialogTemplate->controlCount; ++i) {
             const ControlTemplate& control = dialogTemplate->controls[i];
-            if (control.id < 0) {
+            if (control.id == ControlId::None) {
                 continue;
             }
-            QWidget* widget = dialog.GetDlgItem(control.id);
-            ASSERT_NE(widget, nullptr) << control.id;
+            QWidget* widget = dialog.control(control.id);
+            ASSERT_NE(widget, nullptr) << static_cast<int>(control.id);
             EXPECT_EQ(widget->geometry(),
                       DialogUnitsToPixels(control.x, control.y, control.width, control.height))
-                << control.id;
+                << static_cast<int>(control.id);
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                EXPECT_EQ(button->isDefault(), control.id == IDOK);
+                EXPECT_EQ(button->isDefault(), control.id == ControlId::Ok);
             }
             ++placed;
         }
@@ -246,35 +247,35 @@ TEST(DialogTemplates, PlaceTheControlsWithAnIdOnTheirRectangles) {
 
 TEST(MainWindow, ClosingItEndsWithoutAsking) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     bool asked = false;
     ModalAnswerer answerer({[&](QWidget* modal) {
         asked = true;
         Reject(modal);
     }});
-    EXPECT_TRUE(running->frame().close());
+    EXPECT_TRUE(running->mainWindow().close());
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked);
-    EXPECT_FALSE(running->frame().isVisible());
+    EXPECT_FALSE(running->mainWindow().isVisible());
 }
 
 TEST(ExitConfirmation, CancelKeepsTheProgramAndOkClosesIt) {
     auto running = StartApp();
     {
         ModalAnswerer answerer({[](QWidget* modal) {
-            ASSERT_NE(qobject_cast<CExitConfirmDlg*>(modal), nullptr);
+            ASSERT_NE(qobject_cast<ExitConfirmDialog*>(modal), nullptr);
             ClickLater(ButtonWithText(modal, QStringLiteral("ｷｬﾝｾﾙ")));
         }});
-        RunCommand(*running, ID_APP_EXIT);
+        RunCommand(*running, Command::Exit);
         EXPECT_TRUE(answerer.allDone());
     }
-    EXPECT_TRUE(running->frame().isVisible());
+    EXPECT_TRUE(running->mainWindow().isVisible());
     {
         ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
-        RunCommand(*running, ID_APP_EXIT);
+        RunCommand(*running, Command::Exit);
         EXPECT_TRUE(answerer.allDone());
     }
-    EXPECT_FALSE(running->frame().isVisible());
+    EXPECT_FALSE(running->mainWindow().isVisible());
 }
 
 // The texts of a dialog's static controls, in tab order.
@@ -290,32 +291,32 @@ QStringList StaticTexts(QWidget* dialog) {
 
 TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
     struct Case {
-        int command;
+        Command command;
         const char* title;
         QSize size;  // client size in pixels
         int lines;
         const char* firstLine;
     };
     const Case cases[] = {
-        {ID_HELP_RULES,
+        {Command::HelpRules,
          "タリックスのルール説明",
          {292, 245},
          6,
          "★白マスには，１～９の数字が入ります．"},
-        {ID_HELP_CREATION,
+        {Command::HelpCreation,
          "操作説明（作成時）",
          {334, 167},
          10,
          "マウス左クリック：マスの中に数字をセットします．"},
-        {ID_HELP_ANSWER,
+        {Command::HelpAnswer,
          "操作説明（解答時）",
          {278, 140},
          6,
          "マウス左クリック：マスの中に数字をセットします．"},
-        {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", {166, 77}, 2, "簡易タリックス　Ver 3.2"},
+        {Command::About, "ﾊﾞｰｼﾞｮﾝ情報", {166, 77}, 2, "簡易タリックス　Ver 3.2"},
     };
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         QString title;
@@ -334,11 +335,11 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
         ASSERT_EQ(texts.size(), c.lines);
         EXPECT_EQ(texts[0], QString::fromUtf8(c.firstLine));
     }
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
 }
 
 TEST(RulesDialog, ShowsThePicturesAtTheirOwnSize) {
-    CRulesDlg dialog(nullptr);
+    RulesDialog dialog(nullptr);
     std::vector<QSize> pictures;
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) {
@@ -356,4 +357,4 @@ TEST(DialogUnits, AreSevenQuartersAcrossAndThreeHalvesDown) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

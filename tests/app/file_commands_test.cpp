@@ -5,11 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app_test_support.h"
-#include "ui/CommandIds.h"
-#include "ui/TallixDoc.h"
+#include "AppTestSupport.h"
+#include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // A small puzzle in answer mode: one black cell with a clue and a digit entered.
@@ -17,7 +16,7 @@ void MakePuzzle(PuzzleState& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(4, 4).setContent(kBlack);
     state.cell(1, 1).setDigit(3);
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -31,7 +30,7 @@ TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
     auto running = StartApp();
     MakePuzzle(running->state());
     running->dialogs.paths = {path};
-    running->frame().RouteCommand(ID_FILE_SAVE_AS);
+    running->mainWindow().RouteCommand(Command::SavePuzzleAs);
     ASSERT_EQ(running->dialogs.requests.size(), 1u);
     EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("Data Files (*.sum)"));
     EXPECT_EQ(running->dialogs.requests[0].defaultSuffix, QStringLiteral("sum"));
@@ -39,9 +38,9 @@ TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
 
     auto other = StartApp();
     other->dialogs.paths = {path};
-    other->frame().RouteCommand(ID_FILE_OPEN);
+    other->mainWindow().RouteCommand(Command::OpenPuzzle);
     PaintAndSettle(*other);
-    EXPECT_EQ(other->state().mode, kAnswering);
+    EXPECT_EQ(other->state().mode, Mode::Answering);
     EXPECT_EQ(other->state().cell(1, 0).downClue(), 4);
     EXPECT_TRUE(other->state().cell(4, 4).isBlack());
     EXPECT_EQ(other->state().cell(1, 1).digit(), 3);
@@ -53,8 +52,8 @@ TEST(FileCommands, CtrlSSavesThePuzzleLikeTheSaveItem) {
     auto running = StartApp();
     MakePuzzle(running->state());
     running->dialogs.paths = {folder.filePath("by-item.sum"), folder.filePath("by-key.sum")};
-    running->frame().RouteCommand(ID_FILE_SAVE_AS);
-    running->frame().RouteCommand(ID_FILE_SAVE);
+    running->mainWindow().RouteCommand(Command::SavePuzzleAs);
+    running->mainWindow().RouteCommand(Command::SavePuzzle);
     const QByteArray byItem = ReadAll(folder.filePath("by-item.sum"));
     EXPECT_GT(byItem.size(), 900);
     EXPECT_EQ(ReadAll(folder.filePath("by-key.sum")), byItem);
@@ -65,11 +64,11 @@ TEST(FileCommands, CancelDoesNothing) {
     auto running = StartApp();
     MakePuzzle(running->state());
     running->dialogs.paths = {"", "", ""};
-    for (int command : {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT}) {
-        running->frame().RouteCommand(command);
+    for (Command command : {Command::OpenPuzzle, Command::SavePuzzleAs, Command::SaveText}) {
+        running->mainWindow().RouteCommand(command);
     }
     EXPECT_EQ(running->dialogs.requests.size(), 3u);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().status, 0);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
@@ -79,8 +78,8 @@ TEST(FileCommands, AFailedSaveOrExportTellsTheFileAndTheReason) {
     auto running = StartApp();
     const QString missingFolder = folder.filePath("no-such-folder");
     running->dialogs.paths = {missingFolder + "/puzzle.sum", missingFolder + "/puzzle.txt"};
-    running->frame().RouteCommand(ID_FILE_SAVE_AS);
-    running->frame().RouteCommand(ID_FILE_SAVE_TEXT);
+    running->mainWindow().RouteCommand(Command::SavePuzzleAs);
+    running->mainWindow().RouteCommand(Command::SaveText);
     ASSERT_EQ(running->dialogs.errors.size(), 2u);
     EXPECT_TRUE(running->dialogs.errors[0].contains("puzzle.sum"));
     EXPECT_TRUE(running->dialogs.errors[1].contains("puzzle.txt"));
@@ -91,7 +90,7 @@ TEST(FileCommands, TextExportWritesTheDrawing) {
     QTemporaryDir folder;
     auto running = StartApp();
     running->dialogs.paths = {folder.filePath("board.txt")};
-    running->frame().RouteCommand(ID_FILE_SAVE_TEXT);
+    running->mainWindow().RouteCommand(Command::SaveText);
     ASSERT_EQ(running->dialogs.requests.size(), 1u);
     EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("TXTﾌｧｲﾙ (*.txt)"));
     EXPECT_EQ(running->dialogs.requests[0].defaultSuffix, QStringLiteral("txt"));
@@ -103,9 +102,9 @@ TEST(FileCommands, AnUnreadableFileShowsTheMessageAndKeepsTheBoard) {
     auto running = StartApp();
     MakePuzzle(running->state());
     running->dialogs.paths = {folder.filePath("missing.sum")};
-    running->frame().RouteCommand(ID_FILE_OPEN);
+    running->mainWindow().RouteCommand(Command::OpenPuzzle);
     EXPECT_EQ(running->state().status, 3);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
 }
 
@@ -120,14 +119,14 @@ TEST(CommandLine, AReadableFileIsLoadedAndNamedInTheCaption) {
         PaintAndSettle(*writer);
         MakePuzzle(writer->state());
         writer->dialogs.paths = {path};
-        writer->frame().RouteCommand(ID_FILE_SAVE_AS);
+        writer->mainWindow().RouteCommand(Command::SavePuzzleAs);
     }
     auto running = StartApp({path});
     EXPECT_EQ(running->state().width, 12);
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
-    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("twelve.sum - 解答ツール"));
-    EXPECT_EQ(running->frame().frameGeometry().size(), QSize(608, 438));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("twelve.sum - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(608, 438));
 }
 
 TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
@@ -141,12 +140,12 @@ TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
         auto running = StartApp({path});
         EXPECT_EQ(running->state().status, 3);
         EXPECT_EQ(running->state().width, 10);
-        EXPECT_EQ(running->state().mode, kCreationMode);
+        EXPECT_EQ(running->state().mode, Mode::Creation);
         EXPECT_TRUE(running->state().cell(0, 5).isBlack());
         EXPECT_TRUE(running->state().cell(5, 5).isEmptyWhite());
         EXPECT_EQ(running->state().paintStage, 2);
-        EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
-        EXPECT_EQ(running->frame().frameGeometry().size(), QSize(560, 390));
+        EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+        EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(560, 390));
     }
 }
 
@@ -156,19 +155,19 @@ TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {
     {
         auto writer = StartApp();
         writer->dialogs.paths = {path};
-        writer->frame().RouteCommand(ID_FILE_SAVE_AS);
+        writer->mainWindow().RouteCommand(Command::SavePuzzleAs);
     }
     auto running = StartApp({path});
     MakePuzzle(running->state());
-    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("named.sum - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("named.sum - 解答ツール"));
     EXPECT_EQ(running->view().ScrollSizes(), QSize(540, 340));  // set by the paint after the load
 
-    running->frame().RouteCommand(ID_FILE_NEW);
-    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+    running->mainWindow().RouteCommand(Command::NewPuzzle);
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
     EXPECT_EQ(running->view().ScrollSizes(), QSize(560, 340));
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

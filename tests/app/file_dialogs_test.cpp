@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 TEST(QtFileDialogs, AskBeforeReplacingAndOpenWhereTheLastFileWasChosen) {
@@ -47,4 +47,4 @@ TEST(QtFileDialogs, AskBeforeReplacingAndOpenWhereTheLastFileWasChosen) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

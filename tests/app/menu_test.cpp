@@ -8,15 +8,15 @@
 #include <cstring>
 #include <memory>
 
-#include "app_test_support.h"
-#include "ui/CommandIds.h"
+#include "AppTestSupport.h"
+#include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct ExpectedItem {
     const char* text;  // "-" for a separator
-    int command;
+    Command command;
 };
 
 struct ExpectedMenu {
@@ -28,31 +28,31 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
     auto running = StartApp();
     const std::vector<ExpectedMenu> expected = {
         {"ﾌｧｲﾙ(&F)",
-         {{"ﾃﾞｰﾀを読み込む(&O)\tCtrl+O", 57601},
-          {"ﾃﾞｰﾀを保存する(&S)\tCtrl+S", 57604},
-          {"ﾃｷｽﾄ形式で保存(&T)", 32774},
-          {"-", 0},
-          {"印刷(&P)...\tCtrl+P", 57607},
-          {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", 57609},
-          {"ﾌﾟﾘﾝﾀの設定(&R)...", 57606},
-          {"-", 0},
-          {"簡易ﾀﾘｯｸｽの終了(&X)", 57665}}},
+         {{"ﾃﾞｰﾀを読み込む(&O)\tCtrl+O", Command::OpenPuzzle},
+          {"ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzleAs},
+          {"ﾃｷｽﾄ形式で保存(&T)", Command::SaveText},
+          {"-", {}},
+          {"印刷(&P)...\tCtrl+P", Command::Print},
+          {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", Command::PrintPreview},
+          {"ﾌﾟﾘﾝﾀの設定(&R)...", Command::PrinterSetup},
+          {"-", {}},
+          {"簡易ﾀﾘｯｸｽの終了(&X)", Command::Exit}}},
         {"ｻｲｽﾞ(&W)",
-         {{"縦10*横10 (&A)", 32771},
-          {"縦12*横12 (&B)", 32772},
-          {"ｻｲｽﾞ指定  (&C)", 32773},
-          {"-", 0},
-          {"不連続ﾀﾘｯｸｽﾓｰﾄﾞ", 32778}}},
+         {{"縦10*横10 (&A)", Command::SizeTenByTen},
+          {"縦12*横12 (&B)", Command::SizeTwelveByTwelve},
+          {"ｻｲｽﾞ指定  (&C)", Command::SizeCustom},
+          {"-", {}},
+          {"不連続ﾀﾘｯｸｽﾓｰﾄﾞ", Command::NonConsecutive}}},
         {"ﾍﾙﾌﾟ(&H)",
-         {{"ﾙｰﾙ説明(&R)", 32775},
-          {"-", 0},
-          {"操作説明(作成時)(&Q)", 32776},
-          {"操作説明(解答時)(&A)", 32777},
-          {"-", 0},
-          {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", 57664}}},
+         {{"ﾙｰﾙ説明(&R)", Command::HelpRules},
+          {"-", {}},
+          {"操作説明(作成時)(&Q)", Command::HelpCreation},
+          {"操作説明(解答時)(&A)", Command::HelpAnswer},
+          {"-", {}},
+          {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", Command::About}}},
     };
 
-    const QList<QAction*> popups = running->frame().menuBar()->actions();
+    const QList<QAction*> popups = running->mainWindow().menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));
     for (std::size_t m = 0; m < expected.size(); ++m) {
         SCOPED_TRACE(expected[m].title);
@@ -68,7 +68,7 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
                 continue;
             }
             EXPECT_EQ(items[i]->text(), QString::fromUtf8(item.text));
-            EXPECT_EQ(items[i]->data().toInt(), item.command);
+            EXPECT_EQ(items[i]->data().value<Command>(), item.command);
             // The key is only shown; the accelerator table binds it.
             EXPECT_TRUE(items[i]->shortcut().isEmpty());
             EXPECT_TRUE(items[i]->isEnabled());
@@ -78,10 +78,10 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
 
 TEST(MainMenu, EveryItemIsEnabledInEveryMode) {
     auto running = StartApp();
-    for (std::int8_t mode : {kCreationMode, kAnswerStart, kAnswering, kAutoSolved}) {
+    for (Mode mode : {Mode::Creation, Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
         running->state().mode = mode;
-        running->frame().UpdateCommandStates();
-        for (QMenu* menu : running->frame().menuBar()->findChildren<QMenu*>()) {
+        running->mainWindow().UpdateCommandStates();
+        for (QMenu* menu : running->mainWindow().menuBar()->findChildren<QMenu*>()) {
             for (QAction* action : menu->actions()) {
                 EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
             }
@@ -91,41 +91,41 @@ TEST(MainMenu, EveryItemIsEnabledInEveryMode) {
 
 TEST(Accelerators, BindTheFourteenKeysToTheirCommands) {
     auto running = StartApp();
-    std::vector<std::pair<QString, int>> bound;
-    for (QAction* action : running->frame().actions()) {
+    std::vector<std::pair<QString, Command>> bound;
+    for (QAction* action : running->mainWindow().actions()) {
         if (!action->shortcut().isEmpty()) {
             bound.emplace_back(action->shortcut().toString(QKeySequence::PortableText),
-                               action->data().toInt());
+                               action->data().value<Command>());
         }
     }
-    const std::vector<std::pair<QString, int>> expected = {
-        {"Ctrl+N", 57600},    {"Ctrl+O", 57601},   {"Ctrl+S", 57603},
-        {"Ctrl+P", 57607},    {"Ctrl+Z", 57643},   {"Ctrl+X", 57635},
-        {"Ctrl+C", 57634},    {"Ctrl+V", 57637},   {"Alt+Backspace", 57643},
-        {"Shift+Del", 57635}, {"Ctrl+Ins", 57634}, {"Shift+Ins", 57637},
-        {"F6", 57680},        {"Shift+F6", 57681},
+    const std::vector<std::pair<QString, Command>> expected = {
+        {"Ctrl+N", Command::NewPuzzle},    {"Ctrl+O", Command::OpenPuzzle},   {"Ctrl+S", Command::SavePuzzle},
+        {"Ctrl+P", Command::Print},    {"Ctrl+Z", Command::Undo},   {"Ctrl+X", Command::Cut},
+        {"Ctrl+C", Command::Copy},    {"Ctrl+V", Command::Paste},   {"Alt+Backspace", Command::Undo},
+        {"Shift+Del", Command::Cut}, {"Ctrl+Ins", Command::Copy}, {"Shift+Ins", Command::Paste},
+        {"F6", Command::NextPane},        {"Shift+F6", Command::PreviousPane},
     };
     EXPECT_EQ(bound, expected);
 }
 
 TEST(CommandRouting, KeysWithoutAHandlerDoNothing) {
     auto running = StartApp();
-    running->state().mode = kAnswering;
+    running->state().mode = Mode::Answering;
     const auto before = std::make_unique<PuzzleState>(running->state());
-    for (int command :
-         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE}) {
-        EXPECT_FALSE(running->frame().RouteCommand(command)) << command;
+    for (Command command :
+         {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::NextPane, Command::PreviousPane}) {
+        EXPECT_FALSE(running->mainWindow().RouteCommand(command)) << static_cast<int>(command);
     }
-    EXPECT_EQ(running->state().mode, kAnswering);
+    EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(std::memcmp(before->grid, running->state().grid, sizeof(before->grid)), 0);
 }
 
 TEST(CommandRouting, AKeyPressReachesTheCommand) {
     auto running = StartApp();
     running->dialogs.paths = {""};  // cancel the open dialog
-    running->frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&running->frame()));
-    QTest::keyClick(&running->frame(), Qt::Key_O, Qt::ControlModifier);
+    running->mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&running->mainWindow()));
+    QTest::keyClick(&running->mainWindow(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(running->dialogs.requests.size(), 1u);
     EXPECT_EQ(running->dialogs.requests[0].filter, QStringLiteral("Data Files (*.sum)"));
 }
@@ -133,9 +133,9 @@ TEST(CommandRouting, AKeyPressReachesTheCommand) {
 TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     auto running = StartApp();
     PuzzleState& state = running->state();
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.historyCount = 2;
-    QAction* item = running->frame().MenuAction(ID_NONCONSECUTIVE);
+    QAction* item = running->mainWindow().MenuAction(Command::NonConsecutive);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
 
@@ -147,16 +147,16 @@ TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     item->trigger();
     EXPECT_EQ(state.nonConsecutive, 0);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.historyCount, 2);
     EXPECT_EQ(state.status, 0);
 }
 
 TEST(Caption, IsTheDocumentTitleAndTheFrameTitle) {
     auto running = StartApp();
-    EXPECT_EQ(running->frame().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
-    EXPECT_FALSE(running->frame().windowIcon().isNull());
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+    EXPECT_FALSE(running->mainWindow().windowIcon().isNull());
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,21 +1,21 @@
 // The print items reach the print commands: each opens its dialog, and Cancel ends it.
 #include <gtest/gtest.h>
 
-#include "app_test_support.h"
-#include "ui/CommandIds.h"
+#include "AppTestSupport.h"
+#include "ui/Command.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 TEST(PrintItems, OpenTheirDialogs) {
     struct Case {
-        int command;
+        Command command;
         const char* dialogClass;
     };
     const Case cases[] = {
-        {ID_FILE_PRINT, "QPrintDialog"},
-        {ID_FILE_PRINT_PREVIEW, "QPrintPreviewDialog"},
-        {ID_FILE_PRINT_SETUP, "QPageSetupDialog"},
+        {Command::Print, "QPrintDialog"},
+        {Command::PrintPreview, "QPrintPreviewDialog"},
+        {Command::PrinterSetup, "QPageSetupDialog"},
     };
     auto running = StartApp();
     for (const Case& c : cases) {
@@ -25,7 +25,7 @@ TEST(PrintItems, OpenTheirDialogs) {
             shown = QString::fromLatin1(modal->metaObject()->className());
             Reject(modal);
         }});
-        EXPECT_TRUE(running->frame().RouteCommand(c.command));
+        EXPECT_TRUE(running->mainWindow().RouteCommand(c.command));
         EXPECT_TRUE(answerer.allDone());
         EXPECT_EQ(shown, QString::fromLatin1(c.dialogClass));
     }
@@ -33,4 +33,4 @@ TEST(PrintItems, OpenTheirDialogs) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -4,10 +4,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 #include "ui/Layout.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 void Resize(RunningApp& running, int width, int height) {
@@ -66,7 +66,7 @@ TEST(MainWindow, OuterSizeFollowsTheBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " by " << c.height);
         Resize(*running, c.width, c.height);
-        EXPECT_EQ(running->frame().frameGeometry().size(), QSize(c.outerWidth, c.outerHeight));
+        EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(c.outerWidth, c.outerHeight));
         // The paint after a rebuild sets the scroll extent for the new board.
         const int W = c.width * 24;
         const int H = c.height * 24;
@@ -77,18 +77,18 @@ TEST(MainWindow, OuterSizeFollowsTheBoard) {
 
 TEST(MainWindow, KeepsItsPositionWhenResized) {
     auto running = StartApp();
-    running->frame().move(40, 30);
+    running->mainWindow().move(40, 30);
     PaintAndSettle(*running);
-    const QPoint before = running->frame().frameGeometry().topLeft();
+    const QPoint before = running->mainWindow().frameGeometry().topLeft();
     Resize(*running, 14, 14);
-    EXPECT_EQ(running->frame().frameGeometry().topLeft(), before);
+    EXPECT_EQ(running->mainWindow().frameGeometry().topLeft(), before);
 }
 
 TEST(View, InitialUpdateSetsTheScrollSizesOfTheBoard) {
     auto running = StartApp();
-    running->view().OnInitialUpdate();
+    running->view().ResetScrollSizes();
     EXPECT_EQ(running->view().ScrollSizes(), QSize(240 + 320, 340));
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -39,5 +39,12 @@ TEST(Usage, EveryMistakeIsNamedBeforeTheUsage) {
     }
 }
 
+// The version comes from the one number in CMake, which the about box and the package show too.
+TEST(Usage, VersionIsTheProjectsVersion) {
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("tallix-cli ") + TALLIX_VERSION + "\n");
+}
+
 }  // namespace
 }  // namespace tallix::clitest

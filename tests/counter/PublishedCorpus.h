@@ -14,7 +14,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 struct PublishedPuzzle {
     std::string name;  // "janko 257_24x28", "nikoli k3"
@@ -102,7 +102,7 @@ inline bool Place(const Tokens& problem, const Tokens& solution, PublishedPuzzle
                 digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9' ? digit[0] - '0' : 0);
         }
     }
-    state->mode = kAnswerStart;
+    state->mode = Mode::AnswerStart;
     puzzle.state = std::move(state);
     puzzle.turned = turned;
     return true;
@@ -144,4 +144,4 @@ inline std::vector<PublishedPuzzle> ReadPublishedPuzzles(const std::string& dire
     return puzzles;
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

@@ -12,8 +12,8 @@ namespace {
 
 TEST(PublishedCounts, EveryPuzzleHasItsKnownCount) {
     const std::string directory =
-        testkit::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
-    const auto puzzles = testkit::ReadPublishedPuzzles(directory);
+        test::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
+    const auto puzzles = test::ReadPublishedPuzzles(directory);
     if (puzzles.empty()) {
         GTEST_SKIP() << "no corpus at " << directory;
     }

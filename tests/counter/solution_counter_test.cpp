@@ -14,7 +14,7 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
+using test::BoardFromRows;
 
 // Counts by trying every digit in every white cell in board order, checking each run once it is
 // full; slow but plainly right on small boards.
@@ -163,14 +163,14 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
     int several = 0;
     int searchedZero = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-        testkit::Random random(seed);
-        testkit::GeneratorOptions options;
+        test::Random random(seed);
+        test::GeneratorOptions options;
         options.width = 5;
         options.height = 5 + random.Below(2);
         options.blackPercent = 15 + random.Below(20);
         options.nonConsecutive = seed % 3 == 0;
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*state, seed, options);
         bool offByOne = false;
         for (int tries = 0; seed % 2 == 0 && !offByOne && tries < 100; ++tries) {
             // One clue off by one: the totals of across and down clues disagree.
@@ -314,12 +314,12 @@ TEST(SolutionCounter, StopsAtTheLimit) {
 }
 
 TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
-    testkit::GeneratorOptions generator;
+    test::GeneratorOptions generator;
     generator.width = 25;
     generator.height = 35;
     generator.blackPercent = 25;
     auto state = std::make_unique<PuzzleState>();
-    testkit::GeneratePuzzle(*state, 4, generator);
+    test::GeneratePuzzle(*state, 4, generator);
     std::atomic<bool> cancel{false};
     std::int64_t reported = 0;
     CountOptions options;

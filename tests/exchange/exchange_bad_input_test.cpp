@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
 
 namespace tallix {
@@ -100,7 +100,7 @@ TEST(ExchangeBadInput, LineEndingsAndByteOrderMarkDoNotMatter) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         lone += c == '\n' ? '\r' : c;
     }
-    const ExchangePuzzle expected = testing::Grid(grid);
+    const ExchangePuzzle expected = test::Grid(grid);
     for (const std::string& text : {crlf, lone, "\n\n" + grid + "\n\n"}) {
         const ExchangeRead read = ReadExchange(text);
         ASSERT_TRUE(read.ok) << ExchangeProblemText(read.problem);

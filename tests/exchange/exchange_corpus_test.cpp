@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
 #include "model/SumFile.h"
 
@@ -27,7 +27,7 @@ std::unique_ptr<PuzzleState> ThroughSumFile(const std::string& text, ExchangeFor
 }
 
 TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
-    const std::string corpus = testing::ExternalCorpus();
+    const std::string corpus = test::ExternalCorpus();
     if (corpus.empty()) {
         GTEST_SKIP() << "no shared corpus beside the project";
     }
@@ -39,8 +39,8 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
     for (const char* file :
          {"/janko-puzzlekit/Kakuro_dataset.json", "/gecode-nikoli/nikoli_gecode.json",
           "/puzzlink-urls/puzzlink_urls.json"}) {
-        for (const auto& record : testing::ReadCorpusFile(corpus + file)) {
-            const std::string grid = testing::Field(record, "problem");
+        for (const auto& record : test::ReadCorpusFile(corpus + file)) {
+            const std::string grid = test::Field(record, "problem");
             const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);
             if (!read.ok) {
                 EXPECT_EQ(read.problem.code, ExchangeError::kTooLarge) << record.key;

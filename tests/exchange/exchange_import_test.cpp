@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
 #include "model/SumFile.h"
-#include "model/file_test_support.h"
+#include "model/FileTestSupport.h"
 
 namespace tallix {
 namespace {
 
-using testing::Grid;
+using test::Grid;
 
 // The puzzle on screen: another size, a digit and a clue of its own.
 const PuzzleState& Current() {
@@ -50,7 +50,7 @@ TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
     board->cell(2, 1).setDigit(2);
     auto loaded = std::make_unique<PuzzleState>(Current());
     ASSERT_TRUE(ReadSumFile(*loaded, SumFileBytes(*board), "board.sum").ok);
-    testing::ExpectSameState(*result.state, *loaded);
+    test::ExpectSameState(*result.state, *loaded);
 
     ASSERT_EQ(result.notices.size(), 2u);  // the corner, and the downs without clues
     EXPECT_EQ(result.notices[0].kind, ExchangeNoticeKind::kPlacedInCorner);

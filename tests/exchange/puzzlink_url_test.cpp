@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/ExchangeTestSupport.h"
 #include "model/PuzzLinkUrl.h"
 
 namespace tallix {
 namespace {
 
-using testing::Grid;
+using test::Grid;
 
 // The web editor's own sample and an independent codec's test puzzle (absent clue as `-`).
 const char* const kSampleBody = "5/5/48la0.na0lh3l0Bn.0cl.c4a3";
@@ -75,15 +75,15 @@ TEST(PuzzLinkUrl, LongRunsSplitAtSixteenAndABodyEndingInADashGetsASlash) {
 }
 
 TEST(PuzzLinkUrl, RealUrlsOfTheCorpusDecodeAsGivenAndSurviveRewriting) {
-    const std::string corpus = testing::ExternalCorpus();
+    const std::string corpus = test::ExternalCorpus();
     if (corpus.empty()) {
         GTEST_SKIP() << "no shared corpus beside the project";
     }
-    const auto records = testing::ReadCorpusFile(corpus + "/puzzlink-urls/puzzlink_urls.json");
+    const auto records = test::ReadCorpusFile(corpus + "/puzzlink-urls/puzzlink_urls.json");
     ASSERT_EQ(records.size(), 4u);
     for (const auto& record : records) {
-        const ExchangePuzzle decoded = Decoded(testing::Field(record, "url"));
-        EXPECT_EQ(decoded, Grid(testing::Field(record, "problem"))) << record.key;
+        const ExchangePuzzle decoded = Decoded(test::Field(record, "url"));
+        EXPECT_EQ(decoded, Grid(test::Field(record, "problem"))) << record.key;
         EXPECT_EQ(Decoded(WritePuzzLinkUrl(decoded)), decoded) << record.key;
     }
 }

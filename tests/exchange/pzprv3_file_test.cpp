@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/ExchangeTestSupport.h"
 #include "model/PuzzLinkUrl.h"
 #include "model/Pzprv3File.h"
 

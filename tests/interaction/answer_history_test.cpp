@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 using interaction::RecordHistoryEntry;
@@ -21,7 +21,7 @@ class HistoryTest : public PressTest {
                              "\\45 .    .    .    .",
                              "\\45 .    .    .    .",
                          });
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.historyCount = 0;
     }
 };
@@ -134,4 +134,4 @@ TEST_F(HistoryTest, UndoOfAValueThatIsNoDigitEmptiesTheCell) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

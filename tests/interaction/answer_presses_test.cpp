@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // Every run has four cells and clue 45: any digit that repeats nothing may go into a run that
@@ -19,7 +19,7 @@ class AnswerTest : public PressTest {
   protected:
     void SetUp() override {
         DrawBoard(state, kOpenBoard);
-        state.mode = kAnswerStart;
+        state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         state.selectedNumber = 4;
     }
@@ -39,7 +39,7 @@ class AnswerTest : public PressTest {
 TEST_F(AnswerTest, DigitBarChoosesTheDigitUnderThePress) {
     EmptyBoard(state, 10, 10);
     const auto digitCell = [](int d) { return Rect{322, 24 * d + 26, 347, 24 * d + 50}; };
-    for (const std::int8_t mode : {kAnswerStart, kAnswering, kAutoSolved}) {
+    for (const Mode mode : {Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
         const struct {
             int x, y;
             int digit;
@@ -70,7 +70,7 @@ TEST_F(AnswerTest, FirstAcceptedEntryStartsAnsweringAndRepaintsBothButtons) {
     state.status = 6;
     Enter(4, 1, 1);
     EXPECT_EQ(At(1, 1).content(), 24);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.historyCount, 1);
     ExpectEntry(0, 1, 1, 0);
@@ -92,7 +92,7 @@ TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     Enter(4, 1, 1);  // 4 is already in the across run
     EXPECT_EQ(state.status, 6);
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
-    EXPECT_EQ(state.mode, kAnswerStart);
+    EXPECT_EQ(state.mode, Mode::AnswerStart);
     EXPECT_EQ(state.historyCount, 0);
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
     PuzzleState expected = before;
@@ -101,16 +101,16 @@ TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
 }
 
 TEST_F(AnswerTest, EntriesAreAcceptedWhenAutoSolvedAndKeepThatMode) {
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
     Enter(7, 3, 3);
     EXPECT_EQ(At(3, 3).content(), 27);
-    EXPECT_EQ(state.mode, kAutoSolved);
+    EXPECT_EQ(state.mode, Mode::AutoSolved);
     EXPECT_EQ(state.historyCount, 1);
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(3, 3)});
 }
 
 TEST_F(AnswerTest, PressOnADigitOrABlackCellDoesNothing) {
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.grid[2][2].setDigit(3);
     state.status = 6;
     const PuzzleState before = state;
@@ -131,7 +131,7 @@ TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     EXPECT_EQ(state.historyCount, 2);
     ExpectEntry(1, 1, 1, 4);
     EXPECT_EQ(state.status, 0);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     ExpectLog({"rect"});
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
 
@@ -147,7 +147,7 @@ TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     Action();  // undo the entry
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 0);
-    EXPECT_EQ(state.mode, kAnswering);  // undo never changes the mode
+    EXPECT_EQ(state.mode, Mode::Answering);  // undo never changes the mode
     ExpectLog({"all"});
 
     const PuzzleState before = state;
@@ -173,7 +173,7 @@ TEST_F(AnswerTest, NewEntryAfterAnUndoneEraseIsUndoneFirst) {
 TEST_F(AnswerTest, UndoDoesNotLookAtTheCell) {
     // An entry whose digit has since been erased and whose erase was lost (a saved file may hold
     // any history): undo empties the cell all the same.
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.grid[3][2].setDigit(8);
     state.historyColumn[0] = 3;
     state.historyRow[0] = 2;
@@ -186,7 +186,7 @@ TEST_F(AnswerTest, UndoDoesNotLookAtTheCell) {
 
 TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
     state.grid[2][2].setDigit(3);
-    for (const std::int8_t mode : {kAnswerStart, kAutoSolved}) {
+    for (const Mode mode : {Mode::AnswerStart, Mode::AutoSolved}) {
         state.mode = mode;
         const PuzzleState before = state;
         window.Clear();
@@ -194,7 +194,7 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
         ExpectLog({});
         ExpectSameState(before, state);
     }
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.status = 6;
     const PuzzleState before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {1, 0}}) {
@@ -210,4 +210,4 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

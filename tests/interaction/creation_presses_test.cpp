@@ -1,9 +1,9 @@
 // Creation mode: choosing a sum, blackening cells, setting and removing clues by the pressed side.
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class CreationTest : public PressTest {
@@ -164,7 +164,7 @@ TEST_F(CreationTest, BorderCellsAreEditedLikeAnyOther) {
 
 TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 30;
-    OnLButtonDown(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
+    PressLeft(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
     EXPECT_EQ(state.scrollX, 30);
     EXPECT_EQ(state.scrollY, 0);
     EXPECT_EQ(state.clickX, 130);
@@ -176,7 +176,7 @@ TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 7;
     window.scrollY = 40;
     state.selectedNumber = 3;
-    OnLButtonDown(state, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
+    PressLeft(state, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
     EXPECT_EQ(state.selectedNumber, 16);
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{315, 20, 335, 40}, {335, -20, 355, 0}}));
 }
@@ -185,10 +185,10 @@ TEST_F(CreationTest, ReleaseOnlyReleasesTheCapture) {
     Left(5, 5);
     EXPECT_TRUE(window.captured);
     const PuzzleState before = state;
-    OnLButtonUp(window);
+    ReleasePress(window);
     EXPECT_FALSE(window.captured);
     Right(5, 5);
-    OnRButtonUp(window);
+    ReleasePress(window);
     EXPECT_FALSE(window.captured);
     EXPECT_EQ(window.log, (std::vector<std::string>{"capture", "release", "capture", "release"}));
     ExpectSameState(before, state);
@@ -209,4 +209,4 @@ TEST_F(CreationTest, NumberOutsideTheClueRangeIsNeverWrittenAsAClue) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

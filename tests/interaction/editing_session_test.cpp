@@ -1,9 +1,9 @@
 // One whole session through the presses: build a small puzzle, answer part of it, save it while
 // answering, open it again and undo from where the file left off.
-#include "board_builder.h"
+#include "PressSupport.h"
 #include "model/SumFile.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class EditingSessionTest : public PressTest {
@@ -41,7 +41,7 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
     EXPECT_TRUE(At(2, 2).isEmptyWhite());
 
     Switch();
-    ASSERT_EQ(state.mode, kAnswerStart);
+    ASSERT_EQ(state.mode, Mode::AnswerStart);
     ASSERT_EQ(state.selectedNumber, 1);
     ChooseDigit(2);
     LeftOnCell(1, 1);
@@ -52,13 +52,13 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
     EXPECT_EQ(state.status, 6);
     EXPECT_TRUE(At(1, 2).isEmptyWhite());
     RightOnCell(2, 1);  // erase the 1
-    ASSERT_EQ(state.mode, kAnswering);
+    ASSERT_EQ(state.mode, Mode::Answering);
     ASSERT_EQ(state.historyCount, 3);
 
     PuzzleState opened;
     EmptyBoard(opened, 10, 10);
     ASSERT_TRUE(ReadSumFile(opened, SumFileBytes(state), "session.sum").ok);
-    EXPECT_EQ(opened.mode, kAnswering);
+    EXPECT_EQ(opened.mode, Mode::Answering);
     EXPECT_EQ(opened.historyCount, 3);
     EXPECT_EQ(opened.cell(1, 1).content(), 22);
     EXPECT_TRUE(opened.cell(2, 1).isEmptyWhite());
@@ -75,8 +75,8 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_TRUE(At(2, 1).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 0);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

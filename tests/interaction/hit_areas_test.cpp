@@ -3,28 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct Area {
     const char* name;
-    std::int8_t mode;  // a mode in which a hit on the area always shows
+    Mode mode;  // a mode in which a hit on the area always shows
     int left, top, right, bottom;
 };
 
 // The press targets of a board of W x H pixels, written out from the screen's measurements.
 std::vector<Area> AreasOf(int W, int H) {
     return {
-        {"board", kCreationMode, 50, 50, W + 50, H + 50},
-        {"sum bar", kCreationMode, W + 82, 20, W + 142, 320},
-        {"digit bar", kAnswerStart, W + 82, 50, W + 107, 266},
-        {"digit bar while answering", kAnswering, W + 82, 50, W + 107, 266},
-        {"switch button in creation", kCreationMode, W + 182, 210, W + 282, 245},
-        {"switch button in answer start", kAnswerStart, W + 182, 210, W + 282, 245},
-        {"action button in creation", kCreationMode, W + 182, 140, W + 282, 175},
-        {"action button when auto-solved", kAutoSolved, W + 182, 140, W + 282, 175},
+        {"board", Mode::Creation, 50, 50, W + 50, H + 50},
+        {"sum bar", Mode::Creation, W + 82, 20, W + 142, 320},
+        {"digit bar", Mode::AnswerStart, W + 82, 50, W + 107, 266},
+        {"digit bar while answering", Mode::Answering, W + 82, 50, W + 107, 266},
+        {"switch button in creation", Mode::Creation, W + 182, 210, W + 282, 245},
+        {"switch button in answer start", Mode::AnswerStart, W + 182, 210, W + 282, 245},
+        {"action button in creation", Mode::Creation, W + 182, 140, W + 282, 175},
+        {"action button when auto-solved", Mode::AutoSolved, W + 182, 140, W + 282, 175},
     };
 }
 
@@ -36,10 +36,10 @@ struct Size {
 class HitAreaTest : public PressTest {
   protected:
     // Presses once on a fresh board and tells whether anything happened beyond the prologue.
-    bool Hits(const Size& size, std::int8_t mode, int x, int y) {
+    bool Hits(const Size& size, Mode mode, int x, int y) {
         EmptyBoard(state, size.width, size.height);
         state.mode = mode;
-        state.selectedNumber = mode == kCreationMode ? 20 : 5;
+        state.selectedNumber = mode == Mode::Creation ? 20 : 5;
         state.historyCount = 0;
         const PuzzleState before = state;
         window.Clear();
@@ -79,10 +79,10 @@ TEST_F(HitAreaTest, EachBarAnswersOnlyInItsOwnModes) {
     for (const Size size : {Size{5, 5}, Size{10, 10}, Size{25, 35}}) {
         const int W = size.width * 24;
         // The lower right of the sum bar, clear of the digit bar.
-        EXPECT_TRUE(Hits(size, kCreationMode, W + 130, 300));
-        EXPECT_FALSE(Hits(size, kAnswerStart, W + 130, 300));
-        EXPECT_FALSE(Hits(size, kAnswering, W + 130, 300));
-        EXPECT_FALSE(Hits(size, kAutoSolved, W + 130, 300));
+        EXPECT_TRUE(Hits(size, Mode::Creation, W + 130, 300));
+        EXPECT_FALSE(Hits(size, Mode::AnswerStart, W + 130, 300));
+        EXPECT_FALSE(Hits(size, Mode::Answering, W + 130, 300));
+        EXPECT_FALSE(Hits(size, Mode::AutoSolved, W + 130, 300));
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(HitAreaTest, PressesBetweenTheElementsDoNothing) {
                                                                {W + 232, 260},
                                                                {W + 300, 150},
                                                                {100, 10}}) {
-        for (const std::int8_t mode : {kCreationMode, kAnswerStart, kAnswering, kAutoSolved}) {
-            EXPECT_FALSE(Hits(size, mode, x, y)) << x << "," << y << " mode " << int{mode};
+        for (const Mode mode : {Mode::Creation, Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
+            EXPECT_FALSE(Hits(size, mode, x, y)) << x << "," << y << " mode " << static_cast<int>(mode);
         }
     }
 }
@@ -127,4 +127,4 @@ TEST_F(HitAreaTest, BoardCellIsFoundFromThePressPoint) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

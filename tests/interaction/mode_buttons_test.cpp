@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // A puzzle of four white cells with one solution: 2 1 over 1 3.
@@ -17,9 +17,9 @@ enum class Grid { kUntouched, kDigitsGone, kCleared };
 
 struct ModeRow {
     const char* name;
-    std::int8_t from;
+    Mode from;
     bool action;  // the action button, else the switch button
-    std::int8_t to;
+    Mode to;
     int selectedNumber;  // -1: unchanged
     int status;          // -1: unchanged
     int historyCount;    // -1: unchanged
@@ -67,17 +67,17 @@ class ModeButtonTest : public PressTest {
 
 TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
     const ModeRow rows[] = {
-        {"creation, switch: to answer start", kCreationMode, false, kAnswerStart, 1, -1, 0,
+        {"creation, switch: to answer start", Mode::Creation, false, Mode::AnswerStart, 1, -1, 0,
          Grid::kUntouched},
-        {"creation, action: clear all", kCreationMode, true, kCreationMode, 3, 0, -1,
+        {"creation, action: clear all", Mode::Creation, true, Mode::Creation, 3, 0, -1,
          Grid::kCleared},
-        {"answer start, switch: to creation", kAnswerStart, false, kCreationMode, 3, 0, -1,
+        {"answer start, switch: to creation", Mode::AnswerStart, false, Mode::Creation, 3, 0, -1,
          Grid::kUntouched},
-        {"answering, switch: back to the start", kAnswering, false, kAnswerStart, -1, 0, 0,
+        {"answering, switch: back to the start", Mode::Answering, false, Mode::AnswerStart, -1, 0, 0,
          Grid::kDigitsGone},
-        {"auto-solved, switch: back to the start", kAutoSolved, false, kAnswerStart, -1, 0, 0,
+        {"auto-solved, switch: back to the start", Mode::AutoSolved, false, Mode::AnswerStart, -1, 0, 0,
          Grid::kDigitsGone},
-        {"auto-solved, action: clear all", kAutoSolved, true, kCreationMode, 3, 0, -1,
+        {"auto-solved, action: clear all", Mode::AutoSolved, true, Mode::Creation, 3, 0, -1,
          Grid::kCleared},
     };
     for (const ModeRow& row : rows) {
@@ -99,9 +99,9 @@ TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
 }
 
 TEST_F(ModeButtonTest, ActionWhileAnsweringUndoesOneEntry) {
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     Action();
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.historyCount, 1);
     EXPECT_TRUE(At(2, 2).isEmptyWhite());
     EXPECT_EQ(At(1, 1).content(), 22);
@@ -111,21 +111,21 @@ TEST_F(ModeButtonTest, ActionWhileAnsweringUndoesOneEntry) {
 
 TEST_F(ModeButtonTest, FirstAcceptedDigitMovesAnswerStartToAnswering) {
     DrawBoard(state, kTwoByTwo);
-    state.mode = kAnswerStart;
+    state.mode = Mode::AnswerStart;
     state.historyCount = 0;
     state.selectedNumber = 1;
     LeftOnCell(2, 1);
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{302, 140, 402, 276}, CellArea(2, 1)}));
 }
 
 TEST_F(ModeButtonTest, ClearAllKeepsTheHistoryCountUntilAnswerStart) {
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
     state.historyCount = 2;
     Action();
     EXPECT_EQ(state.historyCount, 2);
     Switch();
-    EXPECT_EQ(state.mode, kAnswerStart);
+    EXPECT_EQ(state.mode, Mode::AnswerStart);
     EXPECT_EQ(state.historyCount, 0);
 }
 
@@ -134,7 +134,7 @@ TEST_F(ModeButtonTest, ClearAllKeepsTheHistoryCountUntilAnswerStart) {
 // auto-solved mode and one more repaint of everything, whatever the verdict.
 TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     DrawBoard(state, kTwoByTwo);
-    state.mode = kAnswerStart;
+    state.mode = Mode::AnswerStart;
     state.historyCount = 0;
     state.status = 6;
     const PuzzleState before = state;
@@ -142,7 +142,7 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     window.onRepaintNow = [&] {
         ++repaints;
         EXPECT_EQ(state.status, 4);
-        EXPECT_EQ(state.mode, kAnswerStart);
+        EXPECT_EQ(state.mode, Mode::AnswerStart);
         EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
         EXPECT_EQ(window.invalidateAllCount, 0);
     };
@@ -150,7 +150,7 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     EXPECT_EQ(repaints, 1);
     ExpectLog({"repaint-now", "all"});
     EXPECT_TRUE(window.invalidatedRects.empty());
-    EXPECT_EQ(state.mode, kAutoSolved);
+    EXPECT_EQ(state.mode, Mode::AutoSolved);
     EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7) << int{state.status};
     if (state.status == 7) {
         EXPECT_EQ(At(1, 1).content(), 22);
@@ -162,4 +162,4 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

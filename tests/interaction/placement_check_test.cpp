@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_builder.h"
+#include "PressSupport.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct PlacementCase {
@@ -186,7 +186,7 @@ TEST_F(PlacementCheckTest, DecidesFromBothRunsAndChangesOnlyTheStatus) {
     for (const PlacementCase& c : kCases) {
         SCOPED_TRACE(c.name);
         DrawBoard(state, c.board);
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.selectedNumber = static_cast<std::int8_t>(c.digit);
         state.status = 3;
         PuzzleState before = state;
@@ -245,4 +245,4 @@ TEST_F(PlacementCheckTest, CellOutsideTheGridIsRefused) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

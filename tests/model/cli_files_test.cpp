@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 #include "model/TextExport.h"
@@ -14,7 +14,7 @@
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
+using test::EmptyBoard;
 
 struct CliRun {
     int exitCode = -1;
@@ -38,19 +38,19 @@ CliRun RunCli(const std::vector<std::string>& args) {
 }
 
 TEST(CliNew, WritesTheEmptyBoardOfTheGivenSize) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string plain = dir.path("plain.sum");
     ASSERT_EQ(RunCli({"new", plain}).exitCode, 0);
-    EXPECT_EQ(testing::ReadBytes(plain), SumFileBytes(EmptyBoard()));
-    EXPECT_EQ(testing::ReadBytes(plain).size(), 1928u);
+    EXPECT_EQ(test::ReadBytes(plain), SumFileBytes(EmptyBoard()));
+    EXPECT_EQ(test::ReadBytes(plain).size(), 1928u);
 
     const std::string sized = dir.path("sized.sum");
     ASSERT_EQ(RunCli({"new", "--height", "35", "--width", "5", sized}).exitCode, 0);
-    EXPECT_EQ(testing::ReadBytes(sized), SumFileBytes(EmptyBoard(5, 35)));
+    EXPECT_EQ(test::ReadBytes(sized), SumFileBytes(EmptyBoard(5, 35)));
 }
 
 TEST(CliNew, BadUsageWritesNothing) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string out = dir.path("out.sum");
     const std::vector<std::vector<std::string>> cases = {
         {"new", "--width", "26", out},
@@ -67,7 +67,7 @@ TEST(CliNew, BadUsageWritesNothing) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.size();
         EXPECT_NE(run.err.find("usage: tallix-cli new"), std::string::npos);
-        EXPECT_FALSE(testing::FileExists(out));
+        EXPECT_FALSE(test::FileExists(out));
     }
     const CliRun help = RunCli({"new", "--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -75,7 +75,7 @@ TEST(CliNew, BadUsageWritesNothing) {
 }
 
 TEST(CliNew, AnUnwritableTargetIsAnError) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string out = dir.path("missing/out.sum");
     const CliRun run = RunCli({"new", out});
     EXPECT_EQ(run.exitCode, 1);
@@ -83,24 +83,24 @@ TEST(CliNew, AnUnwritableTargetIsAnError) {
 }
 
 TEST(CliExport, ExportsALoadedFile) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string out = dir.path("solved.txt");
-    const CliRun run = RunCli({"export", testing::FixturePath("solved_12x8.sum"), out});
+    const CliRun run = RunCli({"export", test::FixturePath("solved_12x8.sum"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     PuzzleState state;
-    ASSERT_TRUE(LoadPuzzle(state, testing::FixturePath("solved_12x8.sum")).ok);
-    EXPECT_EQ(testing::ReadBytes(out), TextExportBytes(state));
+    ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
+    EXPECT_EQ(test::ReadBytes(out), TextExportBytes(state));
 
     const CliRun help = RunCli({"export", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("usage: tallix-cli export"), std::string::npos);
-    EXPECT_EQ(RunCli({"export", testing::FixturePath("solved_12x8.sum")}).exitCode, 2);
+    EXPECT_EQ(RunCli({"export", test::FixturePath("solved_12x8.sum")}).exitCode, 2);
 }
 
 TEST(CliExport, AnUnreadableFileIsNamedAndNothingIsWritten) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string cut = dir.path("cut.sum");
-    testing::WriteBytes(cut, SumFileBytes(EmptyBoard()).substr(0, 500));
+    test::WriteBytes(cut, SumFileBytes(EmptyBoard()).substr(0, 500));
     const std::string missing = dir.path("missing.sum");
     const std::string out = dir.path("out.txt");
     const struct {
@@ -114,7 +114,7 @@ TEST(CliExport, AnUnreadableFileIsNamedAndNothingIsWritten) {
         const CliRun run = RunCli({"export", c.file, out});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(testing::FileExists(out));
+        EXPECT_FALSE(test::FileExists(out));
     }
 }
 

@@ -10,13 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
+using test::EmptyBoard;
 
 using Writer = std::function<FileResult(const PuzzleState&, const std::string&)>;
 const struct {
@@ -31,7 +31,7 @@ int FilesIn(const std::string& folder) {
 }
 
 TEST(FileSaveFailure, AFolderThatDoesNotExist) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("no-such-folder/puzzle.sum");
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(EmptyBoard(), path);
@@ -42,7 +42,7 @@ TEST(FileSaveFailure, AFolderThatDoesNotExist) {
 }
 
 TEST(FileSaveFailure, ATargetThatIsAFolder) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("folder");
     ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
     for (const auto& writer : kWriters) {
@@ -56,11 +56,11 @@ TEST(FileSaveFailure, ATargetThatIsAFolder) {
 // A write that fails half-way (here: past the process's file size limit) must not touch the
 // old file; this works for root too, unlike a read-only folder.
 TEST(FileSaveFailure, AWriteThatFailsHalfWayKeepsTheOldFile) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("old.sum");
     const std::string old = "the old content";
     for (const auto& writer : kWriters) {
-        testing::WriteBytes(path, old);
+        test::WriteBytes(path, old);
         rlimit saved{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -72,7 +72,7 @@ TEST(FileSaveFailure, AWriteThatFailsHalfWayKeepsTheOldFile) {
         std::signal(SIGXFSZ, previousHandler);
         EXPECT_FALSE(result.ok) << writer.name;
         EXPECT_EQ(result.error, "cannot write '" + path + "': File too large");
-        EXPECT_EQ(testing::ReadBytes(path), old);
+        EXPECT_EQ(test::ReadBytes(path), old);
         EXPECT_EQ(FilesIn(dir.root()), 1);
     }
 }
@@ -81,39 +81,39 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root may write into a read-only folder";
     }
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("puzzle.sum");
     ASSERT_EQ(::chmod(dir.root().c_str(), 0555), 0);
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(EmptyBoard(), path);
         EXPECT_EQ(result.error, "cannot write '" + path + "': Permission denied") << writer.name;
-        EXPECT_FALSE(testing::FileExists(path));
+        EXPECT_FALSE(test::FileExists(path));
     }
     ::chmod(dir.root().c_str(), 0755);
 }
 
 TEST(FileSaveFailure, ASizeTheProgramCannotHoldIsNotWritten) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("wide.sum");
     PuzzleState state = EmptyBoard();
     state.width = 30;
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(state, path);
         EXPECT_EQ(result.error, "cannot write '" + path + "': width 30 outside 5..25");
-        EXPECT_FALSE(testing::FileExists(path));
+        EXPECT_FALSE(test::FileExists(path));
     }
 }
 
 TEST(FileSave, ReplacingAFileKeepsItsPermissions) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("shared.sum");
-    testing::WriteBytes(path, "old");
+    test::WriteBytes(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(SavePuzzle(EmptyBoard(), path).ok);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(testing::ReadBytes(path).size(), 1928u);
+    EXPECT_EQ(test::ReadBytes(path).size(), 1928u);
     EXPECT_EQ(FilesIn(dir.root()), 1);
 }
 

@@ -25,7 +25,7 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     state.width = 5;
     state.height = 5;
     state.historyCount = 17;
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.status = 6;
     state.selectedNumber = 9;
     state.grid[2][2].bytes[4] = 1;
@@ -71,7 +71,7 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     EXPECT_EQ(state.errorRow, 4);
     EXPECT_EQ(state.errorKind, 2);
     EXPECT_EQ(state.resizePending, 1);
-    EXPECT_EQ(state.mode, kCreationMode);
+    EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.paintStage, 1);
     EXPECT_EQ(state.selectedNumber, 3);
@@ -94,7 +94,7 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     state.grid[0][1].bytes[10] = 3;
     state.status = 7;
     state.selectedNumber = 6;
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
     state.historyCount = 12;
     ResetToStart(state);
     EXPECT_EQ(state.grid[0][1].acrossClue(), 12);
@@ -112,7 +112,7 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     EXPECT_TRUE(state.grid[25][35].isBlack());
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.selectedNumber, 6);
-    EXPECT_EQ(state.mode, kAutoSolved);  // the mode and the history are the caller's
+    EXPECT_EQ(state.mode, Mode::AutoSolved);  // the mode and the history are the caller's
     EXPECT_EQ(state.historyCount, 12);
 }
 

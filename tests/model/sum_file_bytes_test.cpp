@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
+using test::EmptyBoard;
 
 const std::string kCrLf = "\r\n";
 
@@ -30,10 +30,10 @@ std::string EmptyTenByTenFile() {
 }
 
 TEST(SumFileBytes, EmptyTenByTenBoardIs1928Bytes) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("empty.sum");
     ASSERT_TRUE(SavePuzzle(EmptyBoard(), path).ok);
-    const std::string bytes = testing::ReadBytes(path);
+    const std::string bytes = test::ReadBytes(path);
     EXPECT_EQ(bytes.size(), 1928u);
     EXPECT_EQ(bytes, EmptyTenByTenFile());
 }
@@ -64,7 +64,7 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
     } cases[] = {{0, "00"}, {9, "09"}, {99, "0\x93"}, {123, "1G"}, {300, "30"}};
     for (const auto& c : cases) {
         PuzzleState state = EmptyBoard();
-        state.mode = kAnswering;
+        state.mode = Mode::Answering;
         state.selectedNumber = 5;
         state.historyCount = static_cast<std::int16_t>(c.count);
         const std::string bytes = SumFileBytes(state);

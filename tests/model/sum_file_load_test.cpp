@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
-using testing::ExpectSameState;
-using testing::FixturePath;
+using test::EmptyBoard;
+using test::ExpectSameState;
+using test::FixturePath;
 
 PuzzleState Loaded(const std::string& path) {
     PuzzleState state;
@@ -24,7 +24,7 @@ PuzzleState Loaded(const std::string& path) {
 
 TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
     const PuzzleState state = Loaded(FixturePath("answering_10x10.sum"));
-    EXPECT_EQ(state.mode, kAnswering);
+    EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.width, 10);
     EXPECT_EQ(state.height, 10);
     EXPECT_EQ(state.selectedNumber, 9);
@@ -51,13 +51,13 @@ TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
     for (const char* name : {"answering_10x10.sum", "solved_12x8.sum", "tall_10x26.sum"}) {
         PuzzleState state = Loaded(FixturePath(name));
         state.paintStage = 2;  // as after the paint that follows the load
-        EXPECT_EQ(SumFileBytes(state), testing::ReadBytes(FixturePath(name))) << name;
+        EXPECT_EQ(SumFileBytes(state), test::ReadBytes(FixturePath(name))) << name;
     }
 }
 
 TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
     const PuzzleState state = Loaded(FixturePath("solved_12x8.sum"));
-    EXPECT_EQ(state.mode, kAutoSolved);
+    EXPECT_EQ(state.mode, Mode::AutoSolved);
     EXPECT_EQ(state.status, 7);
     EXPECT_EQ(state.width, 12);
     EXPECT_EQ(state.height, 8);
@@ -77,11 +77,11 @@ TEST(SumFileLoad, HeightTwentySixLoadsBack) {
 }
 
 // A puzzle with something in every stored field, in the given mode.
-PuzzleState BusyPuzzle(std::int8_t mode, int width, int height, int historyCount) {
+PuzzleState BusyPuzzle(Mode mode, int width, int height, int historyCount) {
     PuzzleState state = EmptyBoard(width, height);
     state.mode = mode;
-    state.selectedNumber = mode == kCreationMode ? 45 : 9;
-    state.status = static_cast<std::int8_t>(mode == kAutoSolved ? 7 : mode);
+    state.selectedNumber = mode == Mode::Creation ? 45 : 9;
+    state.status = static_cast<std::int8_t>(mode == Mode::AutoSolved ? 7 : static_cast<int>(mode));
     state.historyCount = static_cast<std::int16_t>(historyCount);
     for (int i = 0; i < kHistoryCapacity; ++i) {
         state.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
@@ -102,34 +102,34 @@ PuzzleState BusyPuzzle(std::int8_t mode, int width, int height, int historyCount
 
 TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
     const struct {
-        std::int8_t mode;
+        Mode mode;
         int width;
         int height;
         int historyCount;
-    } cases[] = {{kCreationMode, 10, 10, 0},
-                 {kAnswerStart, 25, 35, 0},
-                 {kAnswering, 10, 26, 123},
-                 {kAnswering, 5, 5, 300},
-                 {kAutoSolved, 13, 10, 1}};
-    testing::ScratchDir dir;
+    } cases[] = {{Mode::Creation, 10, 10, 0},
+                 {Mode::AnswerStart, 25, 35, 0},
+                 {Mode::Answering, 10, 26, 123},
+                 {Mode::Answering, 5, 5, 300},
+                 {Mode::AutoSolved, 13, 10, 1}};
+    test::ScratchDir dir;
     for (const auto& c : cases) {
         const PuzzleState original = BusyPuzzle(c.mode, c.width, c.height, c.historyCount);
         const std::string first = dir.path("first.sum");
         const std::string second = dir.path("second.sum");
         ASSERT_TRUE(SavePuzzle(original, first).ok);
-        const std::string bytes = testing::ReadBytes(first);
+        const std::string bytes = test::ReadBytes(first);
         EXPECT_NE(bytes.find("\r\r\n"), std::string::npos);
         EXPECT_NE(bytes.find("\r0"), std::string::npos);
 
         PuzzleState loaded = EmptyBoard(7, 7);
-        ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << int(c.mode);
+        ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << static_cast<int>(c.mode);
         PuzzleState expected = original;
         expected.paintStage = 1;
         expected.resizePending = 1;
         ExpectSameState(loaded, expected);
         loaded.paintStage = original.paintStage;
         ASSERT_TRUE(SavePuzzle(loaded, second).ok);
-        EXPECT_EQ(testing::ReadBytes(second), bytes) << int(c.mode);
+        EXPECT_EQ(test::ReadBytes(second), bytes) << static_cast<int>(c.mode);
     }
 }
 

@@ -5,20 +5,20 @@
 #include <functional>
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
-using testing::ExpectSameState;
+using test::EmptyBoard;
+using test::ExpectSameState;
 
 // The puzzle on screen before each failed load: nothing like the files read.
 PuzzleState OnScreen() {
     PuzzleState state = EmptyBoard(7, 9);
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.selectedNumber = 4;
     state.historyCount = 2;
     state.grid[2][3].setDigit(8);
@@ -36,7 +36,7 @@ void ExpectRefused(const PuzzleState& before, const PuzzleState& after) {
 
 TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
     PuzzleState full = EmptyBoard();
-    full.mode = kAnswering;
+    full.mode = Mode::Answering;
     full.selectedNumber = 6;
     full.historyCount = 2;
     full.grid[1][1].setDigit(3);
@@ -67,7 +67,7 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
         std::function<void(PuzzleState&)> damage;
         std::string reason;
     } cases[] = {
-        {[](PuzzleState& s) { s.mode = 4; }, "mode 4 outside 0..3"},
+        {[](PuzzleState& s) { s.mode = static_cast<Mode>(4); }, "mode 4 outside 0..3"},
         {[](PuzzleState& s) { s.width = 40; }, "width 40 outside 5..25"},
         {[](PuzzleState& s) { s.width = 4; }, "width 4 outside 5..25"},
         {[](PuzzleState& s) { s.width = -3; }, "width 253 outside 5..25"},
@@ -79,11 +79,11 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
         {[](PuzzleState& s) { s.selectedNumber = 46; },
          "selected number 46 outside 3..45 in creation mode"},
         {[](PuzzleState& s) {
-             s.mode = kAnswerStart;
+             s.mode = Mode::AnswerStart;
              s.selectedNumber = 10;
          },
          "selected number 10 outside 1..9 in answer mode"},
-        {[](PuzzleState& s) { s.mode = kAutoSolved, s.selectedNumber = 0; },
+        {[](PuzzleState& s) { s.mode = Mode::AutoSolved, s.selectedNumber = 0; },
          "selected number 0 outside 1..9 in answer mode"},
         {[](PuzzleState& s) { s.historyCount = 3, s.historyColumn[2] = 10; },
          "history entry 2 names cell (10, 1) outside the board"},
@@ -112,7 +112,7 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
 
 TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
     PuzzleState file = EmptyBoard();
-    file.mode = kAnswering;
+    file.mode = Mode::Answering;
     file.selectedNumber = 1;
     file.historyCount = 1;
     file.historyColumn[0] = 1;
@@ -125,7 +125,7 @@ TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
 }
 
 TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const PuzzleState before = OnScreen();
     const struct {
         std::string path;
@@ -144,7 +144,7 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
     }
 
     const std::string empty = dir.path("empty.sum");
-    testing::WriteBytes(empty, "");
+    test::WriteBytes(empty, "");
     PuzzleState state = before;
     EXPECT_EQ(LoadPuzzle(state, empty).error, "'" + empty + "' ends early");
     ExpectRefused(before, state);

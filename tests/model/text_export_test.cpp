@@ -5,14 +5,14 @@
 #include <QStringEncoder>
 #include <string>
 
-#include "file_test_support.h"
+#include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 #include "model/TextExport.h"
 
 namespace tallix {
 namespace {
 
-using testing::EmptyBoard;
+using test::EmptyBoard;
 
 std::string ShiftJisLines(const std::string& utf8) {
     QStringEncoder encoder("Shift_JIS");
@@ -51,10 +51,10 @@ TEST(TextExport, EmptyTenByTenBoard) {
     }
     drawing += "\n";
 
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     const std::string path = dir.path("empty.txt");
     ASSERT_TRUE(ExportText(EmptyBoard(), path).ok);
-    const std::string bytes = testing::ReadBytes(path);
+    const std::string bytes = test::ReadBytes(path);
     EXPECT_EQ(bytes, ShiftJisLines(drawing));
     int lines = 0;
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
@@ -84,12 +84,12 @@ TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
     EXPECT_NE(bytes.find(row2), std::string::npos);
     EXPECT_NE(bytes.find(ShiftJisLines("│　＼│　＼│　＼│ 3＼│　＼│\n")), std::string::npos);
     EXPECT_NE(bytes.find(ShiftJisLines("│＼45│　　│　　│　　│　　│\n")), std::string::npos);
-    testing::ExpectSameState(state, before);  // the export changes nothing
+    test::ExpectSameState(state, before);  // the export changes nothing
 }
 
 TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
     PuzzleState state;
-    ASSERT_TRUE(LoadPuzzle(state, testing::FixturePath("solved_12x8.sum")).ok);
+    ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
     const std::string bytes = TextExportBytes(state);
     std::size_t start = bytes.find("\r\n\r\n") + 4;  // after the title and the empty line
     int lines = 0;

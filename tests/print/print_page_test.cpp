@@ -70,7 +70,7 @@ PuzzleState SampleBoard() {
     state.cell(3, 3).setDownClue(45);
     state.cell(2, 2).setExcluded(3, 1);
     state.cell(2, 2).setExcluded(7, 1);
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
     state.status = 2;
     return state;
 }

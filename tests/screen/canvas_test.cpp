@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "paint_support.h"
+#include "PaintSupport.h"
 
 namespace tallix {
 namespace {
 
-using testing::CountPixels;
+using test::CountPixels;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -30,8 +30,8 @@ TEST(Canvas, RectangleLeavesOutTheRightAndBottomEdge) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.SelectBrush({QColor(0, 0, 255)});
-        canvas.Rectangle({10, 10, 20, 15});
+        canvas.SetBrush({QColor(0, 0, 255)});
+        canvas.DrawRectangle({10, 10, 20, 15});
     }
     EXPECT_EQ(CountPixels(image, {10, 10, 20, 15}, kBlack), 2 * 10 + 2 * 3);  // the outline
     EXPECT_EQ(CountPixels(image, {11, 11, 19, 14}, kBlue), 8 * 3);            // the fill
@@ -46,9 +46,9 @@ TEST(Canvas, HollowBrushAndTwoPixelPen) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.SelectBrush({QColor(), true});
-        canvas.SelectPen({QColor(255, 0, 0), 2});
-        canvas.Rectangle({10, 10, 20, 20});
+        canvas.SetBrush({QColor(), true});
+        canvas.SetPen({QColor(255, 0, 0), 2});
+        canvas.DrawRectangle({10, 10, 20, 20});
     }
     // The ring is two pixels wide: the one-pixel outline and one pixel outside it.
     EXPECT_EQ(image.pixel(9, 15), kRed);
@@ -66,12 +66,10 @@ TEST(Canvas, LinesLeaveOutTheirEndPoint) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.SelectPen({QColor(0, 0, 0), 1});
-        canvas.MoveTo(5, 5);
-        canvas.LineTo(15, 5);  // 5..14
-        canvas.LineTo(15, 0);  // from 15,5 up to 15,1
-        canvas.MoveTo(20, 20);
-        canvas.LineTo(25, 25);  // diagonal 20..24
+        canvas.SetPen({QColor(0, 0, 0), 1});
+        canvas.DrawLine(5, 5, 15, 5);    // 5..14
+        canvas.DrawLine(15, 5, 15, 0);   // from 15,5 up to 15,1
+        canvas.DrawLine(20, 20, 25, 25);  // diagonal 20..24
     }
     EXPECT_EQ(CountPixels(image, {0, 5, 15, 6}, kBlack), 10);
     EXPECT_EQ(image.pixel(14, 5), kBlack);
@@ -92,10 +90,10 @@ TEST(Canvas, CopiesAreOneToOneWithCopyOrAnd) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.Blit(2, 3, source, {0, 0, 4, 2}, RasterOp::kAnd);
-        canvas.Blit(5, 5, source, {0, 0, 1, 1}, RasterOp::kCopy);
-        canvas.Blit(0, 0, source, {2, 0, 6, 2}, RasterOp::kCopy);  // leaves the source: nothing
-        canvas.Blit(0, 0, source, {-1, 0, 1, 1}, RasterOp::kCopy);
+        canvas.CopyImage(2, 3, source, {0, 0, 4, 2}, RasterOp::kAnd);
+        canvas.CopyImage(5, 5, source, {0, 0, 1, 1}, RasterOp::kCopy);
+        canvas.CopyImage(0, 0, source, {2, 0, 6, 2}, RasterOp::kCopy);  // leaves the source: nothing
+        canvas.CopyImage(0, 0, source, {-1, 0, 1, 1}, RasterOp::kCopy);
     }
     EXPECT_EQ(image.pixel(3, 3), 0xFF000000u);  // red AND blue
     EXPECT_EQ(image.pixel(2, 3), kWhite);       // white AND white
@@ -113,7 +111,7 @@ TEST(Canvas, CopiesFollowTheScrollTranslation) {
         QPainter painter(&image);
         painter.translate(-3, -2);  // scrolled by (3, 2)
         Canvas canvas(painter);
-        canvas.Blit(5, 5, source, {0, 0, 2, 2}, RasterOp::kAnd);
+        canvas.CopyImage(5, 5, source, {0, 0, 2, 2}, RasterOp::kAnd);
     }
     EXPECT_EQ(CountPixels(image, {2, 3, 4, 5}, kBlue), 4);
 }
@@ -123,8 +121,8 @@ TEST(Canvas, EllipseOutlineStaysInsideItsRectangle) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.SelectPen({QColor(255, 0, 0), 2});
-        canvas.EllipseOutline({10, 10, 25, 25});
+        canvas.SetPen({QColor(255, 0, 0), 2});
+        canvas.DrawEllipseOutline({10, 10, 25, 25});
     }
     const int red = CountPixels(image, {0, 0, 40, 40}, kRed);
     EXPECT_EQ(CountPixels(image, {10, 10, 25, 25}, kRed), red);
@@ -149,7 +147,7 @@ TEST(Canvas, OpaqueTextFillsItsCellWithTheBackground) {
         const QString text = QString::fromUtf8("解答　");
         width = metrics.horizontalAdvance(text);
         height = metrics.height();
-        canvas.TextOut(5, 3, text);
+        canvas.DrawText(5, 3, text);
     }
     const int yellow = CountPixels(image, {5, 3, 5 + width, 3 + height}, 0xFFFFFF00);
     EXPECT_GT(yellow, 20);

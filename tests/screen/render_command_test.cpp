@@ -6,13 +6,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "paint_support.h"
+#include "PaintSupport.h"
 #include "ui/Layout.h"
 
 namespace tallix {
 namespace {
 
-using testing::CountPixels;
+using test::CountPixels;
 
 const QString kData = QStringLiteral(TALLIX_TEST_DATA "/../screen/data/");
 
@@ -43,12 +43,12 @@ TEST_F(RenderCommand, PaintsAnEmptyBoardAsTheWindowFirstShowsIt) {
     const QImage image(Path("empty.png"));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(240 + 320, 340));
-    EXPECT_EQ(image.pixel(0, 0), testing::kTealPixel);
-    EXPECT_EQ(image.pixel(50, 50), testing::kBlackPixel);
-    EXPECT_EQ(CountPixels(image, layout::CellInterior(5, 5), testing::kWhitePixel), 23 * 23);
-    EXPECT_TRUE(testing::ShowsSprite(image, 10, 5, sheet::TitleBanner()));
+    EXPECT_EQ(image.pixel(0, 0), test::kTealPixel);
+    EXPECT_EQ(image.pixel(50, 50), test::kBlackPixel);
+    EXPECT_EQ(CountPixels(image, layout::CellInterior(5, 5), test::kWhitePixel), 23 * 23);
+    EXPECT_TRUE(test::ShowsSprite(image, 10, 5, sheet::TitleBanner()));
     const Rect button = layout::SwitchButton(240);
-    EXPECT_TRUE(testing::ShowsSprite(image, button.left, button.top,
+    EXPECT_TRUE(test::ShowsSprite(image, button.left, button.top,
                                      sheet::ButtonPicture(sheet::kToAnswerMode)));
 }
 
@@ -57,27 +57,27 @@ TEST_F(RenderCommand, SolvesFirstWhenAsked) {
     const QImage solved(Path("solved.png"));
     ASSERT_EQ(solved.size(), QSize(8 * 24 + 320, 340));
     const Rect digit = layout::CellInterior(1, 1);
-    EXPECT_TRUE(testing::ShowsSprite(solved, digit.left, digit.top, sheet::Digit(1)));
-    EXPECT_GT(CountPixels(solved, RectAt(200, 30, 80, 20), testing::kYellowPixel), 20);  // stars
+    EXPECT_TRUE(test::ShowsSprite(solved, digit.left, digit.top, sheet::Digit(1)));
+    EXPECT_GT(CountPixels(solved, RectAt(200, 30, 80, 20), test::kYellowPixel), 20);  // stars
     const Rect action = layout::ActionButton(8 * 24);
-    EXPECT_TRUE(testing::ShowsSprite(solved, action.left, action.top,
+    EXPECT_TRUE(test::ShowsSprite(solved, action.left, action.top,
                                      sheet::ButtonPicture(sheet::kClearAll)));
 
     ASSERT_EQ(RunCli({"render", "--solve", kData + "ambiguous.sum", Path("unsolved.png")}).exitCode,
               0);
     const QImage unsolved(Path("unsolved.png"));
-    EXPECT_GT(CountPixels(unsolved, layout::CellInterior(1, 1), testing::kRedPixel), 10);
+    EXPECT_GT(CountPixels(unsolved, layout::CellInterior(1, 1), test::kRedPixel), 10);
 
     // Without --solve the puzzle shows as stored: answer start, empty cells.
     ASSERT_EQ(RunCli({"render", kData + "blocks.sum", Path("stored.png")}).exitCode, 0);
     const QImage stored(Path("stored.png"));
-    EXPECT_EQ(CountPixels(stored, digit, testing::kWhitePixel), 23 * 23);
+    EXPECT_EQ(CountPixels(stored, digit, test::kWhitePixel), 23 * 23);
 }
 
 TEST_F(RenderCommand, ShowsTheVariantLabel) {
     ASSERT_EQ(RunCli({"render", "--nonconsecutive", kData + "blocks.sum", Path("nc.png")}).exitCode,
               0);
-    EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), testing::kPinkPixel),
+    EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), test::kPinkPixel),
               40);
 }
 

@@ -5,17 +5,17 @@
 #include <QImage>
 #include <string>
 
-#include "paint_support.h"
+#include "PaintSupport.h"
 #include "ui/SpriteSheet.h"
 
 namespace tallix {
 namespace {
 
-using testing::kAquaPixel;
-using testing::kBlackPixel;
-using testing::kRedPixel;
-using testing::kTealPixel;
-using testing::kWhitePixel;
+using test::kAquaPixel;
+using test::kBlackPixel;
+using test::kRedPixel;
+using test::kTealPixel;
+using test::kWhitePixel;
 constexpr QRgb kYellowPixel = 0xFFFFFF00;
 constexpr QRgb kBluePixel = 0xFF0000FF;
 
@@ -24,7 +24,7 @@ const QImage& Sheet() {
 }
 
 int Count(const Rect& area, QRgb colour) {
-    return testing::CountPixels(Sheet(), area, colour);
+    return test::CountPixels(Sheet(), area, colour);
 }
 
 TEST(SpriteSheet, IsAFourBitBitmapWithTheFixedPalette) {
@@ -78,8 +78,8 @@ TEST(SpriteSheet, ValuesWithoutAPictureGiveNoRectangle) {
         EXPECT_FALSE(sheet::IsPicture(sheet::Digit(d))) << d;
     }
     for (int mode : {-1, 4, 100}) {
-        EXPECT_FALSE(sheet::IsPicture(sheet::SwitchButton(mode))) << mode;
-        EXPECT_FALSE(sheet::IsPicture(sheet::ActionButton(mode))) << mode;
+        EXPECT_FALSE(sheet::IsPicture(sheet::SwitchButton(static_cast<Mode>(mode)))) << mode;
+        EXPECT_FALSE(sheet::IsPicture(sheet::ActionButton(static_cast<Mode>(mode)))) << mode;
     }
     // 46..49 are the empty frames below the last numbers: black, nothing else.
     for (int n = 46; n <= 49; ++n) {

@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 
 #include "model/StatusText.h"
-#include "paint_support.h"
+#include "PaintSupport.h"
 #include "ui/Layout.h"
 
 namespace tallix {
 namespace {
 
-using namespace tallix::testing;
+using namespace tallix::test;
 
 class ViewPaint : public ::testing::Test {
   protected:
@@ -35,14 +35,14 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
         PuzzleState fresh;
         fresh.width = static_cast<std::int8_t>(c.width);
         fresh.height = static_cast<std::int8_t>(c.height);
-        fresh.mode = kAnswering;
+        fresh.mode = Mode::Answering;
         fresh.grid[2][2].setDigit(4);
         ASSERT_EQ(fresh.paintStage, 0);
         QImage image = BlankCanvas();
         RecordingWindowServices window;
         PaintOnto(image, fresh, window);
 
-        EXPECT_EQ(fresh.mode, kCreationMode) << c.width;
+        EXPECT_EQ(fresh.mode, Mode::Creation) << c.width;
         EXPECT_TRUE(fresh.grid[2][2].isEmptyWhite()) << c.width;
         EXPECT_EQ(fresh.paintStage, 2);
         EXPECT_EQ(window.log, (std::vector<std::string>{"resize", "scroll-sizes"}));
@@ -97,11 +97,11 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
     // Without the one-off teal fill, the panels and the elements still paint every pixel of
     // (0, 0)-(1024, 1000): nothing of an old picture (here white or magenta) shows through.
     for (const int size : {5, 10, 25}) {
-        for (const int mode : {kCreationMode, kAnswerStart}) {
+        for (const Mode mode : {Mode::Creation, Mode::AnswerStart}) {
             PuzzleState painted;
             NewBoard(painted, size, size == 25 ? 35 : size);
-            painted.mode = static_cast<std::int8_t>(mode);
-            painted.selectedNumber = mode == kCreationMode ? 3 : 1;
+            painted.mode = mode;
+            painted.selectedNumber = mode == Mode::Creation ? 3 : 1;
             painted.paintStage = 2;
             RecordingWindowServices window;
             QImage onWhite = BlankCanvas();
@@ -115,7 +115,7 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
                     unpainted += onWhite.pixel(x, y) != onMagenta.pixel(x, y) ? 1 : 0;
                 }
             }
-            EXPECT_EQ(unpainted, 0) << size << " mode " << mode;
+            EXPECT_EQ(unpainted, 0) << size << " mode " << static_cast<int>(mode);
         }
     }
 }
@@ -177,7 +177,7 @@ TEST_F(ViewPaint, CluesSitInTheirCornersAndOddValuesDrawNoGarbage) {
 }
 
 TEST_F(ViewPaint, DigitsAreGreenOnWhite) {
-    state.mode = kAnswering;
+    state.mode = Mode::Answering;
     state.grid[3][3].setDigit(5);
     state.grid[5][2].setDigit(9);
     const QImage image = PaintNow();
@@ -205,7 +205,7 @@ TEST_F(ViewPaint, CandidateMarksShowInAutoSolvedModeOnly) {
     for (int d = 1; d <= 9; ++d) {
         empty.setExcluded(d, 1);
     }
-    state.mode = kAutoSolved;
+    state.mode = Mode::AutoSolved;
     const QImage image = PaintNow();
 
     const Rect interior = layout::CellInterior(2, 2);
@@ -224,7 +224,7 @@ TEST_F(ViewPaint, CandidateMarksShowInAutoSolvedModeOnly) {
     EXPECT_EQ(CountPixels(image, interior, kWhitePixel), 23 * 23 - marked);
     EXPECT_EQ(CountPixels(image, layout::CellInterior(3, 2), kWhitePixel), 23 * 23);
 
-    state.mode = kAnswerStart;
+    state.mode = Mode::AnswerStart;
     const QImage plain = PaintNow();
     EXPECT_EQ(CountPixels(plain, interior, kWhitePixel), 23 * 23);
 }
@@ -248,7 +248,7 @@ TEST_F(ViewPaint, TheChosenSumIsMarkedOnTheSumBar) {
 }
 
 TEST_F(ViewPaint, TheChosenDigitIsMarkedOnTheDigitBar) {
-    state.mode = kAnswerStart;
+    state.mode = Mode::AnswerStart;
     state.selectedNumber = 4;
     QImage image = PaintNow();
     const Rect bar = layout::DigitBar(W());
@@ -267,20 +267,20 @@ TEST_F(ViewPaint, TheChosenDigitIsMarkedOnTheDigitBar) {
 
 TEST_F(ViewPaint, ButtonsAndModeLabelFollowTheMode) {
     struct Case {
-        int mode;
+        Mode mode;
         int switchButton;
         int actionButton;
         Rect label;
     };
     const Case cases[] = {
-        {kCreationMode, sheet::kToAnswerMode, sheet::kClearAll, sheet::CreationModeLabel()},
-        {kAnswerStart, sheet::kToCreationMode, sheet::kAutoSolve, sheet::AnswerModeLabel()},
-        {kAnswering, sheet::kBackToStart, sheet::kUndoOne, sheet::AnswerModeLabel()},
-        {kAutoSolved, sheet::kBackToStart, sheet::kClearAll, sheet::AnswerModeLabel()},
+        {Mode::Creation, sheet::kToAnswerMode, sheet::kClearAll, sheet::CreationModeLabel()},
+        {Mode::AnswerStart, sheet::kToCreationMode, sheet::kAutoSolve, sheet::AnswerModeLabel()},
+        {Mode::Answering, sheet::kBackToStart, sheet::kUndoOne, sheet::AnswerModeLabel()},
+        {Mode::AutoSolved, sheet::kBackToStart, sheet::kClearAll, sheet::AnswerModeLabel()},
     };
     for (const Case& c : cases) {
-        state.mode = static_cast<std::int8_t>(c.mode);
-        state.selectedNumber = c.mode == kCreationMode ? 3 : 1;
+        state.mode = c.mode;
+        state.selectedNumber = c.mode == Mode::Creation ? 3 : 1;
         state.paintStage = 1;
         const QImage image = PaintNow();
         const Rect switchAt = layout::SwitchButton(W());
@@ -288,17 +288,17 @@ TEST_F(ViewPaint, ButtonsAndModeLabelFollowTheMode) {
         const Rect labelAt = layout::ModeLabel(W());
         EXPECT_TRUE(
             ShowsSprite(image, switchAt.left, switchAt.top, sheet::ButtonPicture(c.switchButton)))
-            << c.mode;
+            << static_cast<int>(c.mode);
         EXPECT_TRUE(
             ShowsSprite(image, actionAt.left, actionAt.top, sheet::ButtonPicture(c.actionButton)))
-            << c.mode;
-        EXPECT_TRUE(ShowsSprite(image, labelAt.left, labelAt.top, c.label)) << c.mode;
+            << static_cast<int>(c.mode);
+        EXPECT_TRUE(ShowsSprite(image, labelAt.left, labelAt.top, c.label)) << static_cast<int>(c.mode);
         const Rect title = layout::TitleBanner();
         EXPECT_TRUE(ShowsSprite(image, title.left, title.top, sheet::TitleBanner()));
     }
 
     // A mode without buttons leaves their places teal.
-    state.mode = 9;
+    state.mode = static_cast<Mode>(9);
     state.paintStage = 1;
     const QImage image = PaintNow();
     EXPECT_EQ(CountPixels(image, layout::SwitchButton(W()), kTealPixel), 101 * 35);

@@ -14,7 +14,7 @@
 #include "model/PuzzleState.h"
 #include "support/PuzzleGenerator.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 // One string per row, cells separated by spaces: "." an empty white cell, "1".."9" a white cell
 // holding that digit, "#" a black cell without clues, "D\A" a black cell with down clue D and
@@ -55,7 +55,7 @@ inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>
             }
         }
     }
-    state->mode = kAnswerStart;
+    state->mode = Mode::AnswerStart;
     return state;
 }
 
@@ -199,4 +199,4 @@ inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, in
     }
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

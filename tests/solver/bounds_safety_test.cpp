@@ -13,15 +13,15 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::SetCandidates;
+using test::BoardFromRows;
+using test::Candidates;
+using test::SetCandidates;
 
 void ExpectBothAgree(PuzzleState& state) {
     auto plain = std::make_unique<PuzzleState>(state);
     AutoSolve(state);
     AutoSolvePlain(*plain);
-    EXPECT_TRUE(testkit::SameAnalysis(state, *plain));
+    EXPECT_TRUE(test::SameAnalysis(state, *plain));
     EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7);
 }
 
@@ -57,11 +57,11 @@ TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
 TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
     for (int size : {26, 40, 127, -5, 0, 3}) {
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;
+        test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 60;
-        testkit::GeneratePuzzle(*state, 5, options);
+        test::GeneratePuzzle(*state, 5, options);
         state->width = static_cast<std::int8_t>(size);
         state->height = static_cast<std::int8_t>(size + 10);
         state->grid[25][3] = Cell{};  // a white cell in the last column of the grid
@@ -124,13 +124,13 @@ TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToIt
 TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
     for (std::uint32_t seed = 300; seed < 340; ++seed) {
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;
+        test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 45;
-        testkit::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*state, seed, options);
         // Whiten a few black cells: runs longer than nine cells, clues over nothing.
-        testkit::Random random(seed);
+        test::Random random(seed);
         for (int i = 0; i < 6; ++i) {
             const int x = 1 + random.Below(24);
             const int y = 1 + random.Below(34);

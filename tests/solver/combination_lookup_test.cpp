@@ -11,9 +11,9 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::ContradictionAt;
+using test::BoardFromRows;
+using test::Candidates;
+using test::ContradictionAt;
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
     PuzzleState state;

@@ -14,9 +14,9 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::SetCandidates;
+using test::BoardFromRows;
+using test::Candidates;
+using test::SetCandidates;
 
 std::string Digits(std::uint16_t mask) {
     std::string digits;

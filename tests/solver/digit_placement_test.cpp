@@ -11,10 +11,10 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::ContradictionAt;
-using testkit::SetCandidates;
+using test::BoardFromRows;
+using test::Candidates;
+using test::ContradictionAt;
+using test::SetCandidates;
 
 std::unique_ptr<PuzzleState> Prepared(const std::vector<std::string>& rows) {
     auto state = BoardFromRows(rows);

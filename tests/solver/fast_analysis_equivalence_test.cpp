@@ -15,11 +15,11 @@ void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int max
     int verdicts[8] = {};
     for (std::uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
         auto fast = std::make_unique<PuzzleState>();
-        testkit::VariedBoard(*fast, seed, maxWidth, maxHeight);
+        test::VariedBoard(*fast, seed, maxWidth, maxHeight);
         auto plain = std::make_unique<PuzzleState>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
-        ASSERT_TRUE(testkit::SameAnalysis(*fast, *plain)) << "seed " << seed;
+        ASSERT_TRUE(test::SameAnalysis(*fast, *plain)) << "seed " << seed;
         ++verdicts[fast->status & 7];
     }
     // The boards cover every verdict.
@@ -39,29 +39,29 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnMediumVariedBoards) {
 TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
     for (std::uint32_t seed = 7; seed < 9; ++seed) {
         auto fast = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;
+        test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 55;
         options.nonConsecutive = seed == 8;
-        testkit::GeneratePuzzle(*fast, seed, options);
+        test::GeneratePuzzle(*fast, seed, options);
         auto plain = std::make_unique<PuzzleState>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
-        EXPECT_TRUE(testkit::SameAnalysis(*fast, *plain)) << "seed " << seed;
+        EXPECT_TRUE(test::SameAnalysis(*fast, *plain)) << "seed " << seed;
     }
 }
 
 TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
     auto first = std::make_unique<PuzzleState>();
-    testkit::VariedBoard(*first, 42, 12, 12);
+    test::VariedBoard(*first, 42, 12, 12);
     auto second = std::make_unique<PuzzleState>(*first);
     AutoSolve(*first);
     auto other = std::make_unique<PuzzleState>();
-    testkit::VariedBoard(*other, 43, 12, 12);
+    test::VariedBoard(*other, 43, 12, 12);
     AutoSolve(*other);
     AutoSolve(*second);
-    EXPECT_TRUE(testkit::SameAnalysis(*first, *second));
+    EXPECT_TRUE(test::SameAnalysis(*first, *second));
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::SetCandidates;
+using test::BoardFromRows;
+using test::Candidates;
+using test::SetCandidates;
 
 // An across run of as many cells as candidate strings, with the record set to (sum, cells).
 std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates, int sum) {

@@ -137,7 +137,7 @@ TEST(PublishedPuzzles, AreSolvedToTheirPublishedSolutions) {
             continue;
         }
         ++analysed;
-        auto state = testkit::BoardFromRows(rows);
+        auto state = test::BoardFromRows(rows);
         AutoSolve(*state);
         const bool twoSolutions = puzzle.key == "257_24x28";
         const bool shortRuns = puzzle.key == "947_16x16" || puzzle.key == "977_15x15" ||

@@ -70,7 +70,7 @@ class SolveCommand : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string Save(const std::string& name, const std::vector<std::string>& rows) {
-        auto state = testkit::BoardFromRows(rows);
+        auto state = test::BoardFromRows(rows);
         const std::string path = (dir_ / name).string();
         EXPECT_TRUE(SavePuzzle(*state, path).ok);
         return path;
@@ -190,10 +190,10 @@ TEST_F(SolveCommand, PrintsInTheOrderGivenWhateverTheNumberOfJobs) {
     std::vector<std::string> files;
     for (int i = 0; i < 9; ++i) {
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;
+        test::GeneratorOptions options;
         options.width = 5 + i * 2;
         options.height = 5 + i * 3;
-        testkit::GeneratePuzzle(*state, static_cast<std::uint32_t>(i + 1), options);
+        test::GeneratePuzzle(*state, static_cast<std::uint32_t>(i + 1), options);
         files.push_back((dir_ / ("p" + std::to_string(i) + ".sum")).string());
         ASSERT_TRUE(SavePuzzle(*state, files.back()).ok);
     }

@@ -14,9 +14,9 @@
 namespace tallix {
 namespace {
 
-using testkit::BoardFromRows;
-using testkit::Candidates;
-using testkit::ContradictionAt;
+using test::BoardFromRows;
+using test::Candidates;
+using test::ContradictionAt;
 
 // The example of the rules dialog, and its solution.
 std::unique_ptr<PuzzleState> RulesExample() {
@@ -212,10 +212,10 @@ TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
     int steps = 0;
     for (std::uint32_t seed = 1; seed <= 40 && steps < 12; ++seed) {
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;
+        test::GeneratorOptions options;
         options.width = 8;
         options.height = 8;
-        testkit::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*state, seed, options);
         PrepareAnalysis(*state);
         InitialRunFilter(*state);
         do {
@@ -248,12 +248,12 @@ TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
     int solved = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratorOptions options;  // dense layouts: short runs, often one solution
+        test::GeneratorOptions options;  // dense layouts: short runs, often one solution
         options.width = 6 + static_cast<int>(seed % 7);
         options.height = 6 + static_cast<int>(seed % 5);
         options.blackPercent = 60;
         options.nonConsecutive = seed % 3 == 0;
-        testkit::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*state, seed, options);
         AutoSolve(*state);
         ASSERT_TRUE(state->status == 1 || state->status == 2 || state->status == 7);
         if (state->status == 7) {

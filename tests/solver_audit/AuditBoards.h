@@ -25,13 +25,13 @@ inline int BoardCount(int usual) {
 // little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;
 // the other rule set; and what an earlier analysis left in the solver fields.
 inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
-    testkit::Random random(seed ^ 0x5A5A1234u);
-    testkit::GeneratorOptions options;
+    test::Random random(seed ^ 0x5A5A1234u);
+    test::GeneratorOptions options;
     options.width = 5 + random.Below(maxWidth - 4);
     options.height = 5 + random.Below(maxHeight - 4);
     options.blackPercent = 5 + random.Below(56);
     options.nonConsecutive = random.Below(3) == 0;
-    testkit::GeneratePuzzle(state, seed, options);
+    test::GeneratePuzzle(state, seed, options);
 
     auto blackCell = [&]() -> Cell* {
         for (int tries = 0; tries < 50; ++tries) {
@@ -120,7 +120,7 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     };
 #define TALLIX_AUDIT_FIELD(name) \
     if (a.name != b.name)        \
-    return field(#name, a.name, b.name)
+    return field(#name, static_cast<long>(a.name), static_cast<long>(b.name))
     TALLIX_AUDIT_FIELD(status);
     TALLIX_AUDIT_FIELD(trialRounds);
     TALLIX_AUDIT_FIELD(errorColumn);

@@ -59,7 +59,7 @@ TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     const int boards = audit::BoardCount(100);
     for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
         auto board = std::make_unique<PuzzleState>();
-        testkit::VariedBoard(*board, seed, 11, 11);
+        test::VariedBoard(*board, seed, 11, 11);
         ExpectSameAsReference(*board, "varied seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;

@@ -25,7 +25,7 @@ std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
     audit::DamagedBoard(*state, seed, 12, 12);
     reference::PrepareAnalysis(*state);
     reference::InitialRunFilter(*state);
-    testkit::Random random(seed * 31u + 7u);
+    test::Random random(seed * 31u + 7u);
     const int columns = state->width;
     const int rows = state->height;
     const int keep = 30 + random.Below(60);  // chance in percent that a candidate survives
@@ -105,7 +105,7 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(audit::BoardCount(150));
          ++seed) {
         const auto board = MidAnalysisBoard(seed);
-        testkit::Random random(seed);
+        test::Random random(seed);
         // Any cell of the grid and any digit, in or out of range, open or not.
         const int x = random.Below(kGridColumns + 2) - 1;
         const int y = random.Below(kGridRows + 2) - 1;

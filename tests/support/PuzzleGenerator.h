@@ -7,7 +7,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 struct GeneratorOptions {
     int width = 10;               // columns including the clue column
@@ -203,10 +203,10 @@ inline void GeneratePuzzle(PuzzleState& state, std::uint32_t seed, const Generat
         }
         detail::SetClues(state, digits);
         state.nonConsecutive = options.nonConsecutive ? 1 : 0;
-        state.mode = kAnswerStart;
+        state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         return;
     }
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

@@ -1,7 +1,7 @@
-// Draws the pictures of the rules dialog (137, 138, 139) and the application icon (128).
+// Draws the pictures of the rules dialog and the application icon.
 //   make-help-pictures RES_DIR PACKAGING_DIR
-// writes RES_DIR/137.bmp, 138.bmp (16 colours), RES_DIR/139.png (transparent background),
-// RES_DIR/128.png (32 by 32) and
+// writes RES_DIR/rules-example-puzzle.bmp, rules-example-solution.bmp (16 colours),
+// RES_DIR/rules-runs.png (transparent background), RES_DIR/app-icon.png (32 by 32) and
 // PACKAGING_DIR/icons/256x256/tallix.png, 48x48/tallix.png, 32x32/tallix.png.
 #include <QDir>
 #include <QFont>
@@ -215,10 +215,10 @@ int main(int argc, char** argv) {
     }
     const QDir res(arguments[1]);
     const QDir packaging(arguments[2]);
-    bool ok = Save16Colours(ExampleBoard(false), res.filePath(QStringLiteral("137.bmp")));
-    ok = Save16Colours(ExampleBoard(true), res.filePath(QStringLiteral("138.bmp"))) && ok;
-    ok = RunExamples().save(res.filePath(QStringLiteral("139.png"))) && ok;
-    ok = Icon(32).save(res.filePath(QStringLiteral("128.png"))) && ok;
+    bool ok = Save16Colours(ExampleBoard(false), res.filePath(QStringLiteral("rules-example-puzzle.bmp")));
+    ok = Save16Colours(ExampleBoard(true), res.filePath(QStringLiteral("rules-example-solution.bmp"))) && ok;
+    ok = RunExamples().save(res.filePath(QStringLiteral("rules-runs.png"))) && ok;
+    ok = Icon(32).save(res.filePath(QStringLiteral("app-icon.png"))) && ok;
     for (int size : {32, 48, 256}) {
         const QString folder = QStringLiteral("icons/%1x%1").arg(size);
         ok = packaging.mkpath(folder) && ok;

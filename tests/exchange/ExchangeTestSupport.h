@@ -15,7 +15,7 @@
 #include "model/ExchangePuzzle.h"
 #include "model/GridText.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // The corpus folder: beside the project (../shared) or beside a worktree folder (../../shared).
 inline std::string ExternalCorpus() {
@@ -67,4 +67,4 @@ inline ExchangePuzzle Grid(const std::string& text) {
     return read.puzzle;
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,4 +1,4 @@
-#include "ui/TallixView.h"
+#include "ui/BoardView.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,30 +12,28 @@
 #include "model/PuzzleFile.h"
 #include "platform/Canvas.h"
 #include "platform/FileDialogs.h"
-#include "ui/CommandIds.h"
 #include "ui/Interaction.h"
 #include "ui/Layout.h"
 #include "ui/PrintCommands.h"
-#include "ui/SizeDlg.h"
+#include "ui/SizeDialogs.h"
 #include "ui/StringTable.h"
 #include "ui/ViewPainter.h"
 
 namespace tallix {
 namespace {
 
-const CommandEntry<CTallixView> kViewCommands[] = {
-    {ID_SIZE_10X10, &CTallixView::OnSize10x10},
-    {ID_SIZE_12X12, &CTallixView::OnSize12x12},
-    {ID_SIZE_CUSTOM, &CTallixView::OnSizeCustom},
-    {ID_FILE_OPEN, &CTallixView::OnFileLoad},
-    {ID_FILE_SAVE_AS, &CTallixView::OnFileSavePuzzle},
+const CommandEntry<BoardView> kViewCommands[] = {
+    {Command::SizeTenByTen, &BoardView::SetSizeTenByTen},
+    {Command::SizeTwelveByTwelve, &BoardView::SetSizeTwelveByTwelve},
+    {Command::SizeCustom, &BoardView::ChooseCustomSize},
+    {Command::OpenPuzzle, &BoardView::OpenPuzzle},
+    {Command::SavePuzzleAs, &BoardView::SavePuzzleAs},
     // Ctrl+S saves the puzzle too, as the menu shows beside the save item.
-    {ID_FILE_SAVE, &CTallixView::OnFileSavePuzzle},
-    {ID_FILE_SAVE_TEXT, &CTallixView::OnFileSaveText},
-    {ID_NONCONSECUTIVE, &CTallixView::OnNonConsecutive},
-    {ID_FILE_PRINT, &CTallixView::OnFilePrint},
-    {ID_FILE_PRINT_DIRECT, &CTallixView::OnFilePrintDirect},
-    {ID_FILE_PRINT_PREVIEW, &CTallixView::OnFilePrintPreview},
+    {Command::SavePuzzle, &BoardView::SavePuzzleAs},
+    {Command::SaveText, &BoardView::SaveAsText},
+    {Command::NonConsecutive, &BoardView::ToggleNonConsecutive},
+    {Command::Print, &BoardView::PrintPuzzleNow},
+    {Command::PrintPreview, &BoardView::ShowPrintPreview},
 };
 
 std::string LocalPath(const QString& path) {
@@ -43,17 +41,17 @@ std::string LocalPath(const QString& path) {
 }
 
 // The failure message: what failed, then the reader's or writer's reason, which names the file.
-QString FailureMessage(int headline, const QString& path, const std::string& reason) {
+QString FailureMessage(UiText headline, const QString& path, const std::string& reason) {
     QString detail = QString::fromLocal8Bit(reason.c_str());
     if (!detail.contains(QFileInfo(path).fileName())) {
         detail = path + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail);
     }
-    return LoadResourceString(headline) + QStringLiteral("\n\n") + detail;
+    return UiString(headline) + QStringLiteral("\n\n") + detail;
 }
 
 }  // namespace
 
-CTallixView::CTallixView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent)
+BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(state),
       fileDialogs_(fileDialogs),
@@ -65,7 +63,7 @@ CTallixView::CTallixView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* 
     setFrameShape(QFrame::NoFrame);
 }
 
-void CTallixView::OnInitialUpdate() {
+void BoardView::ResetScrollSizes() {
     const layout::Size size = layout::InitialScrollSize(layout::BoardPixelWidth(state_.width),
                                                         layout::BoardPixelHeight(state_.height));
     SetScrollSizes(size.width, size.height);
@@ -73,44 +71,44 @@ void CTallixView::OnInitialUpdate() {
 
 // --- Commands ---------------------------------------------------------------------------------
 
-bool CTallixView::OnCommand(int id) {
-    return DispatchCommand(*this, kViewCommands, id);
+bool BoardView::HandleCommand(Command command) {
+    return DispatchCommand(*this, kViewCommands, command);
 }
 
-bool CTallixView::OnUpdateCommand(CommandState& state) {
-    if (state.id != ID_NONCONSECUTIVE) {
+bool BoardView::UpdateCommandState(CommandState& state) {
+    if (state.command != Command::NonConsecutive) {
         return false;
     }
     state.checked = state_.nonConsecutive == 1;
     return true;
 }
 
-void CTallixView::ChangeToFixedSize(int size) {
-    CSizeConfirmDlg dialog(Owner());
-    if (dialog.DoModal() == IDOK) {
+void BoardView::ChangeToFixedSize(int size) {
+    SizeConfirmDialog dialog(Owner());
+    if (dialog.exec() == QDialog::Accepted) {
         RebuildAtNextPaint(size, size);
     }
 }
 
-void CTallixView::OnSizeCustom() {
-    CSizeDlg dialog(Owner());
-    dialog.m_width = state_.width;
-    dialog.m_height = state_.height;
-    if (dialog.DoModal() == IDOK) {
-        RebuildAtNextPaint(dialog.m_width, dialog.m_height);
+void BoardView::ChooseCustomSize() {
+    SizeDialog dialog(Owner());
+    dialog.boardWidth = state_.width;
+    dialog.boardHeight = state_.height;
+    if (dialog.exec() == QDialog::Accepted) {
+        RebuildAtNextPaint(dialog.boardWidth, dialog.boardHeight);
     }
 }
 
-void CTallixView::RebuildAtNextPaint(int width, int height) {
+void BoardView::RebuildAtNextPaint(int width, int height) {
     state_.width = static_cast<std::int8_t>(width);
     state_.height = static_cast<std::int8_t>(height);
     state_.paintStage = 0;
     InvalidateAll();
 }
 
-void CTallixView::OnFileLoad() {
+void BoardView::OpenPuzzle() {
     const QString path = fileDialogs_.ChooseFileToOpen(
-        Owner(), {LoadResourceString(IDS_FILTER_DATA), QStringLiteral("sum")});
+        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
     if (path.isEmpty()) {
         return;
     }
@@ -119,57 +117,53 @@ void CTallixView::OnFileLoad() {
     InvalidateAll();
 }
 
-void CTallixView::OnFileSavePuzzle() {
+void BoardView::SavePuzzleAs() {
     const QString path = fileDialogs_.ChooseFileToSave(
-        Owner(), {LoadResourceString(IDS_FILTER_DATA), QStringLiteral("sum")});
+        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
     if (path.isEmpty()) {
         return;
     }
     const FileResult result = SavePuzzle(state_, LocalPath(path));
     if (!result.ok) {
-        fileDialogs_.ReportFileError(Owner(), LoadResourceString(IDS_APP_TITLE),
-                                     FailureMessage(IDP_SAVE_FAILED, path, result.error));
+        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
+                                     FailureMessage(UiText::SaveFailed, path, result.error));
     }
     InvalidateAll();
 }
 
-void CTallixView::OnFileSaveText() {
+void BoardView::SaveAsText() {
     const QString path = fileDialogs_.ChooseFileToSave(
-        Owner(), {LoadResourceString(IDS_FILTER_TEXT), QStringLiteral("txt")});
+        Owner(), {UiString(UiText::TextFilter), QStringLiteral("txt")});
     if (path.isEmpty()) {
         return;
     }
     const FileResult result = ExportText(state_, LocalPath(path));
     if (!result.ok) {
-        fileDialogs_.ReportFileError(Owner(), LoadResourceString(IDS_APP_TITLE),
-                                     FailureMessage(IDP_EXPORT_FAILED, path, result.error));
+        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
+                                     FailureMessage(UiText::ExportFailed, path, result.error));
     }
 }
 
-void CTallixView::OnNonConsecutive() {
+void BoardView::ToggleNonConsecutive() {
     state_.nonConsecutive = state_.nonConsecutive == 0 ? 1 : 0;
     InvalidateAll();
 }
 
-void CTallixView::OnFilePrint() {
+void BoardView::PrintPuzzleNow() {
     PrintPuzzle(state_, Owner());
 }
 
-void CTallixView::OnFilePrintDirect() {
-    PrintPuzzleDirect(state_, Owner());
-}
-
-void CTallixView::OnFilePrintPreview() {
+void BoardView::ShowPrintPreview() {
     PreviewPuzzle(state_, Owner());
 }
 
-QWidget* CTallixView::Owner() {
+QWidget* BoardView::Owner() {
     return window();
 }
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void CTallixView::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent* event) {
     const QPoint scroll(ScrollX(), ScrollY());
     const QRegion region = event->region();
     inPaint_ = true;
@@ -182,7 +176,7 @@ void CTallixView::paintEvent(QPaintEvent* event) {
             erasePending_ = false;
         }
         Canvas canvas(painter);
-        OnDraw(state_, canvas, *this);
+        PaintView(state_, canvas, *this);
     }
     inPaint_ = false;
 
@@ -197,43 +191,40 @@ void CTallixView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void CTallixView::resizeEvent(QResizeEvent* event) {
+void BoardView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     ApplyScrollSizes();
 }
 
-void CTallixView::scrollContentsBy(int, int) {
+void BoardView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
 // --- Mouse ------------------------------------------------------------------------------------
 
-void CTallixView::mousePressEvent(QMouseEvent* event) {
+void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
         lastPress_ = point;
-        OnLButtonDown(state_, *this, point.x(), point.y());
+        PressLeft(state_, *this, point.x(), point.y());
     } else if (event->button() == Qt::RightButton) {
         pressed_ = true;
         lastPress_ = point;
-        OnRButtonDown(state_, *this, point.x(), point.y());
+        PressRight(state_, *this, point.x(), point.y());
     }
 }
 
 // A quick second click is a press like any other (a quick double click on a white cell then
 // makes it black and sets a clue, as two single clicks would).
-void CTallixView::mouseDoubleClickEvent(QMouseEvent* event) {
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void CTallixView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         pressed_ = false;
-        OnLButtonUp(*this);
-    } else if (event->button() == Qt::RightButton) {
-        pressed_ = false;
-        OnRButtonUp(*this);
+        ReleasePress(*this);
     }
 }
 
@@ -241,37 +232,37 @@ void CTallixView::mouseReleaseEvent(QMouseEvent* event) {
 
 // While a button is held Qt sends every mouse event to the widget that was pressed, which is
 // what the capture is for; the flag records the request.
-void CTallixView::SetCapture() {
+void BoardView::SetCapture() {
     captured_ = true;
 }
 
-void CTallixView::ReleaseCapture() {
+void BoardView::ReleaseCapture() {
     captured_ = false;
 }
 
-int CTallixView::ScrollX() const {
+int BoardView::ScrollX() const {
     return horizontalScrollBar()->value();
 }
 
-int CTallixView::ScrollY() const {
+int BoardView::ScrollY() const {
     return verticalScrollBar()->value();
 }
 
-void CTallixView::InvalidateRect(const Rect& clientRect) {
+void BoardView::InvalidateRect(const Rect& clientRect) {
     viewport()->update(
         QRect(clientRect.left, clientRect.top, clientRect.width(), clientRect.height()));
 }
 
-void CTallixView::InvalidateAll() {
+void BoardView::InvalidateAll() {
     viewport()->update();
 }
 
-void CTallixView::RepaintAllNow() {
+void BoardView::RepaintAllNow() {
     erasePending_ = true;
     viewport()->repaint();
 }
 
-void CTallixView::ResizeMainWindow(int outerWidth, int outerHeight) {
+void BoardView::ResizeMainWindow(int outerWidth, int outerHeight) {
     OutsidePaint([this, outerWidth, outerHeight]() {
         if (resizeMainWindow_) {
             resizeMainWindow_(outerWidth, outerHeight);
@@ -279,7 +270,7 @@ void CTallixView::ResizeMainWindow(int outerWidth, int outerHeight) {
     });
 }
 
-void CTallixView::SetScrollSizes(int totalWidth, int totalHeight) {
+void BoardView::SetScrollSizes(int totalWidth, int totalHeight) {
     OutsidePaint([this, totalWidth, totalHeight]() {
         totalWidth_ = totalWidth;
         totalHeight_ = totalHeight;
@@ -287,7 +278,7 @@ void CTallixView::SetScrollSizes(int totalWidth, int totalHeight) {
     });
 }
 
-void CTallixView::ApplyScrollSizes() {
+void BoardView::ApplyScrollSizes() {
     const QSize visible = viewport()->size();
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
@@ -300,7 +291,7 @@ void CTallixView::ApplyScrollSizes() {
 }
 
 // Window and scroll-bar geometry must not change while the view is being painted.
-void CTallixView::OutsidePaint(std::function<void()> work) {
+void BoardView::OutsidePaint(std::function<void()> work) {
     if (inPaint_) {
         QTimer::singleShot(0, this, std::move(work));
     } else {

@@ -1,44 +1,40 @@
-#include "ui/MainFrame.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "ui/AcceleratorTable.h"
-#include "ui/CommandIds.h"
 #include "ui/MenuBuilder.h"
 #include "ui/MenuTable.h"
+#include "ui/ResourcePaths.h"
 #include "ui/StringTable.h"
-#include "ui/TallixDoc.h"
 
 namespace tallix {
 
-CMainFrame::CMainFrame() {
-    auto onCommand = [this](int id) { RouteCommand(id); };
+MainWindow::MainWindow() {
+    auto onCommand = [this](Command command) { RouteCommand(command); };
     BuildMenuBar(*menuBar(), kMainMenu, kMainMenuSize, onCommand);
     BuildAccelerators(*this, kMainAccelerators, kMainAcceleratorsSize, onCommand);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
     }
-    setWindowIcon(QIcon(QStringLiteral(":/res/%1.png").arg(IDR_MAINFRAME)));
+    setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
 }
 
-void CMainFrame::SetRoute(CommandTarget* view, CTallixDoc* document, CommandTarget* application) {
+void MainWindow::SetRoute(CommandTarget* view, CommandTarget* application) {
     view_ = view;
-    document_ = document;
     application_ = application;
-    if (document_ != nullptr) {
-        connect(document_, &CTallixDoc::titleChanged, this, &CMainFrame::OnUpdateFrameTitle);
-    }
     UpdateCommandStates();
 }
 
-bool CMainFrame::RouteCommand(int id) {
-    CommandTarget* const targets[] = {view_, document_, this, application_};
+bool MainWindow::RouteCommand(Command command) {
+    CommandTarget* const targets[] = {view_, application_};
     bool taken = false;
     for (CommandTarget* target : targets) {
-        if (target != nullptr && target->OnCommand(id)) {
+        if (target != nullptr && target->HandleCommand(command)) {
             taken = true;
             break;
         }
@@ -47,17 +43,16 @@ bool CMainFrame::RouteCommand(int id) {
     return taken;
 }
 
-void CMainFrame::UpdateCommandStates() {
-    CommandTarget* const targets[] = {view_, document_, this, application_};
+void MainWindow::UpdateCommandStates() {
+    CommandTarget* const targets[] = {view_, application_};
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) {
                 continue;
             }
-            CommandState state;
-            state.id = action->data().toInt();
+            CommandState state{action->data().value<Command>()};
             for (CommandTarget* target : targets) {
-                if (target != nullptr && target->OnUpdateCommand(state)) {
+                if (target != nullptr && target->UpdateCommandState(state)) {
                     action->setCheckable(true);
                     action->setChecked(state.checked);
                     break;
@@ -68,10 +63,10 @@ void CMainFrame::UpdateCommandStates() {
     }
 }
 
-QAction* CMainFrame::MenuAction(int id) const {
+QAction* MainWindow::MenuAction(Command command) const {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->data().toInt() == id) {
+            if (!action->isSeparator() && action->data().value<Command>() == command) {
                 return action;
             }
         }
@@ -79,13 +74,21 @@ QAction* CMainFrame::MenuAction(int id) const {
     return nullptr;
 }
 
-void CMainFrame::OnUpdateFrameTitle() {
-    const QString documentTitle = document_ != nullptr ? document_->GetTitle() : QString();
-    setWindowTitle(documentTitle + QStringLiteral(" - ") +
-                   DocumentStringPart(DocStringPart::FrameTitle));
+void MainWindow::ShowUntitledPuzzle() {
+    puzzleTitle_ = UiString(UiText::UntitledTitle);
+    UpdateCaption();
 }
 
-void CMainFrame::ResizeOuter(int outerWidth, int outerHeight) {
+void MainWindow::ShowPuzzlePath(const QString& path) {
+    puzzleTitle_ = QFileInfo(path).fileName();
+    UpdateCaption();
+}
+
+void MainWindow::UpdateCaption() {
+    setWindowTitle(puzzleTitle_ + QStringLiteral(" - ") + UiString(UiText::WindowTitle));
+}
+
+void MainWindow::ResizeOuter(int outerWidth, int outerHeight) {
     const QSize decorations = frameGeometry().size() - geometry().size();
     resize(outerWidth - decorations.width(), outerHeight - decorations.height());
 }

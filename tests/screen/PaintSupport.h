@@ -11,7 +11,7 @@
 #include "ui/SpriteSheet.h"
 #include "ui/ViewPainter.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 constexpr QRgb kTealPixel = 0xFF008080;
 constexpr QRgb kBlackPixel = 0xFF000000;
@@ -32,7 +32,7 @@ inline QImage BlankCanvas() {
 inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window) {
     QPainter painter(&image);
     Canvas canvas(painter);
-    OnDraw(state, canvas, window);
+    PaintView(state, canvas, window);
 }
 
 inline QImage Paint(PuzzleState& state) {
@@ -75,4 +75,4 @@ inline bool ShowsSprite(const QImage& canvas, int x, int y, const Rect& source) 
     return true;
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,4 +1,4 @@
-// Test helpers for presses: a board drawn as text, and a fixture that presses at logical points
+// Test helpers for presses: a fixture that presses at logical points
 // and records what the window was asked to do.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 #include "platform/RecordingWindowServices.h"
 #include "ui/Interaction.h"
 
@@ -21,48 +22,7 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
 }
 }  // namespace tallix
 
-namespace tallix::testing {
-
-// One string per row, cells separated by spaces: "#" a black cell without clues, "D\A" a black
-// cell with down clue D and across clue A (either may be left out: "\12", "7\"), "." an empty
-// white cell, "1".."9" a white cell holding that digit. The board takes the size of the drawing;
-// everything outside it is black.
-inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) {
-    std::vector<std::vector<std::string>> cells;
-    for (const std::string& row : rows) {
-        std::istringstream words(row);
-        cells.emplace_back();
-        for (std::string word; words >> word;) {
-            cells.back().push_back(word);
-        }
-    }
-    state.width = static_cast<std::int8_t>(cells.front().size());
-    state.height = static_cast<std::int8_t>(cells.size());
-    ClearBoard(state);
-    for (int y = 0; y < state.height; ++y) {
-        ASSERT_EQ(static_cast<int>(cells[y].size()), state.width) << "row " << y;
-        for (int x = 0; x < state.width; ++x) {
-            const std::string& word = cells[y][x];
-            Cell& cell = state.grid[x][y];
-            const std::size_t slash = word.find('\\');
-            if (word == "#") {
-                cell.setContent(kBlack);
-            } else if (slash != std::string::npos) {
-                cell.setContent(kBlack);
-                const std::string down = word.substr(0, slash);
-                const std::string across = word.substr(slash + 1);
-                cell.setDownClue(static_cast<std::int8_t>(down.empty() ? 0 : std::stoi(down)));
-                cell.setAcrossClue(
-                    static_cast<std::int8_t>(across.empty() ? 0 : std::stoi(across)));
-            } else if (word == ".") {
-                cell.setContent(kEmptyWhite);
-            } else {
-                ASSERT_TRUE(word.size() == 1 && word[0] >= '1' && word[0] <= '9') << word;
-                cell.setDigit(word[0] - '0');
-            }
-        }
-    }
-}
+namespace tallix::test {
 
 // The empty board of the given size, as the size commands leave it.
 inline void EmptyBoard(PuzzleState& state, int width, int height) {
@@ -95,10 +55,10 @@ class PressTest : public ::testing::Test {
 
     // Presses at a logical point of the canvas: the client point is shifted by the scroll.
     void Left(int logicalX, int logicalY) {
-        OnLButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressLeft(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     void Right(int logicalX, int logicalY) {
-        OnRButtonDown(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressRight(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     // Presses at the centre of cell (x, y).
     void LeftOnCell(int x, int y) { Left(62 + 24 * x, 62 + 24 * y); }
@@ -121,4 +81,4 @@ class PressTest : public ::testing::Test {
     }
 };
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

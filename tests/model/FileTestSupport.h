@@ -12,7 +12,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 class ScratchDir {
   public:
@@ -85,4 +85,4 @@ inline PuzzleState EmptyBoard(int width = 10, int height = 10) {
     return state;
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,9 +1,9 @@
-#include "app_test_support.h"
+#include "AppTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-namespace tallix::testing {
+namespace tallix::test {
 
 QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
@@ -28,8 +28,8 @@ void Reject(QWidget* modal) {
 
 std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
     auto running = std::make_unique<RunningApp>();
-    running->app = std::make_unique<CTallixApp>(&running->dialogs);
-    running->app->InitInstance(arguments);
+    running->app = std::make_unique<TallixApplication>(&running->dialogs);
+    running->app->Start(arguments);
     PaintAndSettle(*running);
     return running;
 }
@@ -44,10 +44,10 @@ void PaintAndSettle(RunningApp& running) {
     while (clock.elapsed() < 2000 && steady < 5) {
         QCoreApplication::processEvents();
         QTest::qWait(5);
-        const QSize now = running.frame().frameGeometry().size();
+        const QSize now = running.mainWindow().frameGeometry().size();
         steady = now == last ? steady + 1 : 0;
         last = now;
     }
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,4 +1,4 @@
-// The scrolling view. Its canvas is painted from the puzzle state by OnDraw, its mouse presses go
+// The view that shows and edits the board. Its canvas is painted from the puzzle state by PaintView, its mouse presses go
 // to the interaction handlers, and it serves the window requests of both (capture, scroll
 // position, invalidation, window and scroll sizes). It takes the view's commands: the size
 // commands, load, save, text export, the non-consecutive switch and printing.
@@ -17,32 +17,31 @@ namespace tallix {
 
 class FileDialogs;
 
-class CTallixView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
+class BoardView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
     Q_OBJECT
   public:
-    CTallixView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
+    BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
 
-    // Sets the scroll sizes for the current board, as when the document is new.
-    void OnInitialUpdate();
+    // Sets the scroll sizes for the current board, as for a new puzzle.
+    void ResetScrollSizes();
 
-    // Who resizes the main window (the frame); without one nothing is resized.
+    // Who resizes the main window; without one nothing is resized.
     void SetMainWindowResizer(std::function<void(int, int)> resizer) {
         resizeMainWindow_ = std::move(resizer);
     }
 
     // The view's commands.
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(CommandState& state) override;
-    void OnSize10x10() { ChangeToFixedSize(10); }
-    void OnSize12x12() { ChangeToFixedSize(12); }
-    void OnSizeCustom();
-    void OnFileLoad();
-    void OnFileSavePuzzle();
-    void OnFileSaveText();
-    void OnNonConsecutive();
-    void OnFilePrint();
-    void OnFilePrintDirect();
-    void OnFilePrintPreview();
+    bool HandleCommand(Command command) override;
+    bool UpdateCommandState(CommandState& state) override;
+    void SetSizeTenByTen() { ChangeToFixedSize(10); }
+    void SetSizeTwelveByTwelve() { ChangeToFixedSize(12); }
+    void ChooseCustomSize();
+    void OpenPuzzle();
+    void SavePuzzleAs();
+    void SaveAsText();
+    void ToggleNonConsecutive();
+    void PrintPuzzleNow();
+    void ShowPrintPreview();
 
     // The scroll extent last set, in logical pixels.
     QSize ScrollSizes() const { return QSize(totalWidth_, totalHeight_); }

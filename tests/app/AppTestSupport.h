@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/FileDialogs.h"
-#include "ui/MainFrame.h"
-#include "ui/TallixApp.h"
-#include "ui/TallixView.h"
+#include "ui/MainWindow.h"
+#include "ui/TallixApplication.h"
+#include "ui/BoardView.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // File dialogs that answer from a script: each Choose* call takes the next path ("" = cancel).
 class ScriptedFileDialogs : public FileDialogs {
@@ -99,10 +99,10 @@ void Reject(QWidget* modal);
 
 struct RunningApp {
     ScriptedFileDialogs dialogs;
-    std::unique_ptr<CTallixApp> app;
+    std::unique_ptr<TallixApplication> app;
 
-    CTallixView& view() { return *app->view(); }
-    CMainFrame& frame() { return *app->frame(); }
+    BoardView& view() { return *app->view(); }
+    MainWindow& mainWindow() { return *app->mainWindow(); }
     PuzzleState& state() { return app->state(); }
 };
 
@@ -112,4 +112,4 @@ std::unique_ptr<RunningApp> StartApp(const QStringList& arguments = {});
 // Paints the view now and lets the window settle to the size that the paint asked for.
 void PaintAndSettle(RunningApp& running);
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -1,0 +1,41 @@
+// Every command a menu item or a key sends. Routing hands a command to the view first, then to
+// the application; the first that takes it handles it.
+#pragma once
+
+#include <QMetaType>
+
+namespace tallix {
+
+enum class Command {
+    // File menu and keys.
+    NewPuzzle,
+    OpenPuzzle,
+    SavePuzzle,    // Ctrl+S
+    SavePuzzleAs,  // the menu's save item
+    SaveText,
+    Print,
+    PrintPreview,
+    PrinterSetup,
+    Exit,
+    // Size menu.
+    SizeTenByTen,
+    SizeTwelveByTwelve,
+    SizeCustom,
+    NonConsecutive,
+    // Help menu.
+    HelpRules,
+    HelpCreation,
+    HelpAnswer,
+    About,
+    // Keys that no handler takes yet.
+    Undo,
+    Cut,
+    Copy,
+    Paste,
+    NextPane,
+    PreviousPane,
+};
+
+}  // namespace tallix
+
+Q_DECLARE_METATYPE(tallix::Command)

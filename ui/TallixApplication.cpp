@@ -1,0 +1,142 @@
+#include "ui/TallixApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+
+#include "model/PuzzleFile.h"
+#include "model/StatusText.h"
+#include "platform/FileDialogs.h"
+#include "ui/BoardView.h"
+#include "ui/HelpDialogs.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/PrintCommands.h"
+#include "ui/ResourcePaths.h"
+
+namespace tallix {
+namespace {
+
+const CommandEntry<TallixApplication> kApplicationCommands[] = {
+    {Command::About, &TallixApplication::ShowAbout},
+    {Command::HelpRules, &TallixApplication::ShowRules},
+    {Command::HelpCreation, &TallixApplication::ShowCreationHelp},
+    {Command::HelpAnswer, &TallixApplication::ShowAnswerHelp},
+    {Command::Exit, &TallixApplication::ConfirmExit},
+    {Command::NewPuzzle, &TallixApplication::StartNewPuzzle},
+    {Command::PrinterSetup, &TallixApplication::OpenPrinterSetup},
+};
+
+// The first argument that is not an option.
+QString FileArgument(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            return argument;
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+TallixApplication::TallixApplication(FileDialogs* fileDialogs)
+    : state_(std::make_unique<PuzzleState>()), fileDialogs_(fileDialogs) {
+    if (fileDialogs_ == nullptr) {
+        ownFileDialogs_ = std::make_unique<QtFileDialogs>();
+        fileDialogs_ = ownFileDialogs_.get();
+    }
+}
+
+TallixApplication::~TallixApplication() {
+    if (!qtTexts_.isEmpty()) {
+        QCoreApplication::removeTranslator(&qtTexts_);
+    }
+}
+
+void TallixApplication::Start(const QStringList& arguments) {
+    // The program speaks Japanese, so Qt's standard dialogs do too where Qt has the texts.
+    if (qtTexts_.load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts_);
+    }
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
+
+    mainWindow_ = std::make_unique<MainWindow>();
+    view_ = new BoardView(*state_, *fileDialogs_, mainWindow_.get());
+    mainWindow_->setCentralWidget(view_);
+    MainWindow* window = mainWindow_.get();
+    view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
+        window->ResizeOuter(outerWidth, outerHeight);
+    });
+    mainWindow_->SetRoute(view_, this);
+
+    const QString path = FileArgument(arguments);
+    if (path.isEmpty()) {
+        mainWindow_->ShowUntitledPuzzle();
+    } else {
+        OpenFromCommandLine(path);
+    }
+    view_->ResetScrollSizes();
+
+    // Open at the size that the first paint sets, so the window does not jump.
+    const layout::Size outer = layout::MainWindowOuterSize(
+        layout::BoardPixelWidth(state_->width), layout::BoardPixelHeight(state_->height));
+    mainWindow_->resize(outer.width, outer.height);
+    mainWindow_->show();
+}
+
+// A puzzle file named on the command line (as when a file manager opens it) is read like the
+// load command reads it. One that cannot be read leaves the empty board with the cannot-read
+// message, and the caption does not name it.
+void TallixApplication::OpenFromCommandLine(const QString& path) {
+    const FileResult result = LoadPuzzle(*state_, QFile::encodeName(path).toStdString());
+    if (result.ok) {
+        mainWindow_->ShowPuzzlePath(path);
+        return;
+    }
+    mainWindow_->ShowUntitledPuzzle();
+    ClearBoard(*state_);
+    state_->status = kStatusUnreadable;
+    state_->resizePending = 1;  // the first paint sizes the window for the board
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+bool TallixApplication::HandleCommand(Command command) {
+    return DispatchCommand(*this, kApplicationCommands, command);
+}
+
+void TallixApplication::ShowAbout() {
+    AboutDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowRules() {
+    RulesDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowCreationHelp() {
+    CreationHelpDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowAnswerHelp() {
+    AnswerHelpDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ConfirmExit() {
+    if (ExitConfirmDialog(mainWindow_.get()).exec() == QDialog::Accepted) {
+        mainWindow_->close();
+    }
+}
+
+// The board stays as it is: only the caption and the scroll sizes start anew.
+void TallixApplication::StartNewPuzzle() {
+    mainWindow_->ShowUntitledPuzzle();
+    view_->ResetScrollSizes();
+}
+
+void TallixApplication::OpenPrinterSetup() {
+    SetUpPrinter(mainWindow_.get());
+}
+
+}  // namespace tallix
