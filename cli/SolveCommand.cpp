@@ -16,6 +16,7 @@
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
 #include "cli/OrderedParallelMap.h"
+#include "model/StatusText.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "solver/AutoSolve.h"
@@ -97,16 +98,12 @@ const char* Verdict(int status) {
     }
 }
 
-int Stars(int trialRounds) {
-    return std::min(5, trialRounds / 6 + 1);
-}
-
 std::string AnalysisLine(const std::string& path, const PuzzleState& state) {
     JsonLine line;
     line.Add("file", Utf8Value(path)).Add("status", state.status);
     line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
     if (state.status == 7) {
-        line.Add("stars", Stars(state.trialRounds));
+        line.Add("stars", StarCount(state.trialRounds));
     }
     line.Add("trialRounds", state.trialRounds)
         .Add("errorColumn", state.errorColumn)

@@ -170,7 +170,6 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
         }
     }
     read->paintStage = 1;
-    read->resizePending = 1;
     state = *read;
     return FileResult{true, ""};
 }

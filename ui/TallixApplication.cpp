@@ -10,7 +10,7 @@
 #include "platform/FileDialogs.h"
 #include "ui/BoardView.h"
 #include "ui/HelpDialogs.h"
-#include "ui/Layout.h"
+#include "draw/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/ResourcePaths.h"
@@ -91,6 +91,7 @@ void TallixApplication::Start(const QStringList& arguments) {
 // message, and the caption does not name it.
 void TallixApplication::OpenFromCommandLine(const QString& path) {
     const FileResult result = LoadPuzzle(*state_, QFile::encodeName(path).toStdString());
+    view_->ResizeWindowAtNextPaint();  // the first paint sizes the window for the board
     if (result.ok) {
         mainWindow_->ShowPuzzlePath(path);
         return;
@@ -98,7 +99,6 @@ void TallixApplication::OpenFromCommandLine(const QString& path) {
     mainWindow_->ShowUntitledPuzzle();
     ClearBoard(*state_);
     state_->status = kStatusUnreadable;
-    state_->resizePending = 1;  // the first paint sizes the window for the board
 }
 
 // --- Commands ---------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "model/PuzzleState.h"
-#include "ui/PrintPage.h"
+#include "draw/PrintPage.h"
 
 namespace tallix {
 namespace {
