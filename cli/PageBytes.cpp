@@ -9,9 +9,9 @@
 #include <QPdfWriter>
 
 #include "draw/Canvas.h"
-#include "draw/RecordingWindowServices.h"
 #include "draw/Layout.h"
 #include "draw/PrintPage.h"
+#include "draw/RecordingWindowServices.h"
 #include "draw/ViewPainter.h"
 
 namespace tallix::cli {

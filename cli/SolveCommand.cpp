@@ -16,9 +16,9 @@
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
 #include "cli/OrderedParallelMap.h"
-#include "model/StatusText.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
+#include "model/StatusText.h"
 #include "solver/AutoSolve.h"
 
 namespace tallix::cli {

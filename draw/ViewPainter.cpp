@@ -4,11 +4,11 @@
 #include <QFontInfo>
 #include <QImage>
 
-#include "model/RunWalk.h"
-#include "model/StatusText.h"
 #include "draw/JapaneseFonts.h"
 #include "draw/Layout.h"
 #include "draw/SpriteSheet.h"
+#include "model/RunWalk.h"
+#include "model/StatusText.h"
 
 namespace tallix {
 
@@ -50,7 +50,7 @@ void VariantLabel(const PuzzleState& state, Canvas& canvas) {
     canvas.SetTextColour(kLabelPink);
     const QFont previous = canvas.SetFont(LabelFont());
     canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
-                   QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
+                    QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
     canvas.SetFont(previous);
 }
 
@@ -82,7 +82,7 @@ void MessageLine(const PuzzleState& state, Canvas& canvas) {
         }
     } else if (state.status == kStatusSolved) {
         canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
-                       QString::fromUtf8(StarString(state.trialRounds)));
+                        QString::fromUtf8(StarString(state.trialRounds)));
     }
     canvas.SetFont(previous);
 }

@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-#include "model/PuzzleState.h"
 #include "draw/Canvas.h"
 #include "draw/WindowServices.h"
+#include "model/PuzzleState.h"
 
 class QImage;
 

@@ -1,8 +1,9 @@
 // The answer history: a stack of at most kHistoryCapacity entries, each the cell and the digit it
 // held before the action (0 when it was empty).
+#include "model/AnswerHistory.h"
+
 #include <algorithm>
 
-#include "model/AnswerHistory.h"
 #include "model/StatusText.h"
 
 namespace tallix {

@@ -1,6 +1,7 @@
 // Whether the chosen digit may go into an empty white cell: back along each run to its clue cell
 // (the run walk), then on to the run's end.
 #include "model/PlacementCheck.h"
+
 #include "model/RunWalk.h"
 #include "model/StatusText.h"
 

@@ -1,10 +1,10 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
 // enters it when the runs allow it, a right press while answering erases a digit.
+#include "draw/Layout.h"
 #include "model/AnswerHistory.h"
 #include "model/PlacementCheck.h"
 #include "model/StatusText.h"
 #include "ui/Interaction.h"
-#include "draw/Layout.h"
 
 namespace tallix::interaction {
 namespace {

@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <string>
 
-#include "model/PuzzleFile.h"
 #include "draw/Canvas.h"
+#include "draw/Layout.h"
+#include "draw/ViewPainter.h"
+#include "model/PuzzleFile.h"
 #include "platform/FileDialogs.h"
 #include "ui/Interaction.h"
-#include "draw/Layout.h"
 #include "ui/PrintCommands.h"
 #include "ui/SizeDialogs.h"
 #include "ui/StringTable.h"
-#include "draw/ViewPainter.h"
 
 namespace tallix {
 namespace {

@@ -1,7 +1,7 @@
 // Presses in creation mode: the sum bar chooses a clue, the board turns cells black and sets or
 // removes clues, the buttons clear the board or go to answer mode.
-#include "ui/Interaction.h"
 #include "draw/Layout.h"
+#include "ui/Interaction.h"
 
 namespace tallix::interaction {
 namespace {

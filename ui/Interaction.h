@@ -2,9 +2,9 @@
 // scroll position comes from the window services at the press.
 #pragma once
 
-#include "model/PuzzleState.h"
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
+#include "model/PuzzleState.h"
 
 namespace tallix {
 

@@ -1,7 +1,8 @@
 // The two buttons beside the board: the mode table in model/ModeButtons.h changes the puzzle,
 // this repaints it.
-#include "model/AnswerHistory.h"
 #include "model/ModeButtons.h"
+
+#include "model/AnswerHistory.h"
 #include "model/StatusText.h"
 #include "solver/AutoSolve.h"
 #include "ui/Interaction.h"

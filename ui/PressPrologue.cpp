@@ -1,6 +1,6 @@
 // What every press shares: the prologue, the board hit test and invalidation in logical pixels.
-#include "ui/Interaction.h"
 #include "draw/Layout.h"
+#include "ui/Interaction.h"
 
 namespace tallix::interaction {
 

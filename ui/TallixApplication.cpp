@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
+#include "draw/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/BoardView.h"
 #include "ui/HelpDialogs.h"
-#include "draw/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/ResourcePaths.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/RecordingWindowServices.h"
 #include "model/PuzzleState.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
-#include "draw/RecordingWindowServices.h"
 #include "ui/Interaction.h"
 
 namespace tallix {

@@ -180,7 +180,7 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
         ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
         EXPECT_EQ(state.status, 3);
         EXPECT_EQ(state.paintStage, 1) << int{storedStage};
-            EXPECT_EQ(state.width, 6);
+        EXPECT_EQ(state.width, 6);
         EXPECT_EQ(state.grid[0][1].acrossClue(), 9);
     }
 }

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "model/PuzzleState.h"
 #include "draw/PrintPage.h"
+#include "model/PuzzleState.h"
 
 namespace tallix {
 namespace {

@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/PuzzleState.h"
 #include "draw/Canvas.h"
 #include "draw/RecordingWindowServices.h"
 #include "draw/Rect.h"
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
+#include "model/PuzzleState.h"
 
 namespace tallix::test {
 

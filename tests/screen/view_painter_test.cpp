@@ -3,9 +3,9 @@
 
 #include <QFontMetrics>
 
-#include "model/StatusText.h"
 #include "PaintSupport.h"
 #include "draw/Layout.h"
+#include "model/StatusText.h"
 
 namespace tallix {
 namespace {
