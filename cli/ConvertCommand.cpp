@@ -15,7 +15,7 @@
 #include "model/ExchangeImport.h"
 #include "model/SumFile.h"
 #include "platform/files/SafeWrite.h"
-#include "ui/BoardImage.h"
+#include "draw/BoardImage.h"
 
 namespace tallix::cli {
 

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "platform/Canvas.h"
-#include "platform/RecordingWindowServices.h"
-#include "ui/Layout.h"
-#include "ui/PrintPage.h"
-#include "ui/ViewPainter.h"
+#include "draw/Canvas.h"
+#include "draw/Layout.h"
+#include "draw/PrintPage.h"
+#include "draw/RecordingWindowServices.h"
+#include "draw/ViewPainter.h"
 
 namespace tallix::cli {
 
@@ -31,10 +31,12 @@ QByteArray ViewPng(PuzzleState& state) {
     }
     image.fill(Qt::white);  // the view's erased background
     {
+        // No window here: the layout work only prepares the state for painting.
+        RecordingWindowServices window;
+        const PaintPlan plan = PrepareForPaint(state, window, false);
         QPainter painter(&image);
         Canvas canvas(painter);
-        RecordingWindowServices window;
-        PaintView(state, canvas, window);
+        PaintView(state, plan, canvas);
     }
     QByteArray png;
     QBuffer buffer(&png);

@@ -13,6 +13,7 @@
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
 #include "model/PuzzleState.h"
+#include "model/StatusText.h"
 #include "solver/AutoSolve.h"
 #include "solver/DifficultyScore.h"
 
@@ -62,17 +63,13 @@ const char* Verdict(int status) {
     }
 }
 
-int Stars(int trialRounds) {
-    return std::min(5, trialRounds / 6 + 1);
-}
-
 std::string AnalysisLine(const std::string& path, const PuzzleState& state,
                          const DifficultyScore* score) {
     JsonLine line;
     line.Add("file", Utf8Value(path)).Add("status", state.status);
     line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
     if (state.status == 7) {
-        line.Add("stars", Stars(state.trialRounds));
+        line.Add("stars", StarCount(state.trialRounds));
     }
     line.Add("trialRounds", state.trialRounds)
         .Add("errorColumn", state.errorColumn)

@@ -48,8 +48,7 @@ const PuzzleState& OnScreen() {
 bool SameStoredAndKept(const PuzzleState& a, const PuzzleState& b) {
     return a.mode == b.mode && a.paintStage == b.paintStage && a.width == b.width &&
            a.height == b.height && a.selectedNumber == b.selectedNumber &&
-           a.historyCount == b.historyCount && a.resizePending == b.resizePending &&
-           a.trialRounds == b.trialRounds &&
+           a.historyCount == b.historyCount && a.trialRounds == b.trialRounds &&
            std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) == 0 &&
            std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn) == 0 &&
            std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow) == 0 &&
@@ -61,7 +60,7 @@ void CheckTaken(const PuzzleState& s) {
     Require(static_cast<int>(s.mode) >= 0 && static_cast<int>(s.mode) <= 3);
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
-    Require(s.paintStage == 1 && s.resizePending == 1);
+    Require(s.paintStage == 1);
     Require(s.mode == Mode::Creation ? s.selectedNumber >= 3 && s.selectedNumber <= 45
                         : s.selectedNumber >= 1 && s.selectedNumber <= 9);
     Require(s.historyCount >= 0 && s.historyCount <= tallix::kHistoryCapacity);

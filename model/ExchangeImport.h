@@ -1,6 +1,6 @@
 // Puzzles between the exchange formats and the program's board. An import builds a new
-// PuzzleState the way a good .sum load leaves one (creation mode, board rebuilt and window
-// resized at the next paint); the caller swaps it in only when the import succeeded, so a
+// PuzzleState the way a good .sum load leaves one (creation mode, repainted from the start; the
+// caller has the window sized for it); the caller swaps it in only when the import succeeded, so a
 // failed import never touches the puzzle on screen. Messages are UTF-8 Japanese, built from the
 // structured codes by ExchangeProblemText and ExchangeNoticeText.
 #pragma once

@@ -12,8 +12,8 @@ struct FileResult {
     std::string error;  // names the file and the system's reason when !ok
 };
 
-// Reads a .sum file. All or nothing: only a good read replaces the puzzle (then resizePending 1
-// and paintStage 1); a failed read sets status 3 and leaves everything else as it was.
+// Reads a .sum file. All or nothing: only a good read replaces the puzzle (then paintStage 1;
+// the caller sizes the window); a failed read sets status 3 and leaves everything else as it was.
 FileResult LoadPuzzle(PuzzleState& state, const std::string& path);
 
 // Writes the puzzle as a .sum file. The target is replaced only when everything was written.

@@ -1,4 +1,5 @@
-// The one record that holds the puzzle and almost all user-interface state.
+// The puzzle: what the .sum file stores, and what the analyser and the status line keep
+// between presses. Where the view scrolls and what it has still to lay out live in the view.
 #pragma once
 
 #include <cstdint>
@@ -81,15 +82,10 @@ struct PuzzleState {
     std::int8_t status = 0;
     std::int8_t comboImpossible = 0;
     std::int16_t historyCount = 0;
-    std::int16_t resizePending = 0;
     std::int16_t nonConsecutive = 0;
     std::int16_t sweepChanged = 0;
     std::int16_t trialRounds = 0;
     std::int16_t messageNumber = 0;
-    std::int32_t scrollX = 0;
-    std::int32_t scrollY = 0;
-    std::int32_t clickX = 0;
-    std::int32_t clickY = 0;
     std::int16_t emptyCount = 0;
     std::int16_t errorColumn = 0;
     std::int16_t errorRow = 0;

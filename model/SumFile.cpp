@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "model/FileChecks.h"
+#include "model/RunWalk.h"
 #include "model/StatusText.h"
-#include "platform/files/SafeWrite.h"
 #include "platform/files/FileBytes.h"
+#include "platform/files/SafeWrite.h"
 #include "platform/files/TextModeStream.h"
 
 namespace tallix {
@@ -83,8 +84,8 @@ FileResult Unreadable(PuzzleState& state, const std::string& error) {
 
 std::string SumFileBytes(const PuzzleState& state) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
-    const int width = std::clamp<int>(state.width, 0, kGridColumns);
-    const int height = std::clamp<int>(state.height, 0, kGridRows);
+    const int width = BoardColumns(state);
+    const int height = BoardRows(state);
     std::string logical;
     logical.reserve(922 + kStoredCellBytes * width * height);
     logical += Raw(static_cast<int>(state.mode));
@@ -170,7 +171,6 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
         }
     }
     read->paintStage = 1;
-    read->resizePending = 1;
     state = *read;
     return FileResult{true, ""};
 }

@@ -26,7 +26,8 @@ constexpr std::size_t kSumFileReadLimit = 65536;
 std::string SumFileBytes(const PuzzleState& state);
 
 // Reads on-disk bytes into state, all or nothing: a good read replaces the stored fields and
-// sets paintStage 1 and resizePending 1, and every cell outside the new board turns black.
+// sets paintStage 1, and every cell outside the new board turns black. Sizing the window for
+// the new board is the caller's job.
 // A file that ends early or holds a value the program cannot use leaves state as it was except
 // status 3; the error names the file (name) and what is wrong.
 FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::string& name);

@@ -2,12 +2,13 @@
 
 #include <initializer_list>
 
+#include "model/RunWalk.h"
+
 namespace tallix {
 
 void BuildCounterBoard(const PuzzleState& state, CounterBoard& board) {
-    const int columns =
-        state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
-    const int rows = state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
+    const int columns = BoardColumns(state);
+    const int rows = BoardRows(state);
     auto white = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < columns && y < rows && !state.cell(x, y).isBlack();
     };

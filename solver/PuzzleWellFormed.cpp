@@ -2,18 +2,9 @@
 
 #include <initializer_list>
 
+#include "model/RunWalk.h"
+
 namespace tallix {
-namespace {
-
-int ClampedColumns(const PuzzleState& state) {
-    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
-}
-int ClampedRows(const PuzzleState& state) {
-    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
-}
-
-}  // namespace
-
 bool ClueIsReachable(int sum, int length) {
     if (length < 1 || length > 9) {
         return false;
@@ -26,8 +17,8 @@ bool ClueIsReachable(int sum, int length) {
 }
 
 WellFormedness CheckWellFormed(const PuzzleState& state) {
-    const int columns = ClampedColumns(state);
-    const int rows = ClampedRows(state);
+    const int columns = BoardColumns(state);
+    const int rows = BoardRows(state);
     auto white = [&](int x, int y) {
         return x < columns && y < rows && !state.cell(x, y).isBlack();
     };

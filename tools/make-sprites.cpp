@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/SpriteSheet.h"
+#include "draw/SpriteSheet.h"
 
 namespace sheet = tallix::sheet;
 using tallix::Rect;

@@ -1,19 +1,22 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
 // enters it when the runs allow it, a right press while answering erases a digit.
+#include "draw/Layout.h"
+#include "model/AnswerHistory.h"
+#include "model/PlacementCheck.h"
 #include "model/StatusText.h"
 #include "ui/Interaction.h"
-#include "ui/Layout.h"
 
 namespace tallix::interaction {
 namespace {
 
-void ChooseDigit(PuzzleState& state, WindowServices& window, int W) {
-    InvalidateLogical(state, window, layout::DigitBarCell(W, state.selectedNumber));
-    state.selectedNumber = static_cast<std::int8_t>((state.clickY - 50) / 24 + 1);
-    InvalidateLogical(state, window, layout::DigitBarCell(W, state.selectedNumber));
+void ChooseDigit(PuzzleState& state, WindowServices& window, const Press& press, int W) {
+    InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
+    state.selectedNumber = static_cast<std::int8_t>(layout::DigitBarDigitAt(press.y));
+    InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
 }
 
-void EnterDigit(PuzzleState& state, WindowServices& window, const BoardHit& hit, int W) {
+void EnterDigit(PuzzleState& state, WindowServices& window, const Press& press, const BoardHit& hit,
+                int W) {
     Cell& cell = state.cell(hit.x, hit.y);
     if (!cell.isEmptyWhite()) {
         return;
@@ -24,25 +27,25 @@ void EnterDigit(PuzzleState& state, WindowServices& window, const BoardHit& hit,
         if (state.mode == Mode::AnswerStart) {
             // The buttons' captions change with the first entry.
             state.mode = Mode::Answering;
-            InvalidateLogical(state, window, layout::ButtonColumn(W));
+            InvalidateLogical(press, window, layout::ButtonColumn(W));
         }
         RecordHistoryEntry(state, hit.x, hit.y, 0);
     }
     // Also after a refusal: the message shows at the next full repaint.
-    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
 }
 
 }  // namespace
 
-void AnswerLeftPress(PuzzleState& state, WindowServices& window) {
+void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
     const int W = layout::BoardPixelWidth(state.width);
-    const int x = state.clickX;
-    const int y = state.clickY;
+    const int x = press.x;
+    const int y = press.y;
     BoardHit hit;
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
-        ChooseDigit(state, window, W);
-    } else if (HitBoard(state, hit)) {
-        EnterDigit(state, window, hit, W);
+        ChooseDigit(state, window, press, W);
+    } else if (HitBoard(state, press, hit)) {
+        EnterDigit(state, window, press, hit, W);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(state, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -50,9 +53,9 @@ void AnswerLeftPress(PuzzleState& state, WindowServices& window) {
     }
 }
 
-void AnswerRightPress(PuzzleState& state, WindowServices& window) {
+void AnswerRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
     BoardHit hit;
-    if (state.mode != Mode::Answering || !HitBoard(state, hit)) {
+    if (state.mode != Mode::Answering || !HitBoard(state, press, hit)) {
         return;
     }
     Cell& cell = state.cell(hit.x, hit.y);
@@ -63,7 +66,7 @@ void AnswerRightPress(PuzzleState& state, WindowServices& window) {
     RecordHistoryEntry(state, hit.x, hit.y, cell.digit());
     cell.setContent(kEmptyWhite);
     state.status = kStatusNone;
-    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
 }
 
 }  // namespace tallix::interaction

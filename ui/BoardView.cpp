@@ -11,16 +11,16 @@
 #include <QToolTip>
 #include <string>
 
+#include "draw/Canvas.h"
+#include "draw/Layout.h"
+#include "draw/ViewPainter.h"
 #include "model/StatusText.h"
 #include "model/PuzzleFile.h"
-#include "platform/Canvas.h"
 #include "platform/FileDialogs.h"
 #include "ui/Interaction.h"
-#include "ui/Layout.h"
 #include "ui/PrintCommands.h"
 #include "ui/SizeDialogs.h"
 #include "ui/StringTable.h"
-#include "ui/ViewPainter.h"
 
 namespace tallix {
 namespace {
@@ -149,6 +149,9 @@ void BoardView::OpenPuzzle() {
     // A file that cannot be read shows on the message line; the loader keeps the board.
     const FileResult result = LoadPuzzle(state_, LocalPath(path));
     ShowLoadProblem(result.ok ? std::string() : result.error);
+    if (result.ok) {
+        ResizeWindowAtNextPaint();
+    }
     InvalidateAll();
 }
 
@@ -202,6 +205,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const QPoint scroll(ScrollX(), ScrollY());
     const QRegion region = event->region();
     inPaint_ = true;
+    const PaintPlan plan = PrepareForPaint(state_, *this, resizeWindowAtNextPaint_);
+    resizeWindowAtNextPaint_ = false;
     {
         // The whole canvas is drawn every time; only the invalidated part changes.
         QPainter painter(&canvas_);
@@ -211,7 +216,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
             erasePending_ = false;
         }
         Canvas canvas(painter);
-        PaintView(state_, canvas, *this);
+        PaintView(state_, plan, canvas);
     }
     inPaint_ = false;
 
@@ -241,12 +246,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
-        lastPress_ = point;
-        PressLeft(state_, *this, point.x(), point.y());
+        lastPress_ = PressLeft(state_, *this, point.x(), point.y());
     } else if (event->button() == Qt::RightButton) {
         pressed_ = true;
-        lastPress_ = point;
-        PressRight(state_, *this, point.x(), point.y());
+        lastPress_ = PressRight(state_, *this, point.x(), point.y());
     }
 }
 

@@ -1,5 +1,5 @@
-// The view that shows and edits the board. Its canvas is painted from the puzzle state by PaintView, its mouse presses go
-// to the interaction handlers, and it serves the window requests of both (capture, scroll
+// The view that shows and edits the board. Its canvas is painted from the puzzle state by
+// PaintView, its mouse presses go to the interaction handlers, and it serves the window requests of both (capture, scroll
 // position, invalidation, window and scroll sizes). It takes the view's commands: the size
 // commands, load, save, text export, the non-consecutive switch and printing.
 #pragma once
@@ -11,8 +11,9 @@
 #include <string>
 
 #include "model/PuzzleState.h"
-#include "platform/WindowServices.h"
+#include "draw/WindowServices.h"
 #include "ui/CommandTarget.h"
+#include "ui/Interaction.h"
 
 namespace tallix {
 
@@ -25,6 +26,11 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
 
     // Sets the scroll sizes for the current board, as for a new puzzle.
     void ResetScrollSizes();
+
+    // The next paint sizes the main window and the scroll extent for the board: after a puzzle
+    // was read or imported, whose size may differ from the one shown.
+    void ResizeWindowAtNextPaint() { resizeWindowAtNextPaint_ = true; }
+    bool ResizesWindowAtNextPaint() const { return resizeWindowAtNextPaint_; }
 
     // Who resizes the main window; without one nothing is resized.
     void SetMainWindowResizer(std::function<void(int, int)> resizer) {
@@ -49,6 +55,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     // True while a mouse button pressed on the view is held.
     bool IsPressed() const { return pressed_; }
     bool HasCapture() const { return captured_; }
+    // The last press on the view, in logical pixels with the scroll position it was made at.
+    const Press& LastPress() const { return lastPress_; }
 
     // WindowServices.
     void SetCapture() override;
@@ -93,7 +101,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     bool inPaint_ = false;
     bool pressed_ = false;
     bool captured_ = false;
-    QPoint lastPress_;
+    bool resizeWindowAtNextPaint_ = false;
+    Press lastPress_;
     int totalWidth_ = 0;
     int totalHeight_ = 0;
     QString loadProblem_;

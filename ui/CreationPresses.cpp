@@ -1,7 +1,7 @@
 // Presses in creation mode: the sum bar chooses a clue, the board turns cells black and sets or
 // removes clues, the buttons clear the board or go to answer mode.
+#include "draw/Layout.h"
 #include "ui/Interaction.h"
-#include "ui/Layout.h"
 
 namespace tallix::interaction {
 namespace {
@@ -10,18 +10,18 @@ constexpr int kSideDiagonal = 20;  // side values below it are the across side, 
 constexpr int kSmallestClue = 3;
 constexpr int kLargestClue = 45;
 
-void ChooseSum(PuzzleState& state, WindowServices& window, int W) {
-    InvalidateLogical(state, window, layout::SumBarCell(W, state.selectedNumber));
-    const int column = (state.clickX - W - 82) / 20;
-    const int row = (state.clickY - 20) / 20;
+void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int W) {
+    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
     // The top two cells of the first column (1 and 2) are blank: no clue below 3.
-    if (column > 0 || row > 1) {
-        state.selectedNumber = static_cast<std::int8_t>(15 * column + row + 1);
+    const int number = layout::SumBarNumberAt(W, press.x, press.y);
+    if (number >= kSmallestClue) {
+        state.selectedNumber = static_cast<std::int8_t>(number);
     }
-    InvalidateLogical(state, window, layout::SumBarCell(W, state.selectedNumber));
+    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
 }
 
-void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const BoardHit& hit) {
+void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press,
+                           const BoardHit& hit) {
     Cell& cell = state.cell(hit.x, hit.y);
     if (cell.isEmptyWhite()) {
         cell.setContent(kBlack);
@@ -29,7 +29,7 @@ void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const Boa
         cell.setDownClue(0);
     } else if (cell.isBlack()) {
         // A set clue is never replaced: it has to be removed first. A chosen number outside the
-        // clue range can only come from a damaged file and is not used.
+        // clue range is never used as a clue.
         const std::int8_t sum = state.selectedNumber;
         const bool usable = sum >= kSmallestClue && sum <= kLargestClue;
         if (usable && hit.side() < kSideDiagonal && cell.acrossClue() == 0) {
@@ -40,20 +40,20 @@ void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const Boa
     } else {
         return;
     }
-    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
 }
 
 }  // namespace
 
-void CreationLeftPress(PuzzleState& state, WindowServices& window) {
+void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
     const int W = layout::BoardPixelWidth(state.width);
-    const int x = state.clickX;
-    const int y = state.clickY;
+    const int x = press.x;
+    const int y = press.y;
     BoardHit hit;
     if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
-        ChooseSum(state, window, W);
-    } else if (HitBoard(state, hit)) {
-        EditCellWithLeftPress(state, window, hit);
+        ChooseSum(state, window, press, W);
+    } else if (HitBoard(state, press, hit)) {
+        EditCellWithLeftPress(state, window, press, hit);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(state, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -61,9 +61,9 @@ void CreationLeftPress(PuzzleState& state, WindowServices& window) {
     }
 }
 
-void CreationRightPress(PuzzleState& state, WindowServices& window) {
+void CreationRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
     BoardHit hit;
-    if (!HitBoard(state, hit)) {
+    if (!HitBoard(state, press, hit)) {
         return;
     }
     Cell& cell = state.cell(hit.x, hit.y);
@@ -78,7 +78,7 @@ void CreationRightPress(PuzzleState& state, WindowServices& window) {
     } else if (hit.side() > kSideDiagonal && cell.downClue() != 0) {
         cell.setDownClue(0);
     }
-    InvalidateLogical(state, window, layout::CellRect(hit.x, hit.y));
+    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
 }
 
 }  // namespace tallix::interaction

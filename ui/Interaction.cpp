@@ -3,22 +3,24 @@
 
 namespace tallix {
 
-void PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
-    interaction::PressPrologue(state, window, clientX, clientY);
+Press PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+    const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
-        interaction::CreationLeftPress(state, window);
+        interaction::CreationLeftPress(state, window, press);
     } else {
-        interaction::AnswerLeftPress(state, window);
+        interaction::AnswerLeftPress(state, window, press);
     }
+    return press;
 }
 
-void PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
-    interaction::PressPrologue(state, window, clientX, clientY);
+Press PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+    const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
-        interaction::CreationRightPress(state, window);
+        interaction::CreationRightPress(state, window, press);
     } else {
-        interaction::AnswerRightPress(state, window);
+        interaction::AnswerRightPress(state, window, press);
     }
+    return press;
 }
 
 void ReleasePress(WindowServices& window) {

@@ -1,23 +1,14 @@
-// The switch button and the action button: their meaning changes with the mode.
-//
-//   mode           switch button                    action button
-//   creation       to answer start                  clear the board
-//   answer start   back to creation                 analyse, then auto-solved
-//   answering      back to answer start (reset)     undo one entry
-//   auto-solved    back to answer start (reset)     clear the board, back to creation
+// The two buttons beside the board: the mode table in model/ModeButtons.h changes the puzzle,
+// this repaints it.
+#include "model/ModeButtons.h"
+
+#include "model/AnswerHistory.h"
 #include "model/StatusText.h"
 #include "solver/AutoSolve.h"
 #include "ui/Interaction.h"
 
 namespace tallix::interaction {
 namespace {
-
-void ClearToCreation(PuzzleState& state, WindowServices& window) {
-    ClearBoard(state);
-    state.mode = Mode::Creation;
-    state.selectedNumber = 3;
-    window.InvalidateAll();
-}
 
 void Analyse(PuzzleState& state, WindowServices& window) {
     // The analyser may run for a while: its waiting message has to be on the screen first.
@@ -30,40 +21,24 @@ void Analyse(PuzzleState& state, WindowServices& window) {
 }  // namespace
 
 void PressSwitchButton(PuzzleState& state, WindowServices& window) {
-    if (state.mode == Mode::Creation) {
-        // The grid, the status and the history entries stay.
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
-        state.selectedNumber = 1;
-    } else if (state.mode == Mode::AnswerStart) {
-        state.selectedNumber = 3;
-        state.status = kStatusNone;
-        state.mode = Mode::Creation;
-    } else {
-        // The chosen digit stays.
-        ResetToStart(state);
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
-    }
+    SwitchMode(state);
     window.InvalidateAll();
 }
 
 void PressActionButton(PuzzleState& state, WindowServices& window) {
-    switch (state.mode) {
-        case Mode::Creation:
-        case Mode::AutoSolved:
-            ClearToCreation(state, window);
+    switch (ActionButtonAction(state.mode)) {
+        case ButtonAction::ClearBoard:
+            ClearToCreation(state);
+            window.InvalidateAll();
             break;
-        case Mode::AnswerStart:
+        case ButtonAction::Analyse:
             Analyse(state, window);
             break;
-        case Mode::Answering:
+        case ButtonAction::UndoEntry:
             if (UndoLastEntry(state)) {
                 window.InvalidateAll();
             }
             break;
-        default:
-            break;  // only a damaged file brings another mode
     }
 }
 

@@ -1,10 +1,9 @@
-// The print commands: printer setup, print, print preview, and the page as a PDF file.
+// The print commands: printer setup, print and print preview.
 // One printer lives as long as the application, so the choices made in the setup dialog and the
 // print dialog carry over to the next print.
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "model/PuzzleState.h"
 
@@ -50,11 +49,5 @@ PrintService& ApplicationPrintService();
 bool SetUpPrinter(QWidget* parent);
 bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
 void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
-
-// Writes the page as a one-page A4 PDF, without any dialog (needs a QGuiApplication for the
-// fonts). The PDF is written beside the target and renamed over it only when complete, so a
-// failure leaves any file at path as it was. On failure returns false and, when error is given,
-// sets it to a message that names the file and the reason.
-bool WritePdf(const PuzzleState& state, const std::string& path, std::string* error);
 
 }  // namespace tallix

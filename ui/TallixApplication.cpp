@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
+#include "draw/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/BoardView.h"
 #include "ui/HelpDialogs.h"
-#include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/ResourcePaths.h"
@@ -80,6 +80,7 @@ void TallixApplication::Start(const std::string& puzzleFile) {
 // message, and the caption does not name it.
 void TallixApplication::OpenFromCommandLine(const std::string& path) {
     const FileResult result = LoadPuzzle(*state_, path);
+    view_->ResizeWindowAtNextPaint();  // the first paint sizes the window for the board
     if (result.ok) {
         mainWindow_->ShowPuzzlePath(QFile::decodeName(path.c_str()));
         return;
@@ -88,7 +89,6 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
     view_->ShowLoadProblem(result.error);
     ClearBoard(*state_);
     state_->status = kStatusUnreadable;
-    state_->resizePending = 1;  // the first paint sizes the window for the board
 }
 
 // --- Commands ---------------------------------------------------------------------------------

@@ -45,7 +45,9 @@ TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
     auto other = StartApp();
     other->dialogs.paths = {path};
     other->mainWindow().RouteCommand(Command::OpenPuzzle);
+    EXPECT_TRUE(other->view().ResizesWindowAtNextPaint());  // the loaded board may be larger
     PaintAndSettle(*other);
+    EXPECT_FALSE(other->view().ResizesWindowAtNextPaint());
     EXPECT_EQ(other->state().mode, Mode::Answering);
     EXPECT_EQ(other->state().cell(1, 0).downClue(), 4);
     EXPECT_TRUE(other->state().cell(4, 4).isBlack());
@@ -112,6 +114,7 @@ TEST(FileCommands, AnUnreadableFileShowsTheMessageAndKeepsTheBoard) {
     EXPECT_EQ(running->state().status, 3);
     EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
+    EXPECT_FALSE(running->view().ResizesWindowAtNextPaint());
 }
 
 TEST(CommandLine, AReadableFileIsLoadedAndNamedInTheCaption) {

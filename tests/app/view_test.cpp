@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "ui/Layout.h"
+#include "draw/Layout.h"
 
 namespace tallix::test {
 namespace {
@@ -23,8 +23,8 @@ TEST(ViewPress, ReachesTheHandlerAtTheLogicalPointWithoutScrolling) {
     // Cell (2, 3) of the empty board: a left press in creation mode makes it black.
     const QPoint client(50 + 24 * 2 + 12, 50 + 24 * 3 + 12);
     QTest::mouseClick(running->view().viewport(), Qt::LeftButton, {}, client);
-    EXPECT_EQ(running->state().clickX, client.x());
-    EXPECT_EQ(running->state().clickY, client.y());
+    EXPECT_EQ(running->view().LastPress().x, client.x());
+    EXPECT_EQ(running->view().LastPress().y, client.y());
     EXPECT_TRUE(running->state().cell(2, 3).isBlack());
     EXPECT_FALSE(running->view().HasCapture());  // released again
 }
@@ -43,10 +43,10 @@ TEST(ViewPress, AddsTheScrollPositionToTheClientPoint) {
     const QPoint logical(50 + 24 * 5 + 10, 50 + 24 * 6 + 10);
     const QPoint client = logical - QPoint(48, 96);
     QTest::mouseClick(running->view().viewport(), Qt::LeftButton, {}, client);
-    EXPECT_EQ(running->state().scrollX, 48);
-    EXPECT_EQ(running->state().scrollY, 96);
-    EXPECT_EQ(running->state().clickX, logical.x());
-    EXPECT_EQ(running->state().clickY, logical.y());
+    EXPECT_EQ(running->view().LastPress().scrollX, 48);
+    EXPECT_EQ(running->view().LastPress().scrollY, 96);
+    EXPECT_EQ(running->view().LastPress().x, logical.x());
+    EXPECT_EQ(running->view().LastPress().y, logical.y());
     EXPECT_TRUE(running->state().cell(5, 6).isBlack());
 
     // A right press on the same cell makes it white again.

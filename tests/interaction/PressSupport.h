@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/RecordingWindowServices.h"
 #include "model/PuzzleState.h"
 #include "support/BoardText.h"
-#include "platform/RecordingWindowServices.h"
+#include "support/SameState.h"
 #include "ui/Interaction.h"
 
 namespace tallix {
@@ -29,23 +30,6 @@ inline void EmptyBoard(PuzzleState& state, int width, int height) {
     state.width = static_cast<std::int8_t>(width);
     state.height = static_cast<std::int8_t>(height);
     ClearBoard(state);
-}
-
-// The fields a press may change, compared one by one (the press point and scroll position are
-// left out: every press sets them).
-inline void ExpectSameState(const PuzzleState& before, const PuzzleState& after) {
-    EXPECT_EQ(after.mode, before.mode);
-    EXPECT_EQ(after.paintStage, before.paintStage);
-    EXPECT_EQ(after.width, before.width);
-    EXPECT_EQ(after.height, before.height);
-    EXPECT_EQ(after.selectedNumber, before.selectedNumber);
-    EXPECT_EQ(after.status, before.status);
-    EXPECT_EQ(after.historyCount, before.historyCount);
-    EXPECT_EQ(std::memcmp(after.historyValue, before.historyValue, sizeof before.historyValue), 0);
-    EXPECT_EQ(std::memcmp(after.historyColumn, before.historyColumn, sizeof before.historyColumn),
-              0);
-    EXPECT_EQ(std::memcmp(after.historyRow, before.historyRow, sizeof before.historyRow), 0);
-    EXPECT_EQ(std::memcmp(after.grid, before.grid, sizeof before.grid), 0);
 }
 
 class PressTest : public ::testing::Test {

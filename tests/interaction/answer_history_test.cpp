@@ -1,15 +1,14 @@
 // The answer history at its limits: a full history drops its oldest entry, and counts or entries
-// that only a damaged file can hold never lead outside the arrays or the grid.
+// that the reader refuses but a state built in code can hold never lead outside the arrays or
+// the grid.
 #include <string>
 #include <vector>
 
 #include "PressSupport.h"
+#include "model/AnswerHistory.h"
 
 namespace tallix::test {
 namespace {
-
-using interaction::RecordHistoryEntry;
-using interaction::UndoLastEntry;
 
 class HistoryTest : public PressTest {
   protected:

@@ -164,11 +164,11 @@ TEST_F(CreationTest, BorderCellsAreEditedLikeAnyOther) {
 
 TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 30;
-    PressLeft(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
-    EXPECT_EQ(state.scrollX, 30);
-    EXPECT_EQ(state.scrollY, 0);
-    EXPECT_EQ(state.clickX, 130);
-    EXPECT_EQ(state.clickY, 100);
+    const Press press = PressLeft(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
+    EXPECT_EQ(press.scrollX, 30);
+    EXPECT_EQ(press.scrollY, 0);
+    EXPECT_EQ(press.x, 130);
+    EXPECT_EQ(press.y, 100);
     EXPECT_TRUE(At(3, 2).isBlack());
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{92, 98, 117, 123}}));
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PressSupport.h"
+#include "model/PlacementCheck.h"
 
 namespace tallix::test {
 namespace {

@@ -42,7 +42,6 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     state.errorColumn = 3;
     state.errorRow = 4;
     state.errorKind = 2;
-    state.resizePending = 1;
     ClearBoard(state);
     EXPECT_EQ(CountWhite(state), 16);
     for (int x = 0; x < kGridColumns; ++x) {
@@ -70,7 +69,6 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     EXPECT_EQ(state.errorColumn, 3);
     EXPECT_EQ(state.errorRow, 4);
     EXPECT_EQ(state.errorKind, 2);
-    EXPECT_EQ(state.resizePending, 1);
     EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.paintStage, 1);

@@ -31,7 +31,6 @@ TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
     EXPECT_EQ(state.historyCount, 4);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.paintStage, 1);
-    EXPECT_EQ(state.resizePending, 1);
     EXPECT_EQ(state.grid[0][1].acrossClue(), 45);
     EXPECT_EQ(state.grid[4][4].acrossClue(), 17);
     EXPECT_EQ(state.grid[4][4].downClue(), 24);
@@ -125,7 +124,6 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
         ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << static_cast<int>(c.mode);
         PuzzleState expected = original;
         expected.paintStage = 1;
-        expected.resizePending = 1;
         ExpectSameState(loaded, expected);
         loaded.paintStage = original.paintStage;
         ASSERT_TRUE(SavePuzzle(loaded, second).ok);
@@ -142,7 +140,6 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
     state.trialRounds = 13;
     state.errorColumn = 4;
     state.emptyCount = 77;
-    state.scrollX = 120;
 
     ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
     EXPECT_EQ(state.grid[20][20].content(), kBlack);
@@ -152,7 +149,6 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
     EXPECT_EQ(state.trialRounds, 13);
     EXPECT_EQ(state.errorColumn, 4);
     EXPECT_EQ(state.emptyCount, 77);
-    EXPECT_EQ(state.scrollX, 120);
 }
 
 TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
@@ -184,7 +180,6 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
         ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
         EXPECT_EQ(state.status, 3);
         EXPECT_EQ(state.paintStage, 1) << int{storedStage};
-        EXPECT_EQ(state.resizePending, 1);
         EXPECT_EQ(state.width, 6);
         EXPECT_EQ(state.grid[0][1].acrossClue(), 9);
     }

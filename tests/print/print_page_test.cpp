@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "draw/PrintPage.h"
 #include "model/PuzzleState.h"
-#include "ui/PrintPage.h"
 
 namespace tallix {
 namespace {

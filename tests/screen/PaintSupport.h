@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "draw/Canvas.h"
+#include "draw/RecordingWindowServices.h"
+#include "draw/Rect.h"
+#include "draw/SpriteSheet.h"
+#include "draw/ViewPainter.h"
 #include "model/PuzzleState.h"
-#include "platform/Canvas.h"
-#include "platform/RecordingWindowServices.h"
-#include "platform/Rect.h"
-#include "ui/SpriteSheet.h"
-#include "ui/ViewPainter.h"
 
 namespace tallix::test {
 
@@ -29,10 +29,14 @@ inline QImage BlankCanvas() {
     return image;
 }
 
-inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window) {
+// As the view paints: the layout work first, then the painter. resizeWindow is the view's
+// request after a load.
+inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window,
+                      bool resizeWindow = false) {
+    const PaintPlan plan = PrepareForPaint(state, window, resizeWindow);
     QPainter painter(&image);
     Canvas canvas(painter);
-    PaintView(state, canvas, window);
+    PaintView(state, plan, canvas);
 }
 
 inline QImage Paint(PuzzleState& state) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "solver/SolverTestSupport.h"
-#include "ui/BoardImage.h"
+#include "draw/BoardImage.h"
 
 namespace tallix {
 namespace {

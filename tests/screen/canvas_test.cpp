@@ -1,6 +1,6 @@
 // The canvas keeps the pixel rules the screen depends on: exclusive right and bottom edges,
 // two-pixel pens, line ends left out, 1:1 copies with plain copy and AND, opaque text cells.
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "PaintSupport.h"
-#include "ui/Layout.h"
+#include "draw/Layout.h"
 
 namespace tallix {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PaintSupport.h"
-#include "ui/SpriteSheet.h"
+#include "draw/SpriteSheet.h"
 
 namespace tallix {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QFontMetrics>
 
-#include "model/StatusText.h"
 #include "PaintSupport.h"
-#include "ui/Layout.h"
+#include "draw/Layout.h"
+#include "model/StatusText.h"
 
 namespace tallix {
 namespace {
@@ -57,13 +57,11 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
 
 TEST_F(ViewPaint, AfterALoadOnlyTheWindowAndExtentChange) {
     state.grid[2][2].setDigit(4);
-    state.resizePending = 1;
     state.paintStage = 1;
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    PaintOnto(image, state, window);
+    PaintOnto(image, state, window, /*resizeWindow=*/true);
     EXPECT_EQ(state.grid[2][2].digit(), 4);
-    EXPECT_EQ(state.resizePending, 0);
     EXPECT_EQ(state.paintStage, 2);
     EXPECT_EQ(window.log, (std::vector<std::string>{"resize", "scroll-sizes"}));
     EXPECT_EQ(window.outerWidth, 560);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WindowServices.h"
+#include "draw/WindowServices.h"
 
 namespace tallix {
 

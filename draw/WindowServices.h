@@ -2,7 +2,7 @@
 // real one; tests and the command-line tool give a recording one.
 #pragma once
 
-#include "platform/Rect.h"
+#include "draw/Rect.h"
 
 namespace tallix {
 

@@ -1,4 +1,4 @@
-#include "platform/JapaneseFonts.h"
+#include "draw/JapaneseFonts.h"
 
 namespace tallix {
 

@@ -1,4 +1,4 @@
-#include "ui/BoardImage.h"
+#include "draw/BoardImage.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -3,7 +3,7 @@
 // W and H are the board's size in pixels: width * 24 and height * 24.
 #pragma once
 
-#include "platform/Rect.h"
+#include "draw/Rect.h"
 
 namespace tallix::layout {
 
@@ -39,12 +39,18 @@ inline Rect SumBarCell(int W, int n) {
     const int r = (n - 1) % 15;
     return {W + 82 + 20 * c, 20 + 20 * r, W + 102 + 20 * c, 40 + 20 * r};
 }
+// The number whose bar cell holds (x, y), a point strictly inside SumBarHitArea(W).
+inline int SumBarNumberAt(int W, int x, int y) {
+    return 15 * ((x - W - 82) / 20) + (y - 20) / 20 + 1;
+}
 
 // --- Digit bar (answer modes): nine 24-pixel cells -----------------------------------------
 inline Rect DigitBar(int W) { return RectAt(W + 82, 50, 25, 217); }
 inline Rect DigitBarHitArea(int W) { return {W + 82, 50, W + 107, 266}; }
 // Digit d's cell (1..9), 25 wide so that it covers the bar's right line.
 inline Rect DigitBarCell(int W, int d) { return {W + 82, 24 * d + 26, W + 107, 24 * d + 50}; }
+// The digit whose bar cell holds a point at height y strictly inside DigitBarHitArea.
+inline int DigitBarDigitAt(int y) { return (y - 50) / 24 + 1; }
 
 // --- Buttons and labels --------------------------------------------------------------------
 inline Rect ModeLabel(int W) { return RectAt(W + 182, 60, 101, 22); }

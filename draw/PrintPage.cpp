@@ -1,4 +1,4 @@
-#include "ui/PrintPage.h"
+#include "draw/PrintPage.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/JapaneseFonts.h"
+#include "model/RunWalk.h"
+#include "draw/JapaneseFonts.h"
 
 namespace tallix {
 
@@ -166,9 +167,8 @@ void DrawPrintedPage(const PuzzleState& state, QPainter& painter, double dotsPer
     page.Text(kTitleLeft, kTitleTop, QStringLiteral("簡易タリックス"), MinchoFont(), kTitleHeight,
               kBlackColor, kWhiteColor);
 
-    // A damaged file may carry any size: never walk outside the grid.
-    const int width = std::clamp<int>(state.width, 0, kGridColumns);
-    const int height = std::clamp<int>(state.height, 0, kGridRows);
+    const int width = BoardColumns(state);
+    const int height = BoardRows(state);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
             DrawCell(page, state, c, r);

@@ -1,11 +1,11 @@
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
 
-#include "platform/JapaneseFonts.h"
+#include "draw/JapaneseFonts.h"
 
 namespace tallix {
 

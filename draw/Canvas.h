@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Rect.h"
+#include "draw/Rect.h"
 
 class QImage;
 class QPainter;

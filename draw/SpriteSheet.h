@@ -1,12 +1,11 @@
 // The sprite sheet (res/sprites.bmp): its size, its fixed 16-colour palette and every rectangle
 // that painting copies out of it. The generator in tools/ draws the sheet from the same numbers.
-// Pure C++: no Qt, so the generator, the painter and the tests share it.
 #pragma once
 
 #include <cstdint>
 
 #include "model/PuzzleState.h"
-#include "platform/Rect.h"
+#include "draw/Rect.h"
 
 namespace tallix::sheet {
 

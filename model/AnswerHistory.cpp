@@ -1,14 +1,15 @@
 // The answer history: a stack of at most kHistoryCapacity entries, each the cell and the digit it
 // held before the action (0 when it was empty).
+#include "model/AnswerHistory.h"
+
 #include <algorithm>
 
 #include "model/StatusText.h"
-#include "ui/Interaction.h"
 
-namespace tallix::interaction {
+namespace tallix {
 
 void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
-    // A count outside 0..capacity can only come from a damaged file.
+    // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
     int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
     if (count == kHistoryCapacity) {
         // Full: the oldest entry makes room, so the newest ones can still be undone.
@@ -31,8 +32,9 @@ bool UndoLastEntry(PuzzleState& state) {
     const int x = state.historyColumn[last];
     const int y = state.historyRow[last];
     const int value = state.historyValue[last];
-    // Undo does not look at what the cell holds now. An entry off the board or with a value that
-    // is no digit can only come from a damaged file: the cell is left alone or emptied.
+    // Undo does not look at what the cell holds now. The reader refuses entries off the board or
+    // with a value that is no digit; should a state still hold one, the cell is left alone or
+    // emptied.
     if (state.onBoard(x, y) && state.inGrid(x, y)) {
         Cell& cell = state.cell(x, y);
         if (value >= 1 && value <= 9) {
@@ -46,4 +48,4 @@ bool UndoLastEntry(PuzzleState& state) {
     return true;
 }
 
-}  // namespace tallix::interaction
+}  // namespace tallix

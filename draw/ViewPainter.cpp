@@ -1,13 +1,14 @@
-#include "ui/ViewPainter.h"
+#include "draw/ViewPainter.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 
+#include "draw/JapaneseFonts.h"
+#include "draw/Layout.h"
+#include "draw/SpriteSheet.h"
+#include "model/RunWalk.h"
 #include "model/StatusText.h"
-#include "platform/JapaneseFonts.h"
-#include "ui/Layout.h"
-#include "ui/SpriteSheet.h"
 
 namespace tallix {
 
@@ -29,28 +30,11 @@ void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = Raster
     }
 }
 
-void DeferredLayout(PuzzleState& state, WindowServices& window) {
-    if (state.paintStage != 0 && state.resizePending != 1) {
-        return;
-    }
-    if (state.paintStage == 0) {
-        ClearBoard(state);
-    }
-    const int W = layout::BoardPixelWidth(state.width);
-    const int H = layout::BoardPixelHeight(state.height);
-    const layout::Size outer = layout::MainWindowOuterSize(W, H);
-    window.ResizeMainWindow(outer.width, outer.height);
-    state.resizePending = 0;
-    const layout::Size extent = layout::RebuildScrollSize(W, H);
-    window.SetScrollSizes(extent.width, extent.height);
-}
-
-void Background(PuzzleState& state, Canvas& canvas, int W, int H) {
+void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
     const Pen previousPen = canvas.SetPen({kTeal, 2});
     const Brush previousBrush = canvas.SetBrush({kTeal});
-    if (state.paintStage == 1) {
+    if (plan.fillCanvas) {
         canvas.DrawRectangle({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
-        state.paintStage = 2;
     }
     for (int i = 0; i < layout::kBackgroundPanelCount; ++i) {
         canvas.DrawRectangle(layout::BackgroundPanel(i, W, H));
@@ -66,7 +50,7 @@ void VariantLabel(const PuzzleState& state, Canvas& canvas) {
     canvas.SetTextColour(kLabelPink);
     const QFont previous = canvas.SetFont(LabelFont());
     canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
-                   QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
+                    QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
     canvas.SetFont(previous);
 }
 
@@ -98,23 +82,15 @@ void MessageLine(const PuzzleState& state, Canvas& canvas) {
         }
     } else if (state.status == kStatusSolved) {
         canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
-                       QString::fromUtf8(StarString(state.trialRounds)));
+                        QString::fromUtf8(StarString(state.trialRounds)));
     }
     canvas.SetFont(previous);
 }
 
-// Only cells of the grid are ever read, whatever width and height a damaged file gave.
-int ColumnsToPaint(const PuzzleState& state) {
-    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
-}
-int RowsToPaint(const PuzzleState& state) {
-    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
-}
-
 void GridLines(const PuzzleState& state, Canvas& canvas) {
     const Brush previous = canvas.SetBrush({QColor(), true});
-    for (int c = 0; c < ColumnsToPaint(state); ++c) {
-        for (int r = 0; r < RowsToPaint(state); ++r) {
+    for (int c = 0; c < BoardColumns(state); ++c) {
+        for (int r = 0; r < BoardRows(state); ++r) {
             canvas.DrawRectangle(layout::CellRect(c, r));
         }
     }
@@ -147,8 +123,8 @@ void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
 }
 
 void Cells(const PuzzleState& state, Canvas& canvas) {
-    for (int c = 0; c < ColumnsToPaint(state); ++c) {
-        for (int r = 0; r < RowsToPaint(state); ++r) {
+    for (int c = 0; c < BoardColumns(state); ++c) {
+        for (int r = 0; r < BoardRows(state); ++r) {
             const Cell& cell = state.cell(c, r);
             const Rect interior = layout::CellInterior(c, r);
             if (cell.isEmptyWhite()) {
@@ -238,14 +214,33 @@ QFont LabelFont() {
     return font;
 }
 
-void PaintView(PuzzleState& state, Canvas& canvas, WindowServices& window) {
+PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resizeWindow) {
+    if (state.paintStage == 0 || resizeWindow) {
+        if (state.paintStage == 0) {
+            ClearBoard(state);
+        }
+        const int W = layout::BoardPixelWidth(state.width);
+        const int H = layout::BoardPixelHeight(state.height);
+        const layout::Size outer = layout::MainWindowOuterSize(W, H);
+        window.ResizeMainWindow(outer.width, outer.height);
+        const layout::Size extent = layout::RebuildScrollSize(W, H);
+        window.SetScrollSizes(extent.width, extent.height);
+    }
+    PaintPlan plan;
+    if (state.paintStage == 1) {
+        plan.fillCanvas = true;
+        state.paintStage = 2;
+    }
+    return plan;
+}
+
+void PaintView(const PuzzleState& state, const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(kTeal);
-    DeferredLayout(state, window);
 
     const int W = layout::BoardPixelWidth(state.width);
     const int H = layout::BoardPixelHeight(state.height);
-    Background(state, canvas, W, H);
+    Background(plan, canvas, W, H);
     const Rect title = layout::TitleBanner();
     Copy(canvas, sheet::TitleBanner(), title.left, title.top);
     VariantLabel(state, canvas);
