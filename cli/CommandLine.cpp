@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tallix::cli {
@@ -35,6 +36,19 @@ std::vector<std::string> PositionalBytes(const QCommandLineParser& parser) {
         names.push_back(Bytes(name));
     }
     return names;
+}
+
+bool ParseAtLeastOne(const std::string& text, std::size_t most, std::size_t& value) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const std::size_t digits = text.size() - std::min(text.find_first_not_of('0'), text.size());
+    if (digits == 0) {
+        return false;
+    }
+    value = digits > 9 ? most : std::min<std::size_t>(std::stoul(text), most);
+    return true;
 }
 
 int UsageError(const std::string& command, const std::string& message, const char* usage) {

@@ -27,6 +27,10 @@ bool ParseCommand(QCommandLineParser& parser, const std::string& command, const 
 // The positional arguments, as bytes.
 std::vector<std::string> PositionalBytes(const QCommandLineParser& parser);
 
+// A whole decimal number of at least 1 (leading zeros allowed); larger than `most` counts as
+// `most`.
+bool ParseAtLeastOne(const std::string& text, std::size_t most, std::size_t& value);
+
 // "tallix-cli COMMAND: message", the usage on standard error, exit status 2.
 int UsageError(const std::string& command, const std::string& message, const char* usage);
 

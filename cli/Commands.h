@@ -14,5 +14,8 @@ int RunExport(const Arguments& args);
 int RunSolve(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunPrint(const Arguments& args);
+int RunCheck(const Arguments& args);
+int RunConvert(const Arguments& args);
+int RunGenerate(const Arguments& args);
 
 }  // namespace tallix::cli

@@ -22,6 +22,26 @@ JsonLine& JsonLine::Add(const char* key, const QJsonValue& value) {
     return *this;
 }
 
+JsonLine& JsonLine::AddNumber(const char* key, const std::string& digits) {
+    if (text_.size() > 1) {
+        text_ += ',';
+    }
+    text_ += Encoded(QString::fromUtf8(key)) + ':' + digits;
+    return *this;
+}
+
+JsonLine& JsonLine::Add(const char* key, const JsonLine& object) {
+    if (text_.size() > 1) {
+        text_ += ',';
+    }
+    text_ += Encoded(QString::fromUtf8(key)) + ':' + object.text();
+    return *this;
+}
+
+std::string Fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals).toStdString();
+}
+
 QJsonValue Utf8Value(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

@@ -1,40 +1,41 @@
 // tallix-cli solve: loads each puzzle as the open command does and analyses it as the
 // auto-solve button does; one JSON line per file, in the order given.
-#include <fcntl.h>
-
 #include <QCommandLineParser>
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "cli/BoardNotation.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
-#include "cli/OrderedParallelMap.h"
-#include "model/PuzzleFile.h"
+#include "cli/LinesInOrder.h"
+#include "cli/PuzzleInput.h"
 #include "model/PuzzleState.h"
 #include "solver/AutoSolve.h"
+#include "solver/DifficultyScore.h"
 
 namespace tallix::cli {
 
 namespace {
 
-const char kSolveUsage[] =
-    "usage: tallix-cli solve [--nonconsecutive] [-j N] [--] FILE.sum...\n"
+const char kSolveUsageHead[] =
+    "usage: tallix-cli solve [--nonconsecutive] [-j N] [--] FILE...\n"
     "\n"
     "Analyses each puzzle from its clues and prints one JSON object per file, on one line,\n"
     "in the order given:\n"
     "  {\"file\":..., \"status\":7, \"verdict\":\"solved\", \"stars\":2, \"trialRounds\":7,\n"
     "   \"errorColumn\":0, \"errorRow\":0, \"errorKind\":0, \"emptyCount\":0,\n"
-    "   \"width\":10, \"height\":10, \"board\":[...]}\n"
-    "verdict: solved (status 7, with stars), contradiction (1), unsolved (2), or unreadable\n"
-    "(3: then only file, status, verdict and error). board: one string per row, cells\n"
-    "separated by a space: '#' black, a digit, or '.' followed by the candidates left.\n"
+    "   \"width\":10, \"height\":10, \"board\":[...], \"score\":23.5}\n"
+    "verdict: solved (status 7, with stars and score), contradiction (1), unsolved (2), or\n"
+    "unreadable (3: then only file, status, verdict and error). board: one string per row,\n"
+    "cells separated by a space: '#' black, a digit, or '.' followed by the candidates left.\n"
+    "score: the finer difficulty, from 0 (the combination table alone) to about 100 for the\n"
+    "hardest published puzzles, open above; one decimal.\n"
+    "\n";
+
+const char kSolveUsageTail[] =
     "\n"
     "  --nonconsecutive  side-by-side digits may not differ by one\n"
     "  -j N              analyse N files at a time (default: one per core; at most one per\n"
@@ -43,45 +44,9 @@ const char kSolveUsage[] =
     "Exit status: 0 every file was read, 1 some file was unreadable or standard output could\n"
     "not be written, 2 bad usage.\n";
 
-// More threads than this only cost memory: the analysis of one file is not shared.
-constexpr std::size_t kMostJobs = 64;
-
-// A whole number of at least 1; any larger number means "as many as useful".
-bool ParseJobs(const std::string& text, std::size_t& jobs) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return false;
-    }
-    const std::size_t digits = text.size() - std::min(text.find_first_not_of('0'), text.size());
-    if (digits == 0) {
-        return false;
-    }
-    jobs = digits > 4 ? kMostJobs : std::min<std::size_t>(std::stoul(text), kMostJobs);
-    return true;
-}
-
-// The row as the board notation: '#', a digit, or '.' and the candidates left.
-QString BoardRow(const PuzzleState& state, int y) {
-    std::string row;
-    for (int x = 0; x < state.width && x < kGridColumns; ++x) {
-        const Cell& cell = state.grid[x][y];
-        if (x > 0) {
-            row += ' ';
-        }
-        if (cell.isBlack()) {
-            row += '#';
-        } else if (cell.holdsDigit()) {
-            row += static_cast<char>('0' + cell.digit());
-        } else {
-            row += '.';
-            for (int d = 1; d <= 9; ++d) {
-                if (cell.excluded(d) == 0) {
-                    row += static_cast<char>('0' + d);
-                }
-            }
-        }
-    }
-    return QString::fromLatin1(row);
+const char* SolveUsage() {
+    static const std::string usage = std::string(kSolveUsageHead) + kInputsHelp + kSolveUsageTail;
+    return usage.c_str();
 }
 
 const char* Verdict(int status) {
@@ -101,7 +66,8 @@ int Stars(int trialRounds) {
     return std::min(5, trialRounds / 6 + 1);
 }
 
-std::string AnalysisLine(const std::string& path, const PuzzleState& state) {
+std::string AnalysisLine(const std::string& path, const PuzzleState& state,
+                         const DifficultyScore* score) {
     JsonLine line;
     line.Add("file", Utf8Value(path)).Add("status", state.status);
     line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
@@ -115,11 +81,11 @@ std::string AnalysisLine(const std::string& path, const PuzzleState& state) {
         .Add("emptyCount", state.emptyCount)
         .Add("width", state.width)
         .Add("height", state.height);
-    QJsonArray board;
-    for (int y = 0; y < state.height && y < kGridRows; ++y) {
-        board.append(BoardRow(state, y));
+    line.Add("board", BoardRows(state));
+    if (score != nullptr) {
+        line.AddNumber("score", Fixed(score->score, 1));
     }
-    return line.Add("board", board).text();
+    return line.text();
 }
 
 std::string UnreadableLine(const std::string& path, const std::string& error) {
@@ -131,25 +97,23 @@ std::string UnreadableLine(const std::string& path, const std::string& error) {
         .text();
 }
 
-struct Outcome {
-    std::string line;
-    bool readable = false;
-};
-
-Outcome Analyse(const std::string& path, bool nonConsecutive) {
-    auto state = std::make_unique<PuzzleState>();
-    const FileResult read = LoadPuzzle(*state, path);
-    if (!read.ok) {
-        return {UnreadableLine(path, read.error.empty() ? "cannot read the file" : read.error),
-                false};
+LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
+    PuzzleInput input = ReadPuzzleInput(path);
+    if (!input.state) {
+        return {UnreadableLine(path, input.error), false, {}};
     }
-    state->nonConsecutive = nonConsecutive ? 1 : 0;
-    AnalyseAsAutoSolveButton(*state);
-    return {AnalysisLine(path, *state), true};
-}
-
-int OutputFailure(int err) {
-    return Failure("solve", "cannot write 'standard output': " + std::string(std::strerror(err)));
+    input.state->nonConsecutive = nonConsecutive ? 1 : 0;
+    AnalyseAsAutoSolveButton(*input.state);
+    // The score analyses the clues again on its own copy (entered digits play no part).
+    std::optional<DifficultyScore> score;
+    if (input.state->status == 7) {
+        score = ScoreDifficulty(*input.state);
+        if (score->status != 7) {
+            score.reset();
+        }
+    }
+    return {AnalysisLine(path, *input.state, score ? &*score : nullptr), true,
+            Warnings(path, input.notices)};
 }
 
 }  // namespace
@@ -162,48 +126,27 @@ int RunSolve(const Arguments& args) {
     parser.addOptions({nonConsecutiveOption, jobsOption});
     std::string reason;
     if (!ParseCommand(parser, "solve", args, reason, true)) {
-        return UsageError("solve", reason, kSolveUsage);
+        return UsageError("solve", reason, SolveUsage());
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kSolveUsage, stdout);
+        std::fputs(SolveUsage(), stdout);
         return 0;
     }
-    std::size_t jobs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostJobs);
+    std::size_t jobs = DefaultJobs();
     if (parser.isSet(jobsOption)) {
         const std::string text = Bytes(parser.value(jobsOption));
-        if (!ParseJobs(text, jobs)) {
+        if (!ParseAtLeastOne(text, kMostJobs, jobs)) {
             return UsageError("solve", "-j needs a whole number of at least 1, not '" + text + "'",
-                              kSolveUsage);
+                              SolveUsage());
         }
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.empty()) {
-        return UsageError("solve", "no puzzle file", kSolveUsage);
+        return UsageError("solve", "no puzzle file", SolveUsage());
     }
-    // Results that cannot be shown are lost work: refuse before analysing anything.
-    if (::fcntl(1, F_GETFD) == -1) {
-        return OutputFailure(errno);
-    }
-
     const bool nonConsecutive = parser.isSet(nonConsecutiveOption);
-    bool allRead = true;
-    int outputError = 0;
-    OrderedParallelMap<Outcome>(
-        files.size(), jobs, [&](std::size_t i) { return Analyse(files[i], nonConsecutive); },
-        [&](std::size_t, Outcome outcome) {
-            allRead = allRead && outcome.readable;
-            outcome.line += '\n';
-            errno = 0;
-            if (outputError == 0 && (std::fwrite(outcome.line.data(), 1, outcome.line.size(),
-                                                 stdout) != outcome.line.size() ||
-                                     std::fflush(stdout) != 0)) {
-                outputError = errno != 0 ? errno : EIO;
-            }
-        });
-    if (outputError != 0) {
-        return OutputFailure(outputError);
-    }
-    return allRead ? 0 : 1;
+    return PrintLinesInOrder("solve", files.size(), jobs,
+                             [&](std::size_t i) { return Analyse(files[i], nonConsecutive); });
 }
 
 }  // namespace tallix::cli

@@ -13,7 +13,14 @@ const char kUsage[] =
     "commands:\n"
     "  new [--width W] [--height H] OUT.sum          write an empty board (10 x 10 by default)\n"
     "  export FILE.sum OUT.txt                       write the box-drawing text export\n"
-    "  solve [--nonconsecutive] [-j N] FILE.sum...   analyse puzzles, one JSON line each\n"
+    "  solve [--nonconsecutive] [-j N] FILE...       analyse puzzles, one JSON line each\n"
+    "  check [--nonconsecutive] [--limit N] [-j N] FILE...\n"
+    "                                                count solutions exactly, one JSON line each\n"
+    "  convert [--from KIND] [--to KIND] IN OUT      between .sum, puzz.link URL, pzprv3, grid\n"
+    "                                                text, and PNG/SVG board images\n"
+    "  generate [--width W] [--height H] [--stars N | --score A-B] [--nonconsecutive]\n"
+    "           [--seed S] [--count N] OUTDIR|OUT.sum\n"
+    "                                                make new puzzles with one solution\n"
     "  render [--solve] [--nonconsecutive] FILE.sum OUT.png\n"
     "                                                paint the view as the editor shows it\n"
     "  print FILE.sum OUT.pdf                        write the printed page as a PDF\n"
@@ -26,9 +33,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"new", tallix::cli::RunNew},     {"export", tallix::cli::RunExport},
-    {"solve", tallix::cli::RunSolve}, {"render", tallix::cli::RunRender},
-    {"print", tallix::cli::RunPrint},
+    {"new", tallix::cli::RunNew},         {"export", tallix::cli::RunExport},
+    {"solve", tallix::cli::RunSolve},     {"render", tallix::cli::RunRender},
+    {"print", tallix::cli::RunPrint},     {"check", tallix::cli::RunCheck},
+    {"convert", tallix::cli::RunConvert}, {"generate", tallix::cli::RunGenerate},
 };
 
 }  // namespace

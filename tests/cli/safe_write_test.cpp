@@ -246,15 +246,20 @@ INSTANTIATE_TEST_SUITE_P(EveryWritingCommand, SafeWrite,
                          ::testing::Values(WritingCommand{"new", {}},
                                            WritingCommand{"export", {kPuzzle}},
                                            WritingCommand{"render", {"--solve", kPuzzle}},
-                                           WritingCommand{"print", {kPuzzle}}),
+                                           WritingCommand{"print", {kPuzzle}},
+                                           WritingCommand{"convert", {"--to", "pzprv3", kPuzzle}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// solve writes to standard output: lost results are an error too.
+// solve, check and convert to '-' write to standard output: lost results are an error too.
 TEST(SolveOutput, AnUnwritableStandardOutputIsAnError) {
-    for (const StandardOutput output : {StandardOutput::kClosed, StandardOutput::kDevFull}) {
-        const CliRun run = RunCli({"solve", kPuzzle}, output);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("cannot write 'standard output': "), std::string::npos) << run.err;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"solve", kPuzzle}, {"check", kPuzzle}, {"convert", kPuzzle, "-"}}) {
+        for (const StandardOutput output : {StandardOutput::kClosed, StandardOutput::kDevFull}) {
+            const CliRun run = RunCli(args, output);
+            EXPECT_EQ(run.exitCode, 1) << args[0];
+            EXPECT_NE(run.err.find("cannot write 'standard output': "), std::string::npos)
+                << run.err;
+        }
     }
 }
 

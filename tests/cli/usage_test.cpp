@@ -24,6 +24,12 @@ TEST(Usage, EveryMistakeIsNamedBeforeTheUsage) {
         {{"solve", "-j", "0", puzzle},
          "tallix-cli solve: -j needs a whole number of at least 1, not '0'"},
         {{"solve"}, "tallix-cli solve: no puzzle file"},
+        {{"check"}, "tallix-cli check: no puzzle file"},
+        {{"check", "--limit", "0", puzzle},
+         "tallix-cli check: --limit needs a whole number of at least 1, not '0'"},
+        {{"convert", puzzle}, "tallix-cli convert: expected IN and OUT"},
+        {{"convert", "--to", "pdf", puzzle, "o"},
+         "tallix-cli convert: --to 'pdf' is none of sum, url, pzprv3, grid, png, svg"},
     };
     for (const auto& [args, reason] : cases) {
         const CliRun run = RunCli(args);

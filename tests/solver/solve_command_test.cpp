@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -93,11 +94,34 @@ TEST_F(SolveCommand, PrintsTheVerdictAndTheSolvedBoard) {
     const std::string path = SaveExample("example.sum");
     const CliRun run = RunSolve({path});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "{\"file\":\"" + path +
-                           "\",\"status\":7,\"verdict\":\"solved\",\"stars\":1,\"trialRounds\":0,"
-                           "\"errorColumn\":0,\"errorRow\":0,\"errorKind\":0,\"emptyCount\":0,"
-                           "\"width\":5,\"height\":5,\"board\":[\"# # # # #\",\"# 9 4 # #\","
-                           "\"# 4 1 3 #\",\"# # 2 1 #\",\"# # # # #\"]}\n");
+    const std::string expected =
+        "{\"file\":\"" + path +
+        "\",\"status\":7,\"verdict\":\"solved\",\"stars\":1,\"trialRounds\":0,"
+        "\"errorColumn\":0,\"errorRow\":0,\"errorKind\":0,\"emptyCount\":0,"
+        "\"width\":5,\"height\":5,\"board\":[\"# # # # #\",\"# 9 4 # #\","
+        "\"# 4 1 3 #\",\"# # 2 1 #\",\"# # # # #\"],";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected);
+    // The finer difficulty comes last, with one decimal (its scale is the score's own matter).
+    EXPECT_TRUE(std::regex_match(run.out.substr(expected.size()),
+                                 std::regex("\"score\":[0-9]+\\.[0-9]\\}\n")))
+        << run.out;
+}
+
+// A URL argument and a grid text file are analysed as the .sum file of the same puzzle.
+TEST_F(SolveCommand, ReadsUrlsAndTextFormats) {
+    const std::string sum = SaveExample("example.sum");
+    const std::string url = "https://puzz.link/p?kakuro/4/4/l4-.m.-3l.....d7d8";
+    const std::string grid = (dir_ / "example.txt").string();
+    std::ofstream(grid, std::ios::binary)
+        << "5 5\n- 13, 7, - -\n,13 0 0 4, -\n,8 0 0 0 -\n- ,3 0 0 -\n- - - - -\n";
+    const CliRun run = RunSolve({sum, url, grid});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string result = lines[0].substr(lines[0].find("\"status\""));
+    EXPECT_NE(result.find("\"verdict\":\"solved\""), std::string::npos);
+    EXPECT_EQ(lines[1], "{\"file\":\"" + url + "\"," + result);
+    EXPECT_EQ(lines[2], "{\"file\":\"" + grid + "\"," + result);
 }
 
 TEST_F(SolveCommand, ReportsAContradictionWithItsPlace) {
@@ -133,6 +157,7 @@ TEST_F(SolveCommand, ShowsTheCandidatesLeftWhenItCannotSolve) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("stars"), std::string::npos);
+    EXPECT_EQ(run.out.find("score"), std::string::npos);
 }
 
 TEST_F(SolveCommand, AppliesTheNonConsecutiveRules) {

@@ -1,0 +1,68 @@
+#include "cli/BoardNotation.h"
+
+#include <QString>
+#include <algorithm>
+#include <string>
+
+namespace tallix::cli {
+
+namespace {
+
+int Columns(const PuzzleState& state) {
+    return std::clamp<int>(state.width, 0, kGridColumns);
+}
+int Rows(const PuzzleState& state) {
+    return std::clamp<int>(state.height, 0, kGridRows);
+}
+
+// Row y with each cell written by cellText(cell, x).
+template <typename CellText>
+QString Row(const PuzzleState& state, int y, CellText cellText) {
+    std::string row;
+    for (int x = 0; x < Columns(state); ++x) {
+        if (x > 0) {
+            row += ' ';
+        }
+        const Cell& cell = state.grid[x][y];
+        if (cell.isBlack()) {
+            row += '#';
+        } else {
+            cellText(cell, x, row);
+        }
+    }
+    return QString::fromLatin1(row);
+}
+
+}  // namespace
+
+QJsonArray BoardRows(const PuzzleState& state) {
+    QJsonArray rows;
+    for (int y = 0; y < Rows(state); ++y) {
+        rows.append(Row(state, y, [](const Cell& cell, int, std::string& row) {
+            if (cell.holdsDigit()) {
+                row += static_cast<char>('0' + cell.digit());
+                return;
+            }
+            row += '.';
+            for (int d = 1; d <= 9; ++d) {
+                if (cell.excluded(d) == 0) {
+                    row += static_cast<char>('0' + d);
+                }
+            }
+        }));
+    }
+    return rows;
+}
+
+QJsonArray SolutionRows(const PuzzleState& state, const SolutionGrid& solution) {
+    QJsonArray rows;
+    for (int y = 0; y < Rows(state); ++y) {
+        rows.append(Row(state, y, [&](const Cell&, int x, std::string& row) {
+            const int digit = solution.digit[x][y];
+            row += digit >= 1 && digit <= 9 ? static_cast<char>('0' + digit) : '.';
+        }));
+    }
+    return rows;
+}
+
+}  // namespace tallix::cli

@@ -1,0 +1,18 @@
+// The board notation of the JSON lines: one string per row, cells separated by one space, each
+// '#' (black), a digit, or '.' followed by the candidates left.
+#pragma once
+
+#include <QJsonArray>
+
+#include "model/PuzzleState.h"
+#include "solver/SolutionCounter.h"
+
+namespace tallix::cli {
+
+// The board as it stands: placed digits and the candidates of the open cells.
+QJsonArray BoardRows(const PuzzleState& state);
+
+// A complete filling of the board's white cells.
+QJsonArray SolutionRows(const PuzzleState& state, const SolutionGrid& solution);
+
+}  // namespace tallix::cli

@@ -1,0 +1,182 @@
+// tallix-cli convert: a puzzle between the .sum file and the formats other tools use, or drawn
+// as a board image.
+#include <QCommandLineParser>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/GuiApplication.h"
+#include "cli/PuzzleInput.h"
+#include "model/ExchangeImport.h"
+#include "model/SumFile.h"
+#include "platform/files/SafeWrite.h"
+#include "ui/BoardImage.h"
+
+namespace tallix::cli {
+
+namespace {
+
+const char kConvertUsage[] =
+    "usage: tallix-cli convert [--from KIND] [--to KIND] [--cell PX] [--no-digits] [--] IN OUT\n"
+    "\n"
+    "Converts a puzzle between formats, or draws it as an image of the board alone.\n"
+    "IN is a .sum file, a puzz.link URL (the argument itself, or a .url file), a pzprv3 file\n"
+    "or a grid text file (a .txt file is read as pzprv3 when it starts with \"pzprv3\", else\n"
+    "as grid text). OUT is a .sum, .url, .png or .svg file, a .txt file with --to pzprv3 or\n"
+    "--to grid, or '-' for standard output (the URL unless --to says otherwise).\n"
+    "KIND is sum, url, pzprv3, grid, png or svg (png and svg for OUT only).\n"
+    "\n"
+    "  --from KIND   read IN as KIND, whatever its name\n"
+    "  --to KIND     write OUT as KIND, whatever its name\n"
+    "  --cell PX     pixels per cell of an image (8..200, default 40)\n"
+    "  --no-digits   leave the digits in the white cells out of an image\n"
+    "\n"
+    "What the import changed (turned, placed in a corner, a run without a clue) is written to\n"
+    "standard error as a warning. A URL leaves out the digits in the white cells.\n"
+    "Exit status: 0 written, 1 IN could not be read or OUT not written, 2 bad usage.\n";
+
+bool IsImage(PuzzleKind kind) {
+    return kind == PuzzleKind::kPng || kind == PuzzleKind::kSvg;
+}
+
+std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
+                                     const QCommandLineOption& option, std::string& problem) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    const std::string name = Bytes(parser.value(option));
+    const std::optional<PuzzleKind> kind = ParseKind(name);
+    if (!kind) {
+        problem = "--" + Bytes(option.names().first()) + " '" + name +
+                  "' is none of sum, url, pzprv3, grid, png, svg";
+    }
+    return kind;
+}
+
+// The bytes of the puzzle in the output's kind; empty when an image could not be made.
+QByteArray OutputBytes(PuzzleState& state, PuzzleKind kind, const BoardImageOptions& image) {
+    switch (kind) {
+        case PuzzleKind::kSum: {
+            state.paintStage = 2;  // as the editor saves it, after the first paint
+            const std::string bytes = SumFileBytes(state);
+            return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        }
+        case PuzzleKind::kUrl:
+        case PuzzleKind::kPzprv3:
+        case PuzzleKind::kGrid: {
+            const ExchangeFormat format = kind == PuzzleKind::kUrl ? ExchangeFormat::kPuzzLinkUrl
+                                          : kind == PuzzleKind::kPzprv3 ? ExchangeFormat::kPzprv3
+                                                                        : ExchangeFormat::kGridText;
+            std::string text = ExportExchangeText(state, format);
+            if (text.empty() || text.back() != '\n') {
+                text += '\n';
+            }
+            return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        }
+        case PuzzleKind::kPng:
+        case PuzzleKind::kSvg: {
+            const auto application = StartGuiApplication();
+            return kind == PuzzleKind::kPng ? BoardPng(state, image) : BoardSvg(state, image);
+        }
+    }
+    return {};
+}
+
+bool WriteStandardOutput(const QByteArray& bytes, std::string& error) {
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0) {
+        error = "cannot write 'standard output': " +
+                std::string(std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunConvert(const Arguments& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption fromOption(QStringLiteral("from"), QString(), QStringLiteral("KIND"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QString(), QStringLiteral("KIND"));
+    const QCommandLineOption cellOption(QStringLiteral("cell"), QString(), QStringLiteral("PX"));
+    const QCommandLineOption noDigitsOption(QStringLiteral("no-digits"));
+    parser.addOptions({fromOption, toOption, cellOption, noDigitsOption});
+    std::string reason;
+    if (!ParseCommand(parser, "convert", args, reason)) {
+        return UsageError("convert", reason, kConvertUsage);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(kConvertUsage, stdout);
+        return 0;
+    }
+    std::string problem;
+    const std::optional<PuzzleKind> from = OptionKind(parser, fromOption, problem);
+    const std::optional<PuzzleKind> givenTo = OptionKind(parser, toOption, problem);
+    if (!problem.empty()) {
+        return UsageError("convert", problem, kConvertUsage);
+    }
+    if (from && IsImage(*from)) {
+        return UsageError("convert", "--from: images are written, not read", kConvertUsage);
+    }
+    BoardImageOptions image;
+    image.digits = !parser.isSet(noDigitsOption);
+    if (parser.isSet(cellOption)) {
+        const std::string text = Bytes(parser.value(cellOption));
+        std::size_t cell = 0;
+        if (!ParseAtLeastOne(text, kMaxImageCell + 1, cell) || cell < kMinImageCell ||
+            cell > kMaxImageCell) {
+            return UsageError("convert",
+                              "--cell needs a whole number from 8 to 200, not '" + text + "'",
+                              kConvertUsage);
+        }
+        image.cellSize = static_cast<int>(cell);
+    }
+    const std::vector<std::string> files = PositionalBytes(parser);
+    if (files.size() != 2) {
+        return UsageError("convert", "expected IN and OUT", kConvertUsage);
+    }
+    const std::string& in = files[0];
+    const std::string& out = files[1];
+    const bool toStandardOutput = out == "-";
+    std::optional<PuzzleKind> to = givenTo;
+    if (!to) {
+        to =
+            toStandardOutput ? std::optional<PuzzleKind>(PuzzleKind::kUrl) : KindFromExtension(out);
+    }
+    if (!to) {
+        return UsageError("convert",
+                          "cannot tell the kind of '" + out + "' from its name: give --to KIND",
+                          kConvertUsage);
+    }
+    if (!from && !LooksLikeUrl(in) && KindFromExtension(in) && IsImage(*KindFromExtension(in))) {
+        return UsageError("convert", "cannot read '" + in + "': images are written, not read",
+                          kConvertUsage);
+    }
+
+    PuzzleInput input = ReadPuzzleInput(in, from);
+    if (!input.state) {
+        return Failure("convert", input.error);
+    }
+    for (const std::string& warning : Warnings(in, input.notices)) {
+        std::fprintf(stderr, "tallix-cli convert: warning: %s\n", warning.c_str());
+    }
+    const QByteArray bytes = OutputBytes(*input.state, *to, image);
+    if (bytes.isEmpty()) {
+        return Failure("convert", "cannot write '" + out + "': the image could not be made");
+    }
+    std::string error;
+    const bool written =
+        toStandardOutput
+            ? WriteStandardOutput(bytes, error)
+            : files::WriteFileSafely(out, std::string_view(bytes.constData(), bytes.size()), error);
+    return written ? 0 : Failure("convert", error);
+}
+
+}  // namespace tallix::cli

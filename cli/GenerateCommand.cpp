@@ -1,0 +1,247 @@
+// tallix-cli generate: new puzzles with exactly one solution, of a size and a difficulty, each
+// reproducible from its seed.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QCommandLineParser>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/JsonLine.h"
+#include "generator/UniquePuzzle.h"
+#include "model/SumFile.h"
+#include "platform/files/SafeWrite.h"
+
+namespace tallix::cli {
+
+namespace {
+
+const char kGenerateUsage[] =
+    "usage: tallix-cli generate [--width W] [--height H] [--stars N | --score A-B]\n"
+    "                           [--nonconsecutive] [--seed S] [--count N] [--tries N]\n"
+    "                           [--] OUTDIR|OUT.sum\n"
+    "\n"
+    "Makes new puzzles with exactly one solution that the analyser solves, and writes each\n"
+    "as a .sum file in answer start mode: OUT.sum for one puzzle, else OUTDIR/puzzle-SEED.sum\n"
+    "(OUTDIR is made when missing). Prints one JSON object per puzzle, on one line:\n"
+    "  {\"file\":..., \"seed\":42, \"stars\":2, \"score\":23.5, \"seconds\":0.081}\n"
+    "The same seed and options give the same file.\n"
+    "\n"
+    "  --width W, --height H  size including the clue border (W 5..25, H 5..35; 12 x 12)\n"
+    "  --stars N              the analyser's stars wanted, 1..5 (default: any)\n"
+    "  --score A-B            the difficulty score wanted, A <= score <= B (e.g. 20-40)\n"
+    "  --nonconsecutive       side-by-side digits may not differ by one\n"
+    "  --seed S               the first puzzle's seed, 0..18446744073709551615 (default:\n"
+    "                         a random one); the next puzzles take S+1, S+2, ...\n"
+    "  --count N              make N puzzles (default 1; more than one needs OUTDIR)\n"
+    "  --tries N              tries per puzzle before giving up, 1..100000 (default 300)\n"
+    "\n"
+    "Exit status: 0 every puzzle was made and written, 1 some puzzle missed its target in\n"
+    "its tries or could not be written, 2 bad usage.\n";
+
+int Usage(const std::string& message) {
+    return UsageError("generate", message, kGenerateUsage);
+}
+
+bool ParseWhole(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 20) {
+        return false;
+    }
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) {
+            return false;
+        }
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+// "A-B" with decimal numbers, such as "20-40" or "12.5-30".
+bool ParseScoreRange(const std::string& text, double& low, double& high) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos || dash == 0) {
+        return false;
+    }
+    const auto number = [](const std::string& part, double& value) {
+        if (part.empty() || part.size() > 12 ||
+            part.find_first_not_of("0123456789.") != std::string::npos) {
+            return false;
+        }
+        char* end = nullptr;
+        value = std::strtod(part.c_str(), &end);
+        return end == part.c_str() + part.size();
+    };
+    return number(text.substr(0, dash), low) && number(text.substr(dash + 1), high) && low <= high;
+}
+
+bool EndsWithSum(const std::string& path) {
+    if (path.size() < 4) {
+        return false;
+    }
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return end == ".sum";
+}
+
+// The folder for the puzzles, made when missing.
+bool EnsureFolder(const std::string& folder, std::string& error) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            return true;
+        }
+        error =
+            "cannot write into '" + folder + "': not a folder (name a .sum file for one puzzle)";
+        return false;
+    }
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        error = "cannot make the folder '" + folder + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string OutputLine(const std::string& file, std::uint64_t seed, const GeneratedPuzzle& made) {
+    return JsonLine()
+        .Add("file", Utf8Value(file))
+        .AddNumber("seed", std::to_string(seed))
+        .Add("stars", made.stars)
+        .AddNumber("score", Fixed(made.score, 1))
+        .AddNumber("seconds", Fixed(made.seconds, 3))
+        .text();
+}
+
+bool PrintLine(const std::string& line) {
+    const std::string text = line + "\n";
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int RunGenerate(const Arguments& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption widthOption(QStringLiteral("width"), QString(), QStringLiteral("W"));
+    const QCommandLineOption heightOption(QStringLiteral("height"), QString(), QStringLiteral("H"));
+    const QCommandLineOption starsOption(QStringLiteral("stars"), QString(), QStringLiteral("N"));
+    const QCommandLineOption scoreOption(QStringLiteral("score"), QString(), QStringLiteral("A-B"));
+    const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+    const QCommandLineOption countOption(QStringLiteral("count"), QString(), QStringLiteral("N"));
+    const QCommandLineOption triesOption(QStringLiteral("tries"), QString(), QStringLiteral("N"));
+    parser.addOptions({widthOption, heightOption, starsOption, scoreOption, nonConsecutiveOption,
+                       seedOption, countOption, triesOption});
+    std::string reason;
+    if (!ParseCommand(parser, "generate", args, reason)) {
+        return Usage(reason);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(kGenerateUsage, stdout);
+        return 0;
+    }
+    const auto text = [&](const QCommandLineOption& option) { return Bytes(parser.value(option)); };
+    const auto name = [](const QCommandLineOption& option) {
+        return "--" + Bytes(option.names().first());
+    };
+
+    GeneratorRequest request;
+    request.nonConsecutive = parser.isSet(nonConsecutiveOption);
+    for (const auto& [option, value] : {std::pair{&widthOption, &request.width},
+                                        {&heightOption, &request.height},
+                                        {&starsOption, &request.stars},
+                                        {&triesOption, &request.maxTries}}) {
+        std::size_t number = 0;
+        if (parser.isSet(*option)) {
+            if (!ParseAtLeastOne(text(*option), 1000000, number)) {
+                return Usage(name(*option) + " '" + text(*option) + "' is not a whole number");
+            }
+            *value = static_cast<int>(number);
+        }
+    }
+    if (parser.isSet(starsOption) && parser.isSet(scoreOption)) {
+        return Usage("--stars and --score exclude each other");
+    }
+    if (parser.isSet(scoreOption) &&
+        !ParseScoreRange(text(scoreOption), request.minScore, request.maxScore)) {
+        return Usage("--score '" + text(scoreOption) +
+                     "' is no range A-B of numbers with A <= B, such as 20-40");
+    }
+    const std::string problem = GeneratorRequestProblem(request);
+    if (!problem.empty()) {
+        return Usage(problem);
+    }
+    std::uint64_t seed = std::random_device{}();
+    if (parser.isSet(seedOption) && !ParseWhole(text(seedOption), seed)) {
+        return Usage("--seed '" + text(seedOption) + "' is not a whole number of 0.." +
+                     std::to_string(UINT64_MAX));
+    }
+    std::size_t count = 1;
+    if (parser.isSet(countOption) && !ParseAtLeastOne(text(countOption), 100000, count)) {
+        return Usage("--count '" + text(countOption) + "' is not a whole number of at least 1");
+    }
+    const std::vector<std::string> outputs = PositionalBytes(parser);
+    if (outputs.size() != 1) {
+        return Usage("expected one OUTDIR or OUT.sum");
+    }
+    const std::string& out = outputs.front();
+    const bool oneFile = EndsWithSum(out);
+    if (oneFile && count > 1) {
+        return Usage("--count " + std::to_string(count) + " needs an OUTDIR, not one .sum file");
+    }
+    if (::fcntl(1, F_GETFD) == -1) {
+        return Failure("generate",
+                       "cannot write 'standard output': " + std::string(std::strerror(errno)));
+    }
+    std::string error;
+    if (!oneFile && !EnsureFolder(out, error)) {
+        return Failure("generate", error);
+    }
+
+    bool allMade = true;
+    for (std::size_t i = 0; i < count; ++i, ++seed) {
+        request.seed = seed;
+        const GeneratedPuzzle made = GenerateUniquePuzzle(request);
+        if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
+            const std::string why = made.outcome == GeneratorOutcome::kOutOfTries
+                                        ? "no puzzle met the target in " +
+                                              std::to_string(request.maxTries) +
+                                              (request.maxTries == 1 ? " try" : " tries")
+                                        : made.error;
+            std::fprintf(stderr, "tallix-cli generate: seed %s: %s\n", std::to_string(seed).c_str(),
+                         why.c_str());
+            allMade = false;
+            continue;
+        }
+        const std::string file = oneFile ? out
+                                         : out + (out.back() == '/' ? "" : "/") + "puzzle-" +
+                                               std::to_string(seed) + ".sum";
+        made.puzzle->paintStage = 2;  // as the editor saves it, after the first paint
+        if (!files::WriteFileSafely(file, SumFileBytes(*made.puzzle), error)) {
+            std::fprintf(stderr, "tallix-cli generate: %s\n", error.c_str());
+            allMade = false;
+            continue;
+        }
+        if (!PrintLine(OutputLine(file, seed, made))) {
+            return Failure("generate", "cannot write 'standard output': " +
+                                           std::string(std::strerror(errno != 0 ? errno : EIO)));
+        }
+    }
+    return allMade ? 0 : 1;
+}
+
+}  // namespace tallix::cli

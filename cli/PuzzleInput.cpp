@@ -1,0 +1,250 @@
+#include "cli/PuzzleInput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "model/ExchangeImport.h"
+#include "model/PuzzleFile.h"
+#include "platform/files/FileBytes.h"
+
+namespace tallix::cli {
+
+namespace {
+
+// Far more than the largest board takes in any of the text formats.
+constexpr std::size_t kTextReadLimit = 1 << 20;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string FormatName(ExchangeFormat format) {
+    switch (format) {
+        case ExchangeFormat::kPuzzLinkUrl:
+            return "URL";
+        case ExchangeFormat::kPzprv3:
+            return "pzprv3 file";
+        case ExchangeFormat::kGridText:
+            return "grid text";
+    }
+    return "";
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// The problem in the command line's words, with its place.
+std::string ProblemText(const ExchangeProblem& p) {
+    std::string where = FormatName(p.format);
+    if (p.format == ExchangeFormat::kPuzzLinkUrl && p.position > 0) {
+        where += " at character " + std::to_string(p.position);
+    } else if (p.line > 0) {
+        where += " line " + std::to_string(p.line);
+        if (p.position > 0) {
+            where += ", item " + std::to_string(p.position);
+        }
+    }
+    switch (p.code) {
+        case ExchangeError::kNone:
+            return "no problem";
+        case ExchangeError::kEmpty:
+            return "nothing to read";
+        case ExchangeError::kUnknownFormat:
+            return "neither a puzz.link URL, a pzprv3 file nor grid text";
+        case ExchangeError::kWrongGenre:
+            return where + ": a " + Quoted(p.found) + " puzzle, not kakuro";
+        case ExchangeError::kBadSize:
+            return where + ": size " + Quoted(p.found) + " is not a whole number of at least 1";
+        case ExchangeError::kTooLarge:
+            return "a board of " + std::to_string(p.expected) + " x " + std::to_string(p.count) +
+                   " with the border fits neither as it is nor turned (at most 25 x 35)";
+        case ExchangeError::kEndsEarly:
+            return where + ": ends before the puzzle is complete";
+        case ExchangeError::kUnknownCharacter:
+            return where + ": cannot read " + Quoted(p.found);
+        case ExchangeError::kClueOutOfRange:
+            return where + ": clue " + Quoted(p.found) + " outside 1..45";
+        case ExchangeError::kBeyondBoard:
+            return where + ": white cells run past the end of the board";
+        case ExchangeError::kExtraData:
+            return where + ": " + Quoted(p.found) + " after the complete puzzle";
+        case ExchangeError::kTokenCount:
+            return where + ": " + std::to_string(p.count) + " items where " +
+                   std::to_string(p.expected) + " belong";
+        case ExchangeError::kWhiteInBorder:
+            return where + ": a white cell in the top row or the left column";
+    }
+    return "unknown problem";
+}
+
+std::string NoticeText(const ExchangeNotice& notice) {
+    const std::string size = std::to_string(notice.columns) + " x " + std::to_string(notice.rows);
+    switch (notice.kind) {
+        case ExchangeNoticeKind::kTurned:
+            return "turned to fit the board (rows and columns swapped, now " + size +
+                   " with the border)";
+        case ExchangeNoticeKind::kPlacedInCorner:
+            return "smaller than the smallest board: placed in the top-left corner of a " + size +
+                   " board, the rest black";
+        case ExchangeNoticeKind::kRunWithoutClue:
+            return std::string("the ") + (notice.direction == kAcross ? "across" : "down") +
+                   " run after the black cell at column " + std::to_string(notice.x) + ", row " +
+                   std::to_string(notice.y) + " has no clue";
+    }
+    return "";
+}
+
+// A Windows Internet shortcut holds the URL on its "URL=" line; a plain .url file is the URL.
+std::string UrlOfShortcut(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (text.compare(start, 4, "URL=") == 0) {
+            return text.substr(start + 4, end - start - 4);
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
+std::optional<ExchangeFormat> TextFormat(PuzzleKind kind) {
+    switch (kind) {
+        case PuzzleKind::kUrl:
+            return ExchangeFormat::kPuzzLinkUrl;
+        case PuzzleKind::kPzprv3:
+            return ExchangeFormat::kPzprv3;
+        case PuzzleKind::kGrid:
+            return ExchangeFormat::kGridText;
+        default:
+            return std::nullopt;
+    }
+}
+
+PuzzleInput Unreadable(std::string error) {
+    PuzzleInput input;
+    input.error = std::move(error);
+    return input;
+}
+
+}  // namespace
+
+std::optional<PuzzleKind> ParseKind(const std::string& name) {
+    static const std::pair<const char*, PuzzleKind> kNames[] = {
+        {"sum", PuzzleKind::kSum},   {"url", PuzzleKind::kUrl}, {"pzprv3", PuzzleKind::kPzprv3},
+        {"grid", PuzzleKind::kGrid}, {"png", PuzzleKind::kPng}, {"svg", PuzzleKind::kSvg},
+    };
+    for (const auto& [text, kind] : kNames) {
+        if (name == text) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+bool LooksLikeUrl(const std::string& argument) {
+    const std::string lower = Lower(argument.substr(0, 8));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 ||
+           argument.find("?kakuro") != std::string::npos;
+}
+
+std::optional<PuzzleKind> KindFromExtension(const std::string& path) {
+    const std::string lower = Lower(path);
+    static const std::pair<const char*, PuzzleKind> kExtensions[] = {
+        {".sum", PuzzleKind::kSum},
+        {".url", PuzzleKind::kUrl},
+        {".png", PuzzleKind::kPng},
+        {".svg", PuzzleKind::kSvg},
+    };
+    for (const auto& [extension, kind] : kExtensions) {
+        if (EndsWith(lower, extension)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> kind) {
+    const bool urlArgument = LooksLikeUrl(input) && (!kind || *kind == PuzzleKind::kUrl);
+    bool byContent = false;  // a .txt file: pzprv3 or grid text
+    if (!kind) {
+        if (urlArgument) {
+            kind = PuzzleKind::kUrl;
+        } else if (EndsWith(Lower(input), ".txt")) {
+            kind = PuzzleKind::kGrid;
+            byContent = true;
+        } else {
+            kind = KindFromExtension(input).value_or(PuzzleKind::kSum);
+        }
+    }
+    if (*kind == PuzzleKind::kPng || *kind == PuzzleKind::kSvg) {
+        return Unreadable("cannot read '" + input + "': images are written, not read");
+    }
+    if (*kind == PuzzleKind::kSum) {
+        PuzzleInput result;
+        result.state = std::make_unique<PuzzleState>();
+        const FileResult read = LoadPuzzle(*result.state, input);
+        if (!read.ok) {
+            return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
+        }
+        return result;
+    }
+
+    std::string text;
+    if (urlArgument) {
+        text = input;
+    } else {
+        std::string error;
+        if (!files::ReadFileBytes(input, kTextReadLimit, text, error)) {
+            return Unreadable(error);
+        }
+        if (*kind == PuzzleKind::kUrl) {
+            text = UrlOfShortcut(text);
+        }
+    }
+    std::optional<ExchangeFormat> format = TextFormat(*kind);
+    if (byContent && DetectExchangeFormat(text) == ExchangeFormat::kPzprv3) {
+        format = ExchangeFormat::kPzprv3;
+    }
+    const auto blank = std::make_unique<PuzzleState>();
+    ExchangeImport imported = ImportExchangeText(text, *blank, format);
+    if (!imported.ok) {
+        return Unreadable("cannot read " + std::string(urlArgument ? "URL " : "") + "'" + input +
+                          "': " + ProblemText(imported.problem));
+    }
+    PuzzleInput result;
+    result.state = std::move(imported.state);
+    for (const ExchangeNotice& notice : imported.notices) {
+        result.notices.push_back(NoticeText(notice));
+    }
+    return result;
+}
+
+std::vector<std::string> Warnings(const std::string& input,
+                                  const std::vector<std::string>& notices) {
+    std::vector<std::string> warnings;
+    for (const std::string& notice : notices) {
+        warnings.push_back("'" + input + "': " + notice);
+    }
+    return warnings;
+}
+
+const char kInputsHelp[] =
+    "Each FILE is a .sum file, a puzz.link URL given as the argument itself (http://...,\n"
+    "https://... or anything with ?kakuro), a .url file holding one, or a .txt file read as\n"
+    "pzprv3 when it starts with \"pzprv3\", else as grid text. A puzzle from a URL or a text\n"
+    "file is imported as the editor imports one; what the import changed (turned, placed in a\n"
+    "corner, a run without a clue) is written to standard error as a warning.\n";
+
+}  // namespace tallix::cli

@@ -1,0 +1,115 @@
+// tallix-cli generate: seeded puzzles written safely, one JSON line each, bad arguments refused.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace tallix::clitest {
+namespace {
+
+class GenerateCommand : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string Path(const std::string& name) const {
+        return dir_.path().toStdString() + "/" + name;
+    }
+    QTemporaryDir dir_;
+};
+
+// The same seed gives the same bytes; every puzzle made has exactly one solution.
+TEST_F(GenerateCommand, WritesReproduciblePuzzlesWithOneSolution) {
+    const std::vector<std::string> size = {"--width", "8", "--height", "8"};
+    auto generate = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), size.begin(), size.end());
+        args.insert(args.begin(), "generate");
+        return RunCli(args);
+    };
+    const CliRun one = generate({"--seed", "7", Path("a.sum")});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_TRUE(std::regex_match(
+        one.out, std::regex("\\{\"file\":\"" + Path("a.sum") +
+                            "\",\"seed\":7,\"stars\":[1-5],\"score\":[0-9]+\\.[0-9],"
+                            "\"seconds\":[0-9]+\\.[0-9]{3}\\}\n")))
+        << one.out;
+    const CliRun folder = generate({"--seed", "6", "--count", "2", Path("set")});
+    ASSERT_EQ(folder.exitCode, 0) << folder.err;
+    EXPECT_EQ(Entries(Path("set")), (std::vector<std::string>{"puzzle-6.sum", "puzzle-7.sum"}));
+    EXPECT_EQ(ReadBytes(Path("set/puzzle-7.sum")), ReadBytes(Path("a.sum")));
+    EXPECT_NE(folder.out.find("\"file\":\"" + Path("set") + "/puzzle-6.sum\",\"seed\":6,"),
+              std::string::npos)
+        << folder.out;
+
+    const CliRun check = RunCli({"check", "--limit", "3", Path("a.sum"), Path("set/puzzle-6.sum")});
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_TRUE(std::regex_match(
+        check.out, std::regex("(\\{[^\n]*\"solutions\":1,\"complete\":true,[^\n]*\n){2}")))
+        << check.out;
+
+    // A star target is met, and a seed far beyond 2^53 is kept exactly.
+    const CliRun stars =
+        generate({"--stars", "2", "--seed", "18446744073709551615", Path("stars.sum")});
+    ASSERT_EQ(stars.exitCode, 0) << stars.err;
+    EXPECT_NE(stars.out.find("\"seed\":18446744073709551615,\"stars\":2,"), std::string::npos)
+        << stars.out;
+}
+
+TEST_F(GenerateCommand, SaysWhenNoTryMeetsTheTarget) {
+    const CliRun run = RunCli({"generate", "--width", "8", "--height", "8", "--score", "0-0.1",
+                               "--tries", "1", "--seed", "5", Path("x.sum")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tallix-cli generate: seed 5: no puzzle met the target in 1 try\n");
+    EXPECT_EQ(ReadBytes(Path("x.sum")), "<missing>");
+}
+
+TEST_F(GenerateCommand, RefusesBadArgumentsWithTwo) {
+    const std::string out = Path("x.sum");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "expected one OUTDIR or OUT.sum"},
+        {{out, Path("y.sum")}, "expected one OUTDIR or OUT.sum"},
+        {{"--width", "4", out}, "width 4 outside 5..25"},
+        {{"--height", "36", out}, "height 36 outside 5..35"},
+        {{"--width", "ten", out}, "--width 'ten' is not a whole number"},
+        {{"--stars", "6", out}, "stars 6 outside 1..5"},
+        {{"--stars", "2", "--score", "1-3", out}, "--stars and --score exclude each other"},
+        {{"--score", "40-20", out}, "--score '40-20' is no range A-B"},
+        {{"--score", "-5", out}, "--score '-5' is no range A-B"},
+        {{"--seed", "-1", out}, "--seed '-1' is not a whole number"},
+        {{"--seed", "18446744073709551616", out}, "is not a whole number"},
+        {{"--count", "0", out}, "--count '0' is not a whole number of at least 1"},
+        {{"--count", "2", out}, "--count 2 needs an OUTDIR"},
+        {{"--tries", "0", out}, "--tries '0' is not a whole number"},
+    };
+    for (const auto& [args, reason] : cases) {
+        std::vector<std::string> command{"generate"};
+        command.insert(command.end(), args.begin(), args.end());
+        const CliRun run = RunCli(command);
+        EXPECT_EQ(run.exitCode, 2) << reason;
+        EXPECT_EQ(run.err.rfind("tallix-cli generate: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadBytes(out), "<missing>");
+    EXPECT_EQ(RunCli({"generate", "--help"}).exitCode, 0);
+}
+
+TEST_F(GenerateCommand, NamesAnOutputItCannotWrite) {
+    WriteBytes(Path("file"), "x");
+    const CliRun intoFile = RunCli({"generate", "--width", "6", "--height", "6", Path("file")});
+    EXPECT_EQ(intoFile.exitCode, 1);
+    EXPECT_NE(intoFile.err.find("cannot write into '" + Path("file") + "': not a folder"),
+              std::string::npos)
+        << intoFile.err;
+    const CliRun noFolder =
+        RunCli({"generate", "--width", "6", "--height", "6", Path("none/x.sum")});
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_NE(noFolder.err.find("cannot write '" + Path("none/x.sum") + "'"), std::string::npos)
+        << noFolder.err;
+}
+
+}  // namespace
+}  // namespace tallix::clitest
