@@ -15,6 +15,16 @@ enum class UiText {
     ExportFailed,
     DataFilter,
     TextFilter,
+    ImportFilters,
+    UrlFilter,
+    Pzprv3Filter,
+    GridTextFilter,
+    PngFilter,
+    SvgFilter,
+    ImportFailed,
+    PasteFailed,
+    ExchangeExportFailed,
+    ImageSaveFailed,
 };
 
 QString UiString(UiText id);

@@ -9,6 +9,7 @@
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/BoardView.h"
+#include "ui/ExchangeCommands.h"
 #include "ui/HelpDialogs.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -69,6 +70,9 @@ void TallixApplication::Start(const QStringList& arguments) {
     view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
+    BoardView* view = view_;
+    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window,
+                                                   [view]() { view->InvalidateAll(); });
     mainWindow_->SetRoute(view_, this);
 
     const QString path = FileArgument(arguments);
@@ -104,7 +108,8 @@ void TallixApplication::OpenFromCommandLine(const QString& path) {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TallixApplication::HandleCommand(Command command) {
-    return DispatchCommand(*this, kApplicationCommands, command);
+    return DispatchCommand(*this, kApplicationCommands, command) ||
+           (exchange_ && exchange_->HandleCommand(command));
 }
 
 void TallixApplication::ShowAbout() {
