@@ -25,10 +25,9 @@ QString RunFileDialog(QWidget* owner, const FileDialogRequest& request,
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (chosenFilter != nullptr) {
         // A name typed without a suffix takes the one of the kind being written.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(FirstSuffix(filter));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstSuffix(filter)); });
     }
     // Asking before replacing a file is the dialog's default; keep it explicit.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);

@@ -131,16 +131,15 @@ void ExchangeCommands::SaveImage() {
     if (path.isEmpty()) {
         return;
     }
-    const bool svg = Suffix(path) == QStringLiteral("svg") ||
-                     (Suffix(path) != QStringLiteral("png") &&
-                      chosenFilter == UiString(UiText::SvgFilter));
+    const bool svg =
+        Suffix(path) == QStringLiteral("svg") ||
+        (Suffix(path) != QStringLiteral("png") && chosenFilter == UiString(UiText::SvgFilter));
     const QByteArray bytes = svg ? BoardSvg(state_) : BoardPng(state_);
     std::string error = "cannot draw the board";
     if (bytes.isEmpty() ||
-        !files::WriteFileSafely(LocalPath(path),
-                                std::string_view(bytes.constData(),
-                                                 static_cast<std::size_t>(bytes.size())),
-                                error)) {
+        !files::WriteFileSafely(
+            LocalPath(path),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error)) {
         ReportFailure(UiText::ImageSaveFailed, QString::fromLocal8Bit(error.c_str()));
     }
 }

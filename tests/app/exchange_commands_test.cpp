@@ -75,13 +75,15 @@ TEST(ExchangeCommands, ImportsEachFormatIntoCreationModeSizedAsALoad) {
         {"url.txt", kUrl},
         {"pzprv3.txt", InFormat(ExchangeFormat::kPzprv3)},
         {"grid.txt", InFormat(ExchangeFormat::kGridText)},
-        {"grid-crlf-bom.txt", "\xEF\xBB\xBF" + [] {
-             std::string crlf;
-             for (char c : InFormat(ExchangeFormat::kGridText)) {
-                 crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-             }
-             return crlf;
-         }()},
+        {"grid-crlf-bom.txt", "\xEF\xBB\xBF" +
+                                  [] {
+                                      std::string crlf;
+                                      for (char c : InFormat(ExchangeFormat::kGridText)) {
+                                          crlf +=
+                                              c == '\n' ? std::string("\r\n") : std::string(1, c);
+                                      }
+                                      return crlf;
+                                  }()},
     };
     QTemporaryDir folder;
     for (const auto& c : cases) {
@@ -146,8 +148,7 @@ TEST(ExchangeCommands, CopyPutsTheUrlAndTheImageAndPasteBringsThePuzzleBack) {
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->text().startsWith(QStringLiteral("https://puzz.link/p?kakuro/5/5/")));
     ASSERT_TRUE(data->hasImage());
-    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(),
-              BoardImageSize(source->state(), {}));
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), BoardImageSize(source->state(), {}));
     EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
 
     auto target = StartApp();
@@ -255,22 +256,38 @@ TEST(ExchangeCommands, SavesTheBoardAsPngOrSvg) {
     ASSERT_EQ(png.size(), BoardImageSize(state, {}));
     const int cell = BoardImageOptions{}.cellSize;
     const int margin = (png.width() - state.width * cell) / 2;
-    // The corner cell black off its diagonal; every empty white cell white in its middle.
-    EXPECT_TRUE(IsBlack(png.pixel(margin + cell / 5, margin + cell * 4 / 5)));
+    // A part of cell (x, y), in fractions of the cell, that holds a pixel passing the test.
+    const auto any = [&](int x, int y, double left, double top, double size, auto test) {
+        for (int dy = 0; dy < size * cell; ++dy) {
+            for (int dx = 0; dx < size * cell; ++dx) {
+                if (test(png.pixel(margin + static_cast<int>((x + left) * cell) + dx,
+                                   margin + static_cast<int>((y + top) * cell) + dy))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Empty white cells white in the middle; black cells black below the diagonal, with the
+    // white figures of a down clue there when they have one.
     int whites = 0;
-    for (int y = 1; y < state.height; ++y) {
-        for (int x = 1; x < state.width; ++x) {
-            const QRgb middle = png.pixel(margin + x * cell + cell / 2, margin + y * cell + cell / 2);
-            if (state.cell(x, y).isEmptyWhite()) {
+    int downClues = 0;
+    for (int y = 0; y < state.height; ++y) {
+        for (int x = 0; x < state.width; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            const Cell& here = state.cell(x, y);
+            if (here.isEmptyWhite()) {
                 ++whites;
-                EXPECT_TRUE(IsWhite(middle)) << x << "," << y;
-            } else {
-                EXPECT_TRUE(IsBlack(png.pixel(margin + x * cell + cell / 5,
-                                              margin + y * cell + cell * 4 / 5)))
-                    << x << "," << y;
+                EXPECT_FALSE(any(x, y, 0.4, 0.4, 0.2, [](QRgb p) { return !IsWhite(p); }));
+            } else if (here.isBlack()) {
+                const bool clue = here.downClue() != 0;
+                downClues += clue ? 1 : 0;
+                EXPECT_EQ(any(x, y, 0.1, 0.6, 0.3, IsWhite), clue);
+                EXPECT_TRUE(any(x, y, 0.1, 0.6, 0.3, IsBlack));
             }
         }
     }
+    EXPECT_GT(downClues, 0);
     EXPECT_GT(whites, 0);
 
     const QString svgPath = folder.filePath("board.svg");
