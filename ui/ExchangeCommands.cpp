@@ -135,7 +135,7 @@ void ExchangeCommands::SaveImage() {
         Suffix(path) == QStringLiteral("svg") ||
         (Suffix(path) != QStringLiteral("png") && chosenFilter == UiString(UiText::SvgFilter));
     const QByteArray bytes = svg ? BoardSvg(state_) : BoardPng(state_);
-    std::string error = "cannot draw the board";
+    std::string error = "cannot draw the board for '" + LocalPath(path) + "'";
     if (bytes.isEmpty() ||
         !files::WriteFileSafely(
             LocalPath(path),

@@ -232,6 +232,24 @@ TEST(ExchangeCommands, APuzzleSmallerThanTheBoardComesWithItsNotice) {
     EXPECT_TRUE(running->state().cell(4, 4).isBlack());
 }
 
+TEST(ExchangeCommands, AFailedWriteNamesTheFileAndKeepsThePuzzle) {
+    QTemporaryDir folder;
+    auto running = StartApp();
+    MakeOldPuzzle(running->state());
+    const auto before = std::make_unique<PuzzleState>(running->state());
+    const QString missing = folder.filePath("no-such-folder");
+    running->dialogs.paths = {missing + "/out.url", missing + "/out.png"};
+    running->mainWindow().RouteCommand(Command::ExportPuzzle);
+    running->mainWindow().RouteCommand(Command::SaveImage);
+    EXPECT_TRUE(SameState(*before, running->state()));
+    ASSERT_EQ(running->dialogs.errors.size(), 2u);
+    EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::ExchangeExportFailed)));
+    EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImageSaveFailed)));
+    for (const QString& error : running->dialogs.errors) {
+        EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+    }
+}
+
 bool IsBlack(QRgb pixel) {
     return QColor(pixel).lightness() < 50;
 }

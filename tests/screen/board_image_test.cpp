@@ -12,7 +12,7 @@ namespace tallix {
 namespace {
 
 std::unique_ptr<PuzzleState> Example() {
-    return testkit::BoardFromRows({
+    return test::BoardFromRows({
         "#    13\\ 7\\ #  #",
         "\\13 9    4   4\\ #",
         "\\8  4    .   .  #",
