@@ -13,6 +13,9 @@ enum class Command {
     SavePuzzle,    // Ctrl+S
     SavePuzzleAs,  // the menu's save item
     SaveText,
+    ImportPuzzle,  // from a puzz.link URL, pzprv3 or grid text file
+    ExportPuzzle,  // to one of those, as the dialog's filter chooses
+    SaveImage,     // PNG or SVG
     Print,
     PrintPreview,
     PrinterSetup,
@@ -27,7 +30,8 @@ enum class Command {
     HelpCreation,
     HelpAnswer,
     About,
-    // Keys that no handler takes yet.
+    // Keys. Copy and Paste move the puzzle through the clipboard; the others no handler
+    // takes yet.
     Undo,
     Cut,
     Copy,

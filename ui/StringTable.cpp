@@ -19,6 +19,16 @@ const StringEntry kStrings[] = {
     {UiText::LoadProblemTip, "読み込めなかった理由: %1"},
     {UiText::DataFilter, "Data Files (*.sum)"},
     {UiText::TextFilter, "TXTﾌｧｲﾙ (*.txt)"},
+    {UiText::ImportFilters, "pzprv3 ﾌｧｲﾙ (*.txt);;盤面ﾃｷｽﾄ (*.txt);;puzz.link URL (*.url *.txt)"},
+    {UiText::UrlFilter, "puzz.link URL (*.url)"},
+    {UiText::Pzprv3Filter, "pzprv3 ﾌｧｲﾙ (*.txt)"},
+    {UiText::GridTextFilter, "盤面ﾃｷｽﾄ (*.txt)"},
+    {UiText::PngFilter, "PNG 画像 (*.png)"},
+    {UiText::SvgFilter, "SVG 画像 (*.svg)"},
+    {UiText::ImportFailed, "他の形式から読み込めませんでした。"},
+    {UiText::PasteFailed, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから読み込めませんでした。"},
+    {UiText::ExchangeExportFailed, "他の形式で保存できませんでした。"},
+    {UiText::ImageSaveFailed, "画像として保存できませんでした。"},
 };
 
 }  // namespace

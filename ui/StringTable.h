@@ -16,6 +16,16 @@ enum class UiText {
     LoadProblemTip,  // the reason a file could not be read, %1 naming the file
     DataFilter,
     TextFilter,
+    ImportFilters,
+    UrlFilter,
+    Pzprv3Filter,
+    GridTextFilter,
+    PngFilter,
+    SvgFilter,
+    ImportFailed,
+    PasteFailed,
+    ExchangeExportFailed,
+    ImageSaveFailed,
 };
 
 QString UiString(UiText id);

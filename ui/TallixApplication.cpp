@@ -10,6 +10,7 @@
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/BoardView.h"
+#include "ui/ExchangeCommands.h"
 #include "ui/HelpDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
@@ -59,6 +60,12 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
+    BoardView* view = view_;
+    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window,
+                                                   [view]() {
+                                                       view->ResizeWindowAtNextPaint();
+                                                       view->InvalidateAll();
+                                                   });
     mainWindow_->SetRoute(view_, this);
 
     if (puzzleFile.empty()) {
@@ -94,7 +101,8 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TallixApplication::HandleCommand(Command command) {
-    return DispatchCommand(*this, kApplicationCommands, command);
+    return DispatchCommand(*this, kApplicationCommands, command) ||
+           (exchange_ && exchange_->HandleCommand(command));
 }
 
 void TallixApplication::ShowAbout() {

@@ -1,5 +1,6 @@
 // The application: owns the puzzle state and the main window with its view, starts them up, and
-// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup).
+// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup) and
+// hands the exchange and clipboard commands to ExchangeCommands.
 #pragma once
 
 #include <QStringList>
@@ -15,6 +16,7 @@ namespace tallix {
 class MainWindow;
 class BoardView;
 class FileDialogs;
+class ExchangeCommands;
 
 class TallixApplication : public CommandTarget {
   public:
@@ -51,6 +53,7 @@ class TallixApplication : public CommandTarget {
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;
     BoardView* view_ = nullptr;  // owned by the main window
+    std::unique_ptr<ExchangeCommands> exchange_;
     QTranslator qtTexts_;
 };
 

@@ -26,6 +26,8 @@ class ScriptedFileDialogs : public FileDialogs {
     std::vector<QString> paths;
     std::vector<FileDialogRequest> requests;
     std::vector<QString> errors;
+    std::vector<QString> notices;
+    std::vector<QString> filters;  // chosen by the filter dialogs in turn; none = the first
 
     QString ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override {
         return Next(request);
@@ -33,8 +35,20 @@ class ScriptedFileDialogs : public FileDialogs {
     QString ChooseFileToSave(QWidget*, const FileDialogRequest& request) override {
         return Next(request);
     }
+    QString ChooseFileAndFilterToSave(QWidget*, const FileDialogRequest& request,
+                                      QString& chosenFilter) override {
+        chosenFilter = request.filter.section(QStringLiteral(";;"), 0, 0);
+        if (!filters.empty()) {
+            chosenFilter = filters.front();
+            filters.erase(filters.begin());
+        }
+        return Next(request);
+    }
     void ReportFileError(QWidget*, const QString&, const QString& message) override {
         errors.push_back(message);
+    }
+    void ReportNotice(QWidget*, const QString&, const QString& message) override {
+        notices.push_back(message);
     }
 
   private:

@@ -31,6 +31,9 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
          {{"ﾃﾞｰﾀを読み込む(&O)\tCtrl+O", Command::OpenPuzzle},
           {"ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzleAs},
           {"ﾃｷｽﾄ形式で保存(&T)", Command::SaveText},
+          {"他の形式から読み込む(&I)...", Command::ImportPuzzle},
+          {"他の形式で保存(&E)...", Command::ExportPuzzle},
+          {"画像として保存(&G)...", Command::SaveImage},
           {"-", {}},
           {"印刷(&P)...\tCtrl+P", Command::Print},
           {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", Command::PrintPreview},
@@ -113,7 +116,7 @@ TEST(CommandRouting, KeysWithoutAHandlerDoNothing) {
     running->state().mode = Mode::Answering;
     const auto before = std::make_unique<PuzzleState>(running->state());
     for (Command command :
-         {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::NextPane, Command::PreviousPane}) {
+         {Command::Undo, Command::Cut, Command::NextPane, Command::PreviousPane}) {
         EXPECT_FALSE(running->mainWindow().RouteCommand(command)) << static_cast<int>(command);
     }
     EXPECT_EQ(running->state().mode, Mode::Answering);
