@@ -1,0 +1,258 @@
+#include "generator/CluePropagation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "solver/DigitSetTables.h"
+
+namespace tallix {
+namespace {
+
+struct ClueRun {
+    int first = 0;  // into Propagator::runCells_
+    int length = 0;
+    int sum = 0;
+};
+
+// A set of digit sets: bit S on for the digit set S.
+struct SetOfSets {
+    std::uint64_t word[8] = {};
+    void Add(unsigned s) { word[s >> 6] |= std::uint64_t{1} << (s & 63); }
+};
+
+class Propagator {
+  public:
+    Propagator(const GridPlan& plan, bool nonConsecutive)
+        : plan_(plan),
+          nonConsecutive_(nonConsecutive),
+          tables_(digitsets::GetTables()),
+          runOf_(plan.cells.size() * 2, -1) {
+        for (int direction = 0; direction < 2; ++direction) {
+            const int dx = direction == 0 ? 1 : 0;
+            const int dy = 1 - dx;
+            for (int y = 1; y < plan.height; ++y) {
+                for (int x = 1; x < plan.width; ++x) {
+                    if (plan.Black(x, y) || !plan.Black(x - dx, y - dy)) {
+                        continue;
+                    }
+                    ClueRun run;
+                    run.first = static_cast<int>(runCells_.size());
+                    for (int cx = x, cy = y; !plan.Black(cx, cy); cx += dx, cy += dy) {
+                        const int at = plan.Index(cx, cy);
+                        runCells_.push_back(at);
+                        runOf_[2 * at + direction] = static_cast<int>(runs_.size());
+                        run.sum += plan.cells[at];
+                        ++run.length;
+                    }
+                    runs_.push_back(run);
+                }
+            }
+        }
+    }
+
+    // fresh: the cells that start with every digit (all when null); the others start with
+    // their candidates in `kept`.
+    ClueSettlement Settle(const std::vector<bool>* fresh, const ClueSettlement* kept) {
+        ClueSettlement result;
+        result.candidates.assign(plan_.cells.size(), 0);
+        domain_ = &result.candidates;
+        queued_.assign(runs_.size(), false);
+        for (std::size_t at = 0; at < plan_.cells.size(); ++at) {
+            if (plan_.cells[at] == GridPlan::kBlackCell) {
+                continue;
+            }
+            if (fresh != nullptr && !(*fresh)[at]) {
+                (*domain_)[at] = kept->candidates[at];
+                continue;
+            }
+            (*domain_)[at] = digitsets::kAll;
+            for (int direction = 0; direction < 2; ++direction) {
+                const int r = runOf_[2 * at + direction];
+                if (!queued_[r]) {
+                    queued_[r] = true;
+                    queue_.push_back(r);
+                }
+            }
+            if (nonConsecutive_ && fresh != nullptr) {
+                QueueNeighbours(static_cast<int>(at));
+            }
+        }
+        while (!queue_.empty() || !cellQueue_.empty()) {
+            if (!cellQueue_.empty()) {
+                const int at = cellQueue_.back();
+                cellQueue_.pop_back();
+                ReviseNeighbours(at);
+                continue;
+            }
+            const int r = queue_.back();
+            queue_.pop_back();
+            queued_[r] = false;
+            ReviseRun(r);
+        }
+        for (std::size_t at = 0; at < plan_.cells.size(); ++at) {
+            const int count = __builtin_popcount(result.candidates[at]);
+            if (count > 1) {
+                result.open.push_back(static_cast<int>(at));
+                result.spare += count - 1;
+            }
+        }
+        return result;
+    }
+
+  private:
+    // The plan's digits are a solution, so no cell ever loses its last candidate.
+    void Narrow(int at, DigitMask mask) {
+        DigitMask& domain = (*domain_)[at];
+        if ((domain & mask) == domain) {
+            return;
+        }
+        domain = static_cast<DigitMask>(domain & mask);
+        for (int direction = 0; direction < 2; ++direction) {
+            const int r = runOf_[2 * at + direction];
+            if (r >= 0 && !queued_[r]) {
+                queued_[r] = true;
+                queue_.push_back(r);
+            }
+        }
+        if (nonConsecutive_) {
+            cellQueue_.push_back(at);
+        }
+    }
+
+    // Kept neighbours of a fresh cell pass their bans on to it.
+    void QueueNeighbours(int at) {
+        const int x = at % plan_.width;
+        const int y = at / plan_.width;
+        const int nx[4] = {x - 1, x + 1, x, x};
+        const int ny[4] = {y, y, y - 1, y + 1};
+        for (int i = 0; i < 4; ++i) {
+            if (!plan_.Black(nx[i], ny[i])) {
+                cellQueue_.push_back(plan_.Index(nx[i], ny[i]));
+            }
+        }
+    }
+
+    // Non-consecutive: the neighbours lose the digits every candidate of the cell touches.
+    void ReviseNeighbours(int at) {
+        const DigitMask ban = tables_.nonConsecutiveBan[(*domain_)[at]];
+        if (ban == 0) {
+            return;
+        }
+        const int x = at % plan_.width;
+        const int y = at / plan_.width;
+        const int nx[4] = {x - 1, x + 1, x, x};
+        const int ny[4] = {y, y, y - 1, y + 1};
+        for (int i = 0; i < 4; ++i) {
+            if (!plan_.Black(nx[i], ny[i])) {
+                Narrow(plan_.Index(nx[i], ny[i]), static_cast<DigitMask>(~ban & digitsets::kAll));
+            }
+        }
+    }
+
+    // Forward, the digit sets that give the first k cells distinct candidates and belong to some
+    // combination of the clue; backward, those the other cells complete; a digit stays where it
+    // joins the two. The sets of sets are 512-bit words, so adding a digit to every set at once
+    // is a shift.
+    void ReviseRun(int r) {
+        const ClueRun& run = runs_[r];
+        const std::uint64_t* part = tables_.partOfCombination[run.length][run.sum];
+        DigitMask candidates[9];
+        for (int k = 0; k < run.length; ++k) {
+            candidates[k] = (*domain_)[runCells_[run.first + k]];
+        }
+        SetOfSets reach[10];
+        reach[0].Add(0);
+        for (int k = 0; k < run.length; ++k) {
+            for (int w = 0; w < 8; ++w) {
+                std::uint64_t next = 0;
+                for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                    next |= AddDigit(reach[k].word, __builtin_ctz(free), w);
+                }
+                reach[k + 1].word[w] = next & part[w];
+            }
+        }
+        SetOfSets good = reach[run.length];
+        DigitMask support[9] = {};
+        for (int k = run.length - 1; k >= 0; --k) {
+            SetOfSets previous;
+            for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
+                const int j = __builtin_ctz(free);
+                std::uint64_t found = 0;
+                for (int w = 0; w < 8; ++w) {
+                    const std::uint64_t from = RemoveDigit(good.word, j, w) & reach[k].word[w];
+                    previous.word[w] |= from;
+                    found |= from;
+                }
+                if (found != 0) {
+                    support[k] = static_cast<DigitMask>(support[k] | (1u << j));
+                }
+            }
+            good = previous;
+        }
+        for (int k = 0; k < run.length; ++k) {
+            Narrow(runCells_[run.first + k], support[k]);
+        }
+    }
+
+    // Word w of { S + digit j : S in sets, S without j } (digit j is bit j).
+    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] & kWithout[j]) << (1u << j);
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? sets[w ^ bit] : 0;
+    }
+
+    // Word w of { S - digit j : S in sets, S with j }.
+    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] >> (1u << j)) & kWithout[j];
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? 0 : sets[w | bit];
+    }
+
+    // Bit p on when the set p (a position within a word) lacks digit bit j.
+    static constexpr std::uint64_t kWithout[6] = {
+        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
+        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
+    };
+
+    const GridPlan& plan_;
+    bool nonConsecutive_;
+    const digitsets::Tables& tables_;
+    std::vector<ClueRun> runs_;
+    std::vector<int> runCells_;
+    std::vector<int> runOf_;  // [2 * cell + direction]
+    std::vector<DigitMask>* domain_ = nullptr;
+    std::vector<int> queue_;  // runs to revise
+    std::vector<bool> queued_;
+    std::vector<int> cellQueue_;  // non-consecutive: cells whose neighbours to revise
+};
+
+}  // namespace
+
+ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive) {
+    return Propagator(plan, nonConsecutive).Settle(nullptr, nullptr);
+}
+
+ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridPlan& before,
+                          const ClueSettlement& settledBefore, int radius) {
+    std::vector<bool> fresh(plan.cells.size(), false);
+    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
+        if (plan.cells[at] == before.cells[at]) {
+            continue;
+        }
+        const int x = static_cast<int>(at) % plan.width;
+        const int y = static_cast<int>(at) / plan.width;
+        for (int cy = std::max(1, y - radius); cy <= std::min(plan.height - 1, y + radius); ++cy) {
+            const int reach = radius - std::abs(cy - y);
+            for (int cx = std::max(1, x - reach); cx <= std::min(plan.width - 1, x + reach); ++cx) {
+                fresh[plan.Index(cx, cy)] = true;
+            }
+        }
+    }
+    return Propagator(plan, nonConsecutive).Settle(&fresh, &settledBefore);
+}
+
+}  // namespace tallix

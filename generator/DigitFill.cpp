@@ -1,0 +1,166 @@
+#include "generator/DigitFill.h"
+
+#include <vector>
+
+namespace tallix {
+namespace {
+
+constexpr std::uint16_t kAllDigitBits = 0x3FE;
+
+// Digits used in the run through (x, y) by cells other than (x, y).
+std::uint16_t UsedInRun(const GridPlan& plan, int x, int y, int dx, int dy) {
+    std::uint16_t used = 0;
+    for (int cx = x - dx, cy = y - dy; !plan.Black(cx, cy); cx -= dx, cy -= dy) {
+        used = static_cast<std::uint16_t>(used | (1u << plan.cells[plan.Index(cx, cy)]));
+    }
+    for (int cx = x + dx, cy = y + dy; !plan.Black(cx, cy); cx += dx, cy += dy) {
+        used = static_cast<std::uint16_t>(used | (1u << plan.cells[plan.Index(cx, cy)]));
+    }
+    return static_cast<std::uint16_t>(used & kAllDigitBits);
+}
+
+std::uint16_t NeighbourBan(const GridPlan& plan, int x, int y) {
+    std::uint16_t banned = 0;
+    const int nx[4] = {x - 1, x + 1, x, x};
+    const int ny[4] = {y, y, y - 1, y + 1};
+    for (int i = 0; i < 4; ++i) {
+        if (plan.Black(nx[i], ny[i])) {
+            continue;
+        }
+        const int d = plan.cells[plan.Index(nx[i], ny[i])];
+        if (d > 0) {
+            banned = static_cast<std::uint16_t>(banned | (1u << (d - 1)) | (1u << (d + 1)));
+        }
+    }
+    return static_cast<std::uint16_t>(banned & kAllDigitBits);
+}
+
+int Weight(DigitPreference preference, int d) {
+    static const int kExtremes[10] = {0, 6, 4, 2, 1, 1, 1, 2, 4, 6};
+    static const int kMiddle[10] = {0, 1, 2, 3, 4, 4, 4, 3, 2, 1};
+    switch (preference) {
+        case DigitPreference::kExtremes:
+            return kExtremes[d];
+        case DigitPreference::kMiddle:
+            return kMiddle[d];
+        default:
+            return 1;
+    }
+}
+
+class Filler {
+  public:
+    Filler(GridPlan& plan, bool nonConsecutive, DigitPreference preference, GeneratorRandom& random)
+        : plan_(plan), nonConsecutive_(nonConsecutive), preference_(preference), random_(random) {
+        for (int y = 1; y < plan.height; ++y) {
+            for (int x = 1; x < plan.width; ++x) {
+                if (plan.cells[plan.Index(x, y)] == GridPlan::kOpenCell) {
+                    open_.push_back(plan.Index(x, y));
+                }
+            }
+        }
+    }
+
+    bool Run() { return Search(static_cast<int>(open_.size())); }
+
+  private:
+    std::uint16_t Allowed(int at) const {
+        const int x = at % plan_.width;
+        const int y = at / plan_.width;
+        std::uint16_t used =
+            static_cast<std::uint16_t>(UsedInRun(plan_, x, y, 1, 0) | UsedInRun(plan_, x, y, 0, 1));
+        if (nonConsecutive_) {
+            used = static_cast<std::uint16_t>(used | NeighbourBan(plan_, x, y));
+        }
+        return static_cast<std::uint16_t>(kAllDigitBits & ~used);
+    }
+
+    // The open cells live in open_[0, remaining); the one with the fewest digits goes next.
+    bool Search(int remaining) {
+        if (remaining == 0) {
+            return true;
+        }
+        if (++nodes_ > kNodeLimit) {
+            return false;
+        }
+        int best = -1;
+        int bestCount = 10;
+        std::uint16_t bestAllowed = 0;
+        for (int i = 0; i < remaining; ++i) {
+            const std::uint16_t allowed = Allowed(open_[i]);
+            const int count = __builtin_popcount(allowed);
+            if (count < bestCount) {
+                best = i;
+                bestCount = count;
+                bestAllowed = allowed;
+                if (count <= 1) {
+                    break;
+                }
+            }
+        }
+        if (bestCount == 0) {
+            return false;
+        }
+        const int at = open_[best];
+        std::swap(open_[best], open_[remaining - 1]);
+        for (std::uint16_t left = bestAllowed; left != 0;) {
+            const int d = Draw(left);
+            left = static_cast<std::uint16_t>(left & ~(1u << d));
+            plan_.cells[at] = static_cast<std::int8_t>(d);
+            if (Search(remaining - 1)) {
+                return true;
+            }
+            if (nodes_ > kNodeLimit) {
+                break;
+            }
+        }
+        plan_.cells[at] = GridPlan::kOpenCell;
+        std::swap(open_[best], open_[remaining - 1]);
+        return false;
+    }
+
+    // One of the digits, drawn by the preference's weights.
+    int Draw(std::uint16_t digits) {
+        int total = 0;
+        for (int d = 1; d <= 9; ++d) {
+            total += (digits >> d & 1) ? Weight(preference_, d) : 0;
+        }
+        int pick = random_.Below(total);
+        for (int d = 1; d <= 9; ++d) {
+            if (digits >> d & 1) {
+                pick -= Weight(preference_, d);
+                if (pick < 0) {
+                    return d;
+                }
+            }
+        }
+        return 0;  // not reached: total > 0
+    }
+
+    static constexpr long kNodeLimit = 200000;
+    GridPlan& plan_;
+    bool nonConsecutive_;
+    DigitPreference preference_;
+    GeneratorRandom& random_;
+    std::vector<int> open_;
+    long nodes_ = 0;
+};
+
+}  // namespace
+
+bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
+                GeneratorRandom& random) {
+    return Filler(plan, nonConsecutive, preference, random).Run();
+}
+
+std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive) {
+    std::uint16_t used =
+        static_cast<std::uint16_t>(UsedInRun(plan, x, y, 1, 0) | UsedInRun(plan, x, y, 0, 1));
+    if (nonConsecutive) {
+        used = static_cast<std::uint16_t>(used | NeighbourBan(plan, x, y));
+    }
+    const int own = plan.cells[plan.Index(x, y)];
+    return static_cast<std::uint16_t>(kAllDigitBits & ~used & ~(1u << own));
+}
+
+}  // namespace tallix

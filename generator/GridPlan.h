@@ -1,0 +1,52 @@
+// The generator's working board: black cells and the digits of the white ones, before it
+// becomes a PuzzleState. Coordinates as on the board: column 0 and row 0 are the clue border.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "generator/GeneratorRandom.h"
+#include "model/PuzzleState.h"
+
+namespace tallix {
+
+constexpr int kShortestRun = 2;
+constexpr int kLongestRun = 9;
+
+struct GridPlan {
+    static constexpr std::int8_t kBlackCell = -1;
+    static constexpr std::int8_t kOpenCell = 0;  // white, no digit yet; 1..9 a digit
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::int8_t> cells;  // [y * width + x]
+
+    GridPlan(int columns, int rows);  // border black, the rest open
+    int Index(int x, int y) const { return y * width + x; }
+    bool Black(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height || cells[Index(x, y)] == kBlackCell;
+    }
+    // The cell that point symmetry pairs with an inner cell.
+    int MirrorX(int x) const { return width - x; }
+    int MirrorY(int y) const { return height - y; }
+    // Turns the inner cell and its mirror black.
+    void MakeBlackPair(int x, int y);
+    int WhiteCount() const;
+    // Length of the run through a white cell (dx, dy: 1, 0 across; 0, 1 down).
+    int RunThrough(int x, int y, int dx, int dy) const;
+};
+
+// Blacks placed at random in symmetric pairs until about blackShare of the inner cells are
+// black, then tidied (TidyPattern). False when no usable pattern came out.
+bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare);
+
+// Makes the pattern one the puzzles use, keeping point symmetry: a white cell alone in a run
+// turns black, a run longer than nine is split, and only the largest self-symmetric group of
+// connected white cells stays white. Digits already placed stay valid (runs only shrink). False
+// when too few white cells are left.
+bool TidyPattern(GridPlan& plan, GeneratorRandom& random);
+
+// The puzzle in answer-start mode: the plan's black cells with the clues its digits give.
+void WritePuzzle(const GridPlan& plan, bool nonConsecutive, PuzzleState& state);
+
+}  // namespace tallix

@@ -1,0 +1,120 @@
+// The difficulty score: the same verdict and trial rounds as the auto-solve, every candidate
+// put to exactly one rule, and on the published puzzles a spread that orders the labelled ones
+// as their labels do.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "generator/CorpusPuzzles.h"
+#include "solver/AutoSolve.h"
+#include "solver/DifficultyScore.h"
+#include "support/PuzzleGenerator.h"
+
+namespace tallix {
+namespace {
+
+int Total(const RuleTally& t) {
+    return t.lookup + t.hiddenSingle + t.combination + t.pair + t.bound + t.trial;
+}
+
+::testing::AssertionResult AgreesWithAutoSolve(const PuzzleState& puzzle,
+                                               const DifficultyScore& score) {
+    auto solved = std::make_unique<PuzzleState>(puzzle);
+    AutoSolve(*solved);
+    if (score.status != solved->status || score.trialRounds != solved->trialRounds) {
+        return ::testing::AssertionFailure()
+               << "score: status " << score.status << ", " << score.trialRounds
+               << " rounds; auto-solve: status " << int(solved->status) << ", "
+               << solved->trialRounds << " rounds";
+    }
+    if (score.status == 7 && Total(score.tally) != 9 * score.whiteCells) {
+        return ::testing::AssertionFailure() << Total(score.tally) << " candidates counted for "
+                                             << score.whiteCells << " white cells";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        testkit::Random random(seed);
+        testkit::GeneratorOptions options;
+        options.width = 5 + random.Below(8);
+        options.height = 5 + random.Below(10);
+        options.blackPercent = 10 + random.Below(40);
+        options.nonConsecutive = seed % 4 == 0;
+        auto state = std::make_unique<PuzzleState>();
+        testkit::GeneratePuzzle(*state, seed, options);
+        EXPECT_TRUE(AgreesWithAutoSolve(*state, ScoreDifficulty(*state))) << "seed " << seed;
+    }
+}
+
+TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
+    EXPECT_EQ(ScoreFromExcess(0), 0);
+    EXPECT_EQ(ScoreFromExcess(-1), 0);
+    double previous = 0;
+    for (double excess = 0.05; excess < 2000; excess *= 1.1) {
+        const double score = ScoreFromExcess(excess);
+        EXPECT_GT(score, previous) << excess;
+        previous = score;
+    }
+}
+
+TEST(DifficultyScore, StopsWhenCancelled) {
+    auto state = std::make_unique<PuzzleState>();
+    testkit::GeneratePuzzle(*state, 3, {});
+    const std::atomic<bool> cancel{true};
+    EXPECT_TRUE(ScoreDifficulty(*state, &cancel).cancelled);
+    EXPECT_FALSE(ScoreDifficulty(*state).cancelled);
+}
+
+// Prints the spread over the fifths of the score range and the labelled puzzles' scores, the
+// figures the rating is judged by.
+TEST(DifficultyScore, SpreadsThePublishedPuzzlesAndOrdersTheLabelledOnes) {
+    const auto puzzles = testkit::ReadCorpus();
+    if (puzzles.empty()) {
+        GTEST_SKIP() << "no corpus at " << testkit::CorpusDir();
+    }
+    std::vector<double> scores;
+    std::map<std::string, std::vector<double>> labelled;
+    for (const auto& puzzle : puzzles) {
+        const DifficultyScore score = ScoreDifficulty(*puzzle.state);
+        ASSERT_TRUE(AgreesWithAutoSolve(*puzzle.state, score)) << puzzle.key;
+        if (score.status != 7) {
+            continue;
+        }
+        scores.push_back(score.score);
+        if (!puzzle.label.empty()) {
+            labelled[puzzle.label].push_back(score.score);
+            std::printf("%s %-6s %5.1f  (%d trial rounds)\n", puzzle.key.c_str(),
+                        puzzle.label.c_str(), score.score, score.trialRounds);
+        }
+    }
+    ASSERT_GT(scores.size(), 1000u);
+    const double top = *std::max_element(scores.begin(), scores.end());
+    int fifths[5] = {};
+    for (double score : scores) {
+        ++fifths[std::min(4, static_cast<int>(5 * score / top))];
+    }
+    std::printf("scores 0..%.1f, per fifth:", top);
+    for (int count : fifths) {
+        std::printf(" %d", count);
+        EXPECT_LT(2 * count, static_cast<int>(scores.size()));
+    }
+    std::printf("\n");
+    ASSERT_EQ(labelled.size(), 3u);
+    const auto highest = [&](const char* label) {
+        return *std::max_element(labelled[label].begin(), labelled[label].end());
+    };
+    const auto lowest = [&](const char* label) {
+        return *std::min_element(labelled[label].begin(), labelled[label].end());
+    };
+    EXPECT_LT(highest("Easy"), lowest("Medium"));
+    EXPECT_LT(highest("Medium"), lowest("Hard"));
+}
+
+}  // namespace
+}  // namespace tallix

@@ -1,0 +1,218 @@
+// The generator: every puzzle it makes is unique, solved by the analyser at the stars asked,
+// shaped as published puzzles are, and the same for the same seed; bad requests are refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/UniquePuzzle.h"
+#include "model/StatusText.h"
+#include "solver/AutoSolve.h"
+#include "solver/SolutionCounter.h"
+
+namespace tallix {
+namespace {
+
+int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
+    int length = 0;
+    for (x += dx, y += dy; x < state.width && y < state.height && !state.cell(x, y).isBlack();
+         x += dx, y += dy) {
+        ++length;
+    }
+    return length;
+}
+
+// Everything a made puzzle must be, independent of how the generator got there.
+::testing::AssertionResult WellMade(const GeneratedPuzzle& made, const GeneratorRequest& request) {
+    if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
+        return ::testing::AssertionFailure() << "not made, outcome " << int(made.outcome);
+    }
+    const PuzzleState& state = *made.puzzle;
+    if (state.width != request.width || state.height != request.height ||
+        state.mode != kAnswerStart || state.nonConsecutive != (request.nonConsecutive ? 1 : 0)) {
+        return ::testing::AssertionFailure() << "size, mode or variant switch";
+    }
+    int white = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int x = 0; x < state.width; ++x) {
+        for (int y = 0; y < state.height; ++y) {
+            const Cell& cell = state.cell(x, y);
+            if ((x == 0 || y == 0) && !cell.isBlack()) {
+                return ::testing::AssertionFailure() << "white border cell " << x << "," << y;
+            }
+            if (x > 0 && y > 0 &&
+                cell.isBlack() != state.cell(state.width - x, state.height - y).isBlack()) {
+                return ::testing::AssertionFailure() << "not point-symmetric at " << x << "," << y;
+            }
+            if (!cell.isBlack()) {
+                if (!cell.isEmptyWhite()) {
+                    return ::testing::AssertionFailure() << "digit left at " << x << "," << y;
+                }
+                ++white;
+                firstX = firstX < 0 ? x : firstX;
+                firstY = firstY < 0 ? y : firstY;
+                continue;
+            }
+            for (int direction : {kAcross, kDown}) {
+                const int length = direction == kAcross ? RunLengthFrom(state, x, y, 1, 0)
+                                                        : RunLengthFrom(state, x, y, 0, 1);
+                const int clue = cell.clue(direction);
+                if ((length == 1 || length > 9) || (length == 0) != (clue == 0) ||
+                    (length > 0 && (clue < 3 || clue > 45))) {
+                    return ::testing::AssertionFailure() << "run of " << length << " with clue "
+                                                         << clue << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    // Connected: a flood from the first white cell reaches them all.
+    std::vector<bool> seen(kGridColumns * kGridRows, false);
+    std::vector<std::pair<int, int>> stack{{firstX, firstY}};
+    seen[firstX * kGridRows + firstY] = true;
+    int reached = 0;
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        ++reached;
+        for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+            if (state.onBoard(nx, ny) && !state.cell(nx, ny).isBlack() &&
+                !seen[nx * kGridRows + ny]) {
+                seen[nx * kGridRows + ny] = true;
+                stack.push_back({nx, ny});
+            }
+        }
+    }
+    if (reached != white) {
+        return ::testing::AssertionFailure() << reached << " of " << white << " white cells joined";
+    }
+    const SolutionCount count = CountSolutions(state);
+    if (!count.complete || count.count != 1) {
+        return ::testing::AssertionFailure() << count.count << " solutions";
+    }
+    auto solved = std::make_unique<PuzzleState>(state);
+    AutoSolve(*solved);
+    if (solved->status != kStatusSolved || solved->trialRounds != made.trialRounds ||
+        StarCount(solved->trialRounds) != made.stars ||
+        (request.stars != 0 && made.stars != request.stars)) {
+        return ::testing::AssertionFailure()
+               << "analyser: status " << int(solved->status) << ", " << solved->trialRounds
+               << " rounds; reported " << made.stars << " stars, asked " << request.stars;
+    }
+    if (request.nonConsecutive) {
+        for (int x = 1; x + 1 < state.width; ++x) {
+            for (int y = 1; y + 1 < state.height; ++y) {
+                const Cell& a = solved->cell(x, y);
+                for (const Cell* b : {&solved->cell(x + 1, y), &solved->cell(x, y + 1)}) {
+                    if (a.holdsDigit() && b->holdsDigit() &&
+                        (a.digit() - b->digit() == 1 || b->digit() - a.digit() == 1)) {
+                        return ::testing::AssertionFailure()
+                               << "neighbours one apart at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Sample {
+    int width;
+    int height;
+    bool nonConsecutive;
+    int stars;
+};
+
+TEST(UniquePuzzle, EverySampledPuzzleIsWellMade) {
+    const Sample samples[] = {{5, 5, false, 0}, {6, 6, false, 1}, {8, 7, false, 0},
+                              {7, 9, true, 0},  {9, 9, false, 1}, {6, 8, true, 0}};
+    for (const Sample& sample : samples) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            GeneratorRequest request;
+            request.width = sample.width;
+            request.height = sample.height;
+            request.nonConsecutive = sample.nonConsecutive;
+            request.stars = sample.stars;
+            request.seed = seed;
+            EXPECT_TRUE(WellMade(GenerateUniquePuzzle(request), request))
+                << sample.width << " x " << sample.height << " seed " << seed;
+        }
+    }
+}
+
+TEST(UniquePuzzle, TheSameSeedGivesTheSamePuzzle) {
+    GeneratorRequest request;
+    request.width = 8;
+    request.height = 8;
+    request.seed = 77;
+    const GeneratedPuzzle first = GenerateUniquePuzzle(request);
+    const GeneratedPuzzle again = GenerateUniquePuzzle(request);
+    request.seed = 78;
+    const GeneratedPuzzle other = GenerateUniquePuzzle(request);
+    ASSERT_TRUE(first.puzzle && again.puzzle && other.puzzle);
+    EXPECT_EQ(std::memcmp(first.puzzle->grid, again.puzzle->grid, sizeof first.puzzle->grid), 0);
+    EXPECT_EQ(first.tries, again.tries);
+    EXPECT_NE(std::memcmp(first.puzzle->grid, other.puzzle->grid, sizeof first.puzzle->grid), 0);
+}
+
+TEST(UniquePuzzle, RefusesBadRequests) {
+    struct Case {
+        void (*change)(GeneratorRequest&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {[](GeneratorRequest& r) { r.width = 4; }, "width 4 outside 5..25"},
+        {[](GeneratorRequest& r) { r.width = 26; }, "width 26 outside 5..25"},
+        {[](GeneratorRequest& r) { r.height = 36; }, "height 36 outside 5..35"},
+        {[](GeneratorRequest& r) { r.stars = 6; }, "stars 6 outside 1..5"},
+        {[](GeneratorRequest& r) { r.stars = -1; }, "stars -1 outside 1..5"},
+        {[](GeneratorRequest& r) { r.minScore = 50, r.maxScore = 40; },
+         "score range needs 0 <= lowest <= highest"},
+        {[](GeneratorRequest& r) { r.maxScore = 40; }, "score range needs 0 <= lowest <= highest"},
+        {[](GeneratorRequest& r) { r.maxTries = 0; }, "tries 0 outside 1..100000"},
+        {[](GeneratorRequest& r) { r.timeLimitSeconds = -1; }, "time limit must not be negative"},
+    };
+    for (const Case& c : cases) {
+        GeneratorRequest request;
+        c.change(request);
+        const GeneratedPuzzle made = GenerateUniquePuzzle(request);
+        EXPECT_EQ(made.outcome, GeneratorOutcome::kRefused) << c.error;
+        EXPECT_EQ(made.error, c.error);
+        EXPECT_FALSE(made.puzzle);
+    }
+}
+
+TEST(UniquePuzzle, StopsWhenCancelledAndReportsProgress) {
+    GeneratorRequest request;
+    request.width = 8;
+    request.height = 8;
+    const std::atomic<bool> cancel{true};
+    EXPECT_EQ(GenerateUniquePuzzle(request, &cancel).outcome, GeneratorOutcome::kCancelled);
+    int reports = 0;
+    const GeneratedPuzzle made =
+        GenerateUniquePuzzle(request, nullptr, [&](const GeneratorProgress& progress) {
+            ++reports;
+            EXPECT_GE(progress.tries, 1);
+            EXPECT_EQ(progress.maxTries, request.maxTries);
+        });
+    EXPECT_EQ(made.outcome, GeneratorOutcome::kMade);
+    EXPECT_GE(reports, made.tries);
+}
+
+TEST(UniquePuzzle, GivesUpWhenTheTargetIsOutOfReach) {
+    GeneratorRequest request;
+    request.width = 5;
+    request.height = 5;
+    request.minScore = 1000;
+    request.maxScore = 2000;
+    request.maxTries = 3;
+    const GeneratedPuzzle made = GenerateUniquePuzzle(request);
+    EXPECT_EQ(made.outcome, GeneratorOutcome::kOutOfTries);
+    EXPECT_EQ(made.tries, 3);
+    EXPECT_FALSE(made.puzzle);
+}
+
+}  // namespace
+}  // namespace tallix
