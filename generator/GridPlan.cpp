@@ -195,7 +195,7 @@ void WritePuzzle(const GridPlan& plan, bool nonConsecutive, PuzzleState& state) 
             cell.setDownClue(static_cast<std::int8_t>(down));
         }
     }
-    state.mode = kAnswerStart;
+    state.mode = Mode::AnswerStart;
 }
 
 }  // namespace tallix

@@ -95,7 +95,7 @@ inline std::shared_ptr<PuzzleState> Board(const std::string& problem) {
             cell.setAcrossClue(static_cast<std::int8_t>(turned ? downClue : acrossClue));
         }
     }
-    state->mode = kAnswerStart;
+    state->mode = Mode::AnswerStart;
     return state;
 }
 
