@@ -169,6 +169,15 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
             }
         }
     }
+    // The file keeps status 5 but not where the second solution goes: the place and the digit
+    // left from this session's last check would point at the wrong cell, so the message starts
+    // as in a freshly started program, with the digit 0 and no cell marked.
+    if (read->status == kStatusSecondSolution) {
+        read->messageNumber = 0;
+        read->errorColumn = 0;
+        read->errorRow = 0;
+        read->errorKind = 0;
+    }
     read->paintStage = 1;
     read->resizePending = 1;
     state = *read;

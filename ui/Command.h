@@ -22,6 +22,9 @@ enum class Command {
     SizeTwelveByTwelve,
     SizeCustom,
     NonConsecutive,
+    // Tool menu.
+    CheckUniqueness,  // Ctrl+U
+    GeneratePuzzle,   // Ctrl+G
     // Help menu.
     HelpRules,
     HelpCreation,

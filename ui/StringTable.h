@@ -15,6 +15,25 @@ enum class UiText {
     ExportFailed,
     DataFilter,
     TextFilter,
+    // The uniqueness check.
+    CheckRunning,
+    CheckProgress,
+    CheckNoSolution,
+    CheckUnique,
+    CheckUniqueSolvable,
+    CheckUniqueBeyond,
+    // The generator dialog.
+    GenerateTitle,
+    GenerateWidth,
+    GenerateHeight,
+    GenerateTarget,
+    GenerateAnyStars,
+    GenerateRunning,
+    GenerateProgress,
+    GenerateOutOfTries,
+    GenerateRefused,
+    // The score after a solved auto-solve, after the window's caption.
+    ScoreCaption,
 };
 
 QString UiString(UiText id);

@@ -14,6 +14,8 @@
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/ResourcePaths.h"
+#include "ui/ScoreInTitle.h"
+#include "ui/ToolCommands.h"
 
 namespace tallix {
 namespace {
@@ -70,6 +72,7 @@ void TallixApplication::Start(const QStringList& arguments) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
     mainWindow_->SetRoute(view_, this);
+    new ScoreInTitle(*state_, view_, mainWindow_.get());  // owned by the window
 
     const QString path = FileArgument(arguments);
     if (path.isEmpty()) {
@@ -104,7 +107,8 @@ void TallixApplication::OpenFromCommandLine(const QString& path) {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TallixApplication::HandleCommand(Command command) {
-    return DispatchCommand(*this, kApplicationCommands, command);
+    return DispatchCommand(*this, kApplicationCommands, command) ||
+           HandleToolCommand(command, *state_, *view_, *mainWindow_);
 }
 
 void TallixApplication::ShowAbout() {
