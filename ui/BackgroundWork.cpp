@@ -35,7 +35,14 @@ bool RunInBackground(QWidget* parent, const BackgroundJob& job) {
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);
         dialog.setAutoReset(false);
-        QObject::connect(&dialog, &QProgressDialog::canceled, [&cancel]() { cancel = true; });
+        // The button, Escape and closing the dialog all end in cancel(), which emits nothing.
+        QTimer cancelWatch;
+        QObject::connect(&cancelWatch, &QTimer::timeout, [&dialog, &cancel]() {
+            if (dialog.wasCanceled()) {
+                cancel = true;
+            }
+        });
+        cancelWatch.start(10);
         QTimer poll;
         if (job.progressText) {
             QObject::connect(&poll, &QTimer::timeout, [&dialog, &job]() {

@@ -135,7 +135,7 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
         ASSERT_NE(progress, nullptr);
         sawProgress = true;
-        QMetaObject::invokeMethod(progress, &QProgressDialog::cancel, Qt::QueuedConnection);
+        ClickLater(progress->findChild<QPushButton*>());
     }});
     running->mainWindow().RouteCommand(Command::CheckUniqueness);
     SetSolutionCountFunctionForTest({});
@@ -232,12 +232,13 @@ TEST(DifficultyScore, ShownInTheCaptionAfterASolvedAutoSolveAndGoneAfterwards) {
     auto running = StartApp();
     DrawBlock(running->state(), 4, 3, 3, 4);
     running->state().mode = Mode::AnswerStart;
-    running->state().paintStage = 0;
+    running->state().paintStage = 1;  // as after a load: the window fits the board
+    running->state().resizePending = 1;
     running->view().InvalidateAll();
     PaintAndSettle(*running);
     const QString caption = running->mainWindow().windowTitle();
 
-    const layout::Rect button = layout::ActionButtonHitArea(layout::BoardPixelWidth(5));
+    const Rect button = layout::ActionButtonHitArea(layout::BoardPixelWidth(5));
     QTest::mouseClick(running->view().viewport(), Qt::LeftButton, {},
                       QPoint((button.left + button.right) / 2, (button.top + button.bottom) / 2));
     PaintAndSettle(*running);
