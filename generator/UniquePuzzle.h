@@ -1,12 +1,15 @@
 // Makes a new puzzle with exactly one solution, of a given size and a target difficulty.
 //
 // A try: a point-symmetric black pattern (runs of 2..9 white cells, all white cells connected,
-// the clue border black), digits filled at random, clues from the digits; then, while the
-// counter finds a second solution, a repair where the two solutions differ (another digit
-// there, or, when that keeps failing, the cell and its mirror turned black); finally the
-// analyser must solve it, at the stars and score asked. Tries are independent and each draws
-// from its own generator seeded by (seed, try number), so a seed always gives the same puzzle
-// whatever the machine (the time limit only decides whether it is reached).
+// the clue border black), digits filled at random, clues from the digits; then repairs (another
+// digit in a cell, or the cell and its mirror turned black) until the clues alone settle every
+// cell (CluePropagation.h), or, with few cells left open, the counter finds one solution; the
+// cells the clues leave open, or where the counter's second solution differs, are the ones
+// repaired, each repair chosen among a few by how much it settles. The counter confirms the
+// result, and one analysis at the end gives the stars and score checked against the target.
+// Tries are independent and each draws from its own generator seeded by (seed, try number), so
+// a seed always gives the same puzzle whatever the machine (the time limit only decides whether
+// it is reached).
 //
 // Safe to run on a worker thread: it touches nothing but its own data, reports progress through
 // the callback (on the calling thread) and stops soon after cancel is set.
