@@ -105,7 +105,7 @@ bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
     auto next = std::make_unique<PuzzleState>(*made.puzzle);
     next->mode = Mode::AnswerStart;
     next->nonConsecutive = state.nonConsecutive;
-    next->selectedNumber = state.selectedNumber;
+    next->selectedNumber = 1;  // the digit bar starts at 1, as the switch to answering sets it
     next->status = kStatusNone;
     next->historyCount = 0;
     next->paintStage = 1;
