@@ -12,7 +12,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::testkit {
+namespace tallix::test {
 
 inline std::string CorpusDir() {
     if (const char* dir = std::getenv("TALLIX_CORPUS_DIR")) {
@@ -130,4 +130,4 @@ inline std::vector<CorpusPuzzle> ReadCorpus() {
     return puzzles;
 }
 
-}  // namespace tallix::testkit
+}  // namespace tallix::test

@@ -40,14 +40,14 @@ int Total(const RuleTally& t) {
 
 TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        testkit::Random random(seed);
-        testkit::GeneratorOptions options;
+        test::Random random(seed);
+        test::GeneratorOptions options;
         options.width = 5 + random.Below(8);
         options.height = 5 + random.Below(10);
         options.blackPercent = 10 + random.Below(40);
         options.nonConsecutive = seed % 4 == 0;
         auto state = std::make_unique<PuzzleState>();
-        testkit::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*state, seed, options);
         EXPECT_TRUE(AgreesWithAutoSolve(*state, ScoreDifficulty(*state))) << "seed " << seed;
     }
 }
@@ -65,7 +65,7 @@ TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
 
 TEST(DifficultyScore, StopsWhenCancelled) {
     auto state = std::make_unique<PuzzleState>();
-    testkit::GeneratePuzzle(*state, 3, {});
+    test::GeneratePuzzle(*state, 3, {});
     const std::atomic<bool> cancel{true};
     EXPECT_TRUE(ScoreDifficulty(*state, &cancel).cancelled);
     EXPECT_FALSE(ScoreDifficulty(*state).cancelled);
@@ -74,9 +74,9 @@ TEST(DifficultyScore, StopsWhenCancelled) {
 // Prints the spread over the fifths of the score range and the labelled puzzles' scores, the
 // figures the rating is judged by.
 TEST(DifficultyScore, SpreadsThePublishedPuzzlesAndOrdersTheLabelledOnes) {
-    const auto puzzles = testkit::ReadCorpus();
+    const auto puzzles = test::ReadCorpus();
     if (puzzles.empty()) {
-        GTEST_SKIP() << "no corpus at " << testkit::CorpusDir();
+        GTEST_SKIP() << "no corpus at " << test::CorpusDir();
     }
     std::vector<double> scores;
     std::map<std::string, std::vector<double>> labelled;
