@@ -170,6 +170,15 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
             }
         }
     }
+    // The file keeps status 5 but not where the second solution goes: the place and the digit
+    // left from this session's last check would point at the wrong cell, so they start as in a
+    // freshly started program: the digit 0 and the circle on the corner, which is no puzzle cell.
+    if (read->status == kStatusSecondSolution) {
+        read->messageNumber = 0;
+        read->errorColumn = 0;
+        read->errorRow = 0;
+        read->errorKind = 0;
+    }
     read->paintStage = 1;
     state = *read;
     return FileResult{true, ""};

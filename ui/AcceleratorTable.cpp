@@ -21,6 +21,8 @@ const AcceleratorEntry kMainAccelerators[] = {
     {Qt::ShiftModifier, Qt::Key_Insert, Command::Paste},
     {Qt::NoModifier, Qt::Key_F6, Command::NextPane},
     {Qt::ShiftModifier, Qt::Key_F6, Command::PreviousPane},
+    {Qt::ControlModifier, Qt::Key_U, Command::CheckUniqueness},
+    {Qt::ControlModifier, Qt::Key_G, Command::GeneratePuzzle},
 };
 
 const std::size_t kMainAcceleratorsSize = sizeof(kMainAccelerators) / sizeof(kMainAccelerators[0]);

@@ -25,6 +25,9 @@ enum class Command {
     SizeTwelveByTwelve,
     SizeCustom,
     NonConsecutive,
+    // Tool menu.
+    CheckUniqueness,  // Ctrl+U
+    GeneratePuzzle,   // Ctrl+G
     // Help menu.
     HelpRules,
     HelpCreation,

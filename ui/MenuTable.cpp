@@ -24,6 +24,11 @@ const MenuEntry kMainMenu[] = {
     {MenuRow::Separator, nullptr, {}},
     {MenuRow::Item, "不連続ﾀﾘｯｸｽﾓｰﾄﾞ", Command::NonConsecutive},
 
+    {MenuRow::Popup, "ﾂｰﾙ(&T)", {}},
+    {MenuRow::Item, "別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
+    {MenuRow::Separator, nullptr, {}},
+    {MenuRow::Item, "問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle},
+
     {MenuRow::Popup, "ﾍﾙﾌﾟ(&H)", {}},
     {MenuRow::Item, "ﾙｰﾙ説明(&R)", Command::HelpRules},
     {MenuRow::Separator, nullptr, {}},

@@ -29,6 +29,22 @@ const StringEntry kStrings[] = {
     {UiText::PasteFailed, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから読み込めませんでした。"},
     {UiText::ExchangeExportFailed, "他の形式で保存できませんでした。"},
     {UiText::ImageSaveFailed, "画像として保存できませんでした。"},
+    {UiText::CheckRunning, "別解を調べています..."},
+    {UiText::CheckProgress, "%1 通りの場合を調べました"},
+    {UiText::CheckNoSolution, "この問題には解がありません。"},
+    {UiText::CheckUnique, "この問題の解は一つだけです。"},
+    {UiText::CheckUniqueSolvable, "このプログラムで解けます。難易度＝%1"},
+    {UiText::CheckUniqueBeyond, "ただし、このプログラムでは解けません。"},
+    {UiText::GenerateTitle, "問題の自動作成"},
+    {UiText::GenerateWidth, "横(&W):"},
+    {UiText::GenerateHeight, "縦(&H):"},
+    {UiText::GenerateTarget, "難易度(&D):"},
+    {UiText::GenerateAnyStars, "指定しない"},
+    {UiText::GenerateRunning, "問題を作成しています..."},
+    {UiText::GenerateProgress, "%1 回目の試行"},
+    {UiText::GenerateOutOfTries, "指定の難易度の問題を作成できませんでした。"},
+    {UiText::GenerateRefused, "問題を作成できませんでした。\n\n%1"},
+    {UiText::ScoreCaption, "難易度ｽｺｱ＝%1"},
 };
 
 }  // namespace

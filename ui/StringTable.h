@@ -26,6 +26,25 @@ enum class UiText {
     PasteFailed,
     ExchangeExportFailed,
     ImageSaveFailed,
+    // The uniqueness check.
+    CheckRunning,
+    CheckProgress,
+    CheckNoSolution,
+    CheckUnique,
+    CheckUniqueSolvable,
+    CheckUniqueBeyond,
+    // The generator dialog.
+    GenerateTitle,
+    GenerateWidth,
+    GenerateHeight,
+    GenerateTarget,
+    GenerateAnyStars,
+    GenerateRunning,
+    GenerateProgress,
+    GenerateOutOfTries,
+    GenerateRefused,
+    // The score after a solved auto-solve, after the window's caption.
+    ScoreCaption,
 };
 
 QString UiString(UiText id);

@@ -15,6 +15,8 @@
 #include "ui/MainWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/ResourcePaths.h"
+#include "ui/ScoreInTitle.h"
+#include "ui/ToolCommands.h"
 
 namespace tallix {
 namespace {
@@ -67,6 +69,7 @@ void TallixApplication::Start(const std::string& puzzleFile) {
                                                        view->InvalidateAll();
                                                    });
     mainWindow_->SetRoute(view_, this);
+    new ScoreInTitle(*state_, view_, mainWindow_.get());  // owned by the window
 
     if (puzzleFile.empty()) {
         mainWindow_->ShowUntitledPuzzle();
@@ -102,7 +105,8 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
 
 bool TallixApplication::HandleCommand(Command command) {
     return DispatchCommand(*this, kApplicationCommands, command) ||
-           (exchange_ && exchange_->HandleCommand(command));
+           (exchange_ && exchange_->HandleCommand(command)) ||
+           HandleToolCommand(command, *state_, *view_, *mainWindow_);
 }
 
 void TallixApplication::ShowAbout() {

@@ -46,6 +46,10 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
           {"ｻｲｽﾞ指定  (&C)", Command::SizeCustom},
           {"-", {}},
           {"不連続ﾀﾘｯｸｽﾓｰﾄﾞ", Command::NonConsecutive}}},
+        {"ﾂｰﾙ(&T)",
+         {{"別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
+          {"-", {}},
+          {"問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle}}},
         {"ﾍﾙﾌﾟ(&H)",
          {{"ﾙｰﾙ説明(&R)", Command::HelpRules},
           {"-", {}},
@@ -92,7 +96,7 @@ TEST(MainMenu, EveryItemIsEnabledInEveryMode) {
     }
 }
 
-TEST(Accelerators, BindTheFourteenKeysToTheirCommands) {
+TEST(Accelerators, BindTheKeysToTheirCommands) {
     auto running = StartApp();
     std::vector<std::pair<QString, Command>> bound;
     for (QAction* action : running->mainWindow().actions()) {
@@ -107,6 +111,7 @@ TEST(Accelerators, BindTheFourteenKeysToTheirCommands) {
         {"Ctrl+C", Command::Copy},    {"Ctrl+V", Command::Paste},   {"Alt+Backspace", Command::Undo},
         {"Shift+Del", Command::Cut}, {"Ctrl+Ins", Command::Copy}, {"Shift+Ins", Command::Paste},
         {"F6", Command::NextPane},        {"Shift+F6", Command::PreviousPane},
+        {"Ctrl+U", Command::CheckUniqueness}, {"Ctrl+G", Command::GeneratePuzzle},
     };
     EXPECT_EQ(bound, expected);
 }

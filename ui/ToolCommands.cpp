@@ -1,0 +1,31 @@
+#include "ui/ToolCommands.h"
+
+#include "ui/BoardView.h"
+#include "ui/GeneratorDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/UniquenessCheck.h"
+
+namespace tallix {
+
+bool HandleToolCommand(Command command, PuzzleState& state, BoardView& view, MainWindow& window) {
+    switch (command) {
+        case Command::CheckUniqueness:
+            if (CheckUniqueness(state, &window)) {
+                view.InvalidateAll();
+            }
+            return true;
+        case Command::GeneratePuzzle:
+            if (GeneratePuzzleFromDialog(state, &window)) {
+                // A new puzzle with no file yet, as after the new-puzzle command.
+                window.ShowUntitledPuzzle();
+                view.ResetScrollSizes();
+                view.ResizeWindowAtNextPaint();
+                view.InvalidateAll();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tallix
