@@ -12,10 +12,10 @@
 #include "cli/Commands.h"
 #include "cli/GuiApplication.h"
 #include "cli/PuzzleInput.h"
+#include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
 #include "model/SumFile.h"
 #include "platform/files/SafeWrite.h"
-#include "draw/BoardImage.h"
 
 namespace tallix::cli {
 

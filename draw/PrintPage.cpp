@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/RunWalk.h"
 #include "draw/JapaneseFonts.h"
+#include "model/RunWalk.h"
 
 namespace tallix {
 

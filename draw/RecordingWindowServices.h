@@ -10,7 +10,7 @@
 namespace tallix {
 
 class RecordingWindowServices : public WindowServices {
-public:
+  public:
     int scrollX = 0;
     int scrollY = 0;
     bool captured = false;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "model/PuzzleState.h"
 #include "draw/Rect.h"
+#include "model/PuzzleState.h"
 
 namespace tallix::sheet {
 

@@ -7,7 +7,7 @@
 namespace tallix {
 
 class WindowServices {
-public:
+  public:
     virtual ~WindowServices() = default;
 
     virtual void SetCapture() = 0;

@@ -27,7 +27,7 @@ enum class Mode : std::int8_t {
     Creation = 0,     // building the puzzle
     AnswerStart = 1,  // answering, nothing entered yet
     Answering = 2,
-    AutoSolved = 3,   // the analyser has run
+    AutoSolved = 3,  // the analyser has run
 };
 
 // Run directions.

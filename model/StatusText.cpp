@@ -43,7 +43,9 @@ int StarCount(std::int16_t trialRounds) {
     return 5;
 }
 
-const char* StarString(std::int16_t trialRounds) { return kStars[StarCount(trialRounds) - 1]; }
+const char* StarString(std::int16_t trialRounds) {
+    return kStars[StarCount(trialRounds) - 1];
+}
 
 const char* NonConsecutiveLabel(bool on) {
     return on ? "不連続タリックスモード　 " : "　　　　　　　　　　　 　";

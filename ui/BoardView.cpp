@@ -14,8 +14,8 @@
 #include "draw/Canvas.h"
 #include "draw/Layout.h"
 #include "draw/ViewPainter.h"
-#include "model/StatusText.h"
 #include "model/PuzzleFile.h"
+#include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/Interaction.h"
 #include "ui/PrintCommands.h"
@@ -110,9 +110,11 @@ void BoardView::RebuildAtNextPaint(int width, int height) {
 }
 
 void BoardView::ShowLoadProblem(const std::string& reason) {
-    loadProblem_ = reason.empty() ? QString()
-                                  : UiString(UiText::LoadProblemTip).arg(QString::fromLocal8Bit(
-                                        reason.data(), static_cast<int>(reason.size())));
+    loadProblem_ =
+        reason.empty()
+            ? QString()
+            : UiString(UiText::LoadProblemTip)
+                  .arg(QString::fromLocal8Bit(reason.data(), static_cast<int>(reason.size())));
 }
 
 QString BoardView::ToolTipAt(QPoint viewportPoint) const {

@@ -1,7 +1,7 @@
 // The view that shows and edits the board. Its canvas is painted from the puzzle state by
-// PaintView, its mouse presses go to the interaction handlers, and it serves the window requests of both (capture, scroll
-// position, invalidation, window and scroll sizes). It takes the view's commands: the size
-// commands, load, save, text export, the non-consecutive switch and printing.
+// PaintView, its mouse presses go to the interaction handlers, and it serves the window requests of
+// both (capture, scroll position, invalidation, window and scroll sizes). It takes the view's
+// commands: the size commands, load, save, text export, the non-consecutive switch and printing.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "model/PuzzleState.h"
 #include "draw/WindowServices.h"
+#include "model/PuzzleState.h"
 #include "ui/CommandTarget.h"
 #include "ui/Interaction.h"
 

@@ -6,8 +6,8 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "model/ExchangeImport.h"
 #include "draw/BoardImage.h"
+#include "model/ExchangeImport.h"
 
 namespace tallix {
 namespace {

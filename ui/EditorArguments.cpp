@@ -14,8 +14,8 @@ EditorArguments ParseEditorArguments(const std::vector<std::string>& arguments) 
         } else if (option && argument == "--version") {
             parsed.version = true;
         } else if (option) {
-            parsed.problem = "unknown option '" + argument +
-                             "' (put -- before a file name that starts with -)";
+            parsed.problem =
+                "unknown option '" + argument + "' (put -- before a file name that starts with -)";
             return parsed;
         } else if (!parsed.puzzleFile.empty()) {
             parsed.problem = "only one puzzle file can be opened, not also '" + argument + "'";

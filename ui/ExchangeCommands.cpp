@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
 #include "platform/FileDialogs.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
-#include "draw/BoardImage.h"
 #include "ui/ClipboardPuzzle.h"
 #include "ui/StringTable.h"
 

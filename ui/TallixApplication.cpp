@@ -63,11 +63,10 @@ void TallixApplication::Start(const std::string& puzzleFile) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
     BoardView* view = view_;
-    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window,
-                                                   [view]() {
-                                                       view->ResizeWindowAtNextPaint();
-                                                       view->InvalidateAll();
-                                                   });
+    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window, [view]() {
+        view->ResizeWindowAtNextPaint();
+        view->InvalidateAll();
+    });
     mainWindow_->SetRoute(view_, this);
     new ScoreInTitle(*state_, view_, mainWindow_.get());  // owned by the window
 

@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
     const tallix::EditorArguments arguments =
         tallix::ParseEditorArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!arguments.problem.empty()) {
-        std::fprintf(stderr, "tallix: %s\n\n%s", arguments.problem.c_str(),
-                     tallix::EditorUsage());
+        std::fprintf(stderr, "tallix: %s\n\n%s", arguments.problem.c_str(), tallix::EditorUsage());
         return 2;
     }
     if (arguments.help) {

@@ -8,11 +8,11 @@
 
 #include "AppTestSupport.h"
 #include "ui/Command.h"
-#include "ui/TemplateDialog.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DialogTemplates.h"
 #include "ui/HelpDialogs.h"
 #include "ui/SizeDialogs.h"
+#include "ui/TemplateDialog.h"
 
 namespace tallix::test {
 namespace {
@@ -210,9 +210,9 @@ TEST(SizeDialog, StartsOnTheWidthAndTabsThroughTheControlsInTemplateOrder) {
     EXPECT_EQ(focusAtOpen, dialog.control(ControlId::WidthField));
     EXPECT_EQ(selectedAtOpen, QStringLiteral("12"));
     EXPECT_EQ(heightAtOpen, QStringLiteral("14"));
-    const std::vector<QWidget*> expected = {dialog.control(ControlId::WidthField),
-                                            dialog.control(ControlId::HeightField), dialog.control(ControlId::Ok),
-                                            dialog.control(ControlId::Cancel)};
+    const std::vector<QWidget*> expected = {
+        dialog.control(ControlId::WidthField), dialog.control(ControlId::HeightField),
+        dialog.control(ControlId::Ok), dialog.control(ControlId::Cancel)};
     EXPECT_EQ(tabOrder, expected);
     EXPECT_EQ(dialog.boardWidth, 12);  // Cancel reads nothing back
 }

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "AppTestSupport.h"
+#include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
 #include "model/PuzzleFile.h"
-#include "draw/BoardImage.h"
 #include "ui/Command.h"
 #include "ui/StringTable.h"
 

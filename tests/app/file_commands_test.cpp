@@ -221,9 +221,15 @@ TEST(EditorArguments, OneFileAndTheUsualOptions) {
         {{"-"}, "-", false, false, ""},
         {{"--help"}, "", true, false, ""},
         {{"--version"}, "", false, true, ""},
-        {{"-x.sum"}, "", false, false,
+        {{"-x.sum"},
+         "",
+         false,
+         false,
          "unknown option '-x.sum' (put -- before a file name that starts with -)"},
-        {{"a.sum", "b.sum"}, "a.sum", false, false,
+        {{"a.sum", "b.sum"},
+         "a.sum",
+         false,
+         false,
          "only one puzzle file can be opened, not also 'b.sum'"},
     };
     for (const Case& c : cases) {

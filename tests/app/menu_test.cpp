@@ -106,12 +106,22 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         }
     }
     const std::vector<std::pair<QString, Command>> expected = {
-        {"Ctrl+N", Command::NewPuzzle},    {"Ctrl+O", Command::OpenPuzzle},   {"Ctrl+S", Command::SavePuzzle},
-        {"Ctrl+P", Command::Print},    {"Ctrl+Z", Command::Undo},   {"Ctrl+X", Command::Cut},
-        {"Ctrl+C", Command::Copy},    {"Ctrl+V", Command::Paste},   {"Alt+Backspace", Command::Undo},
-        {"Shift+Del", Command::Cut}, {"Ctrl+Ins", Command::Copy}, {"Shift+Ins", Command::Paste},
-        {"F6", Command::NextPane},        {"Shift+F6", Command::PreviousPane},
-        {"Ctrl+U", Command::CheckUniqueness}, {"Ctrl+G", Command::GeneratePuzzle},
+        {"Ctrl+N", Command::NewPuzzle},
+        {"Ctrl+O", Command::OpenPuzzle},
+        {"Ctrl+S", Command::SavePuzzle},
+        {"Ctrl+P", Command::Print},
+        {"Ctrl+Z", Command::Undo},
+        {"Ctrl+X", Command::Cut},
+        {"Ctrl+C", Command::Copy},
+        {"Ctrl+V", Command::Paste},
+        {"Alt+Backspace", Command::Undo},
+        {"Shift+Del", Command::Cut},
+        {"Ctrl+Ins", Command::Copy},
+        {"Shift+Ins", Command::Paste},
+        {"F6", Command::NextPane},
+        {"Shift+F6", Command::PreviousPane},
+        {"Ctrl+U", Command::CheckUniqueness},
+        {"Ctrl+G", Command::GeneratePuzzle},
     };
     EXPECT_EQ(bound, expected);
 }

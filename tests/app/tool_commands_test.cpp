@@ -12,13 +12,13 @@
 #include <cstring>
 
 #include "AppTestSupport.h"
+#include "draw/Layout.h"
 #include "model/StatusText.h"
 #include "model/SumFile.h"
 #include "solver/SolutionCounter.h"
 #include "support/BoardText.h"
 #include "ui/Command.h"
 #include "ui/GeneratorDialog.h"
-#include "draw/Layout.h"
 #include "ui/UniquenessCheck.h"
 
 namespace tallix::test {

@@ -11,8 +11,7 @@ namespace tallix {
 namespace {
 
 TEST(PublishedCounts, EveryPuzzleHasItsKnownCount) {
-    const std::string directory =
-        test::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
+    const std::string directory = test::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
     const auto puzzles = test::ReadPublishedPuzzles(directory);
     if (puzzles.empty()) {
         GTEST_SKIP() << "no corpus at " << directory;

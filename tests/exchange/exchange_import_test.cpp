@@ -8,8 +8,8 @@
 
 #include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
-#include "model/SumFile.h"
 #include "model/FileTestSupport.h"
+#include "model/SumFile.h"
 
 namespace tallix {
 namespace {

@@ -31,7 +31,8 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     }
     const PuzzleState& state = *made.puzzle;
     if (state.width != request.width || state.height != request.height ||
-        state.mode != Mode::AnswerStart || state.nonConsecutive != (request.nonConsecutive ? 1 : 0)) {
+        state.mode != Mode::AnswerStart ||
+        state.nonConsecutive != (request.nonConsecutive ? 1 : 0)) {
         return ::testing::AssertionFailure() << "size, mode or variant switch";
     }
     int white = 0;

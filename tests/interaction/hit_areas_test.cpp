@@ -97,8 +97,10 @@ TEST_F(HitAreaTest, PressesBetweenTheElementsDoNothing) {
                                                                {W + 232, 260},
                                                                {W + 300, 150},
                                                                {100, 10}}) {
-        for (const Mode mode : {Mode::Creation, Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
-            EXPECT_FALSE(Hits(size, mode, x, y)) << x << "," << y << " mode " << static_cast<int>(mode);
+        for (const Mode mode :
+             {Mode::Creation, Mode::AnswerStart, Mode::Answering, Mode::AutoSolved}) {
+            EXPECT_FALSE(Hits(size, mode, x, y))
+                << x << "," << y << " mode " << static_cast<int>(mode);
         }
     }
 }

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <string>
 
-#include "solver/SolverTestSupport.h"
 #include "draw/BoardImage.h"
+#include "solver/SolverTestSupport.h"
 
 namespace tallix {
 namespace {

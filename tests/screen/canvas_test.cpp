@@ -67,8 +67,8 @@ TEST(Canvas, LinesLeaveOutTheirEndPoint) {
         QPainter painter(&image);
         Canvas canvas(painter);
         canvas.SetPen({QColor(0, 0, 0), 1});
-        canvas.DrawLine(5, 5, 15, 5);    // 5..14
-        canvas.DrawLine(15, 5, 15, 0);   // from 15,5 up to 15,1
+        canvas.DrawLine(5, 5, 15, 5);     // 5..14
+        canvas.DrawLine(15, 5, 15, 0);    // from 15,5 up to 15,1
         canvas.DrawLine(20, 20, 25, 25);  // diagonal 20..24
     }
     EXPECT_EQ(CountPixels(image, {0, 5, 15, 6}, kBlack), 10);
@@ -92,7 +92,8 @@ TEST(Canvas, CopiesAreOneToOneWithCopyOrAnd) {
         Canvas canvas(painter);
         canvas.CopyImage(2, 3, source, {0, 0, 4, 2}, RasterOp::kAnd);
         canvas.CopyImage(5, 5, source, {0, 0, 1, 1}, RasterOp::kCopy);
-        canvas.CopyImage(0, 0, source, {2, 0, 6, 2}, RasterOp::kCopy);  // leaves the source: nothing
+        canvas.CopyImage(0, 0, source, {2, 0, 6, 2},
+                         RasterOp::kCopy);  // leaves the source: nothing
         canvas.CopyImage(0, 0, source, {-1, 0, 1, 1}, RasterOp::kCopy);
     }
     EXPECT_EQ(image.pixel(3, 3), 0xFF000000u);  // red AND blue

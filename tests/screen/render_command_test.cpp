@@ -49,7 +49,7 @@ TEST_F(RenderCommand, PaintsAnEmptyBoardAsTheWindowFirstShowsIt) {
     EXPECT_TRUE(test::ShowsSprite(image, 10, 5, sheet::TitleBanner()));
     const Rect button = layout::SwitchButton(240);
     EXPECT_TRUE(test::ShowsSprite(image, button.left, button.top,
-                                     sheet::ButtonPicture(sheet::kToAnswerMode)));
+                                  sheet::ButtonPicture(sheet::kToAnswerMode)));
 }
 
 TEST_F(RenderCommand, SolvesFirstWhenAsked) {
@@ -60,8 +60,8 @@ TEST_F(RenderCommand, SolvesFirstWhenAsked) {
     EXPECT_TRUE(test::ShowsSprite(solved, digit.left, digit.top, sheet::Digit(1)));
     EXPECT_GT(CountPixels(solved, RectAt(200, 30, 80, 20), test::kYellowPixel), 20);  // stars
     const Rect action = layout::ActionButton(8 * 24);
-    EXPECT_TRUE(test::ShowsSprite(solved, action.left, action.top,
-                                     sheet::ButtonPicture(sheet::kClearAll)));
+    EXPECT_TRUE(
+        test::ShowsSprite(solved, action.left, action.top, sheet::ButtonPicture(sheet::kClearAll)));
 
     ASSERT_EQ(RunCli({"render", "--solve", kData + "ambiguous.sum", Path("unsolved.png")}).exitCode,
               0);
@@ -77,8 +77,7 @@ TEST_F(RenderCommand, SolvesFirstWhenAsked) {
 TEST_F(RenderCommand, ShowsTheVariantLabel) {
     ASSERT_EQ(RunCli({"render", "--nonconsecutive", kData + "blocks.sum", Path("nc.png")}).exitCode,
               0);
-    EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), test::kPinkPixel),
-              40);
+    EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), test::kPinkPixel), 40);
 }
 
 TEST_F(RenderCommand, AnUnreadableFileWritesNoPicture) {

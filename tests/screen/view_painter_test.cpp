@@ -290,7 +290,8 @@ TEST_F(ViewPaint, ButtonsAndModeLabelFollowTheMode) {
         EXPECT_TRUE(
             ShowsSprite(image, actionAt.left, actionAt.top, sheet::ButtonPicture(c.actionButton)))
             << static_cast<int>(c.mode);
-        EXPECT_TRUE(ShowsSprite(image, labelAt.left, labelAt.top, c.label)) << static_cast<int>(c.mode);
+        EXPECT_TRUE(ShowsSprite(image, labelAt.left, labelAt.top, c.label))
+            << static_cast<int>(c.mode);
         const Rect title = layout::TitleBanner();
         EXPECT_TRUE(ShowsSprite(image, title.left, title.top, sheet::TitleBanner()));
     }

@@ -215,8 +215,11 @@ int main(int argc, char** argv) {
     }
     const QDir res(arguments[1]);
     const QDir packaging(arguments[2]);
-    bool ok = Save16Colours(ExampleBoard(false), res.filePath(QStringLiteral("rules-example-puzzle.bmp")));
-    ok = Save16Colours(ExampleBoard(true), res.filePath(QStringLiteral("rules-example-solution.bmp"))) && ok;
+    bool ok = Save16Colours(ExampleBoard(false),
+                            res.filePath(QStringLiteral("rules-example-puzzle.bmp")));
+    ok = Save16Colours(ExampleBoard(true),
+                       res.filePath(QStringLiteral("rules-example-solution.bmp"))) &&
+         ok;
     ok = RunExamples().save(res.filePath(QStringLiteral("rules-runs.png"))) && ok;
     ok = Icon(32).save(res.filePath(QStringLiteral("app-icon.png"))) && ok;
     for (int size : {32, 48, 256}) {
