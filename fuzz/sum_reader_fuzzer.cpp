@@ -61,8 +61,8 @@ void CheckTaken(const PuzzleState& s) {
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
     Require(s.paintStage == 1);
-    Require(s.mode == Mode::Creation ? s.selectedNumber >= 3 && s.selectedNumber <= 45
-                                     : s.selectedNumber >= 1 && s.selectedNumber <= 9);
+    Require(s.mode == tallix::Mode::Creation ? s.selectedNumber >= 3 && s.selectedNumber <= 45
+                                             : s.selectedNumber >= 1 && s.selectedNumber <= 9);
     Require(s.historyCount >= 0 && s.historyCount <= tallix::kHistoryCapacity);
     for (int i = 0; i < s.historyCount; ++i) {
         Require(s.onBoard(s.historyColumn[i], s.historyRow[i]));
