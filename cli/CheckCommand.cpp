@@ -119,21 +119,10 @@ int RunCheck(const Arguments& args) {
         return 0;
     }
     std::size_t jobs = DefaultJobs();
-    if (parser.isSet(jobsOption)) {
-        const std::string text = Bytes(parser.value(jobsOption));
-        if (!ParseAtLeastOne(text, kMostJobs, jobs)) {
-            return UsageError("check", "-j needs a whole number of at least 1, not '" + text + "'",
-                              CheckUsage());
-        }
-    }
     std::size_t limit = 2;
-    if (parser.isSet(limitOption)) {
-        const std::string text = Bytes(parser.value(limitOption));
-        if (!ParseAtLeastOne(text, kMostLimit, limit)) {
-            return UsageError("check",
-                              "--limit needs a whole number of at least 1, not '" + text + "'",
-                              CheckUsage());
-        }
+    if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason) ||
+        !ReadCountOption(parser, limitOption, "--limit", kMostLimit, limit, reason)) {
+        return UsageError("check", reason, CheckUsage());
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.empty()) {

@@ -51,6 +51,20 @@ bool ParseAtLeastOne(const std::string& text, std::size_t most, std::size_t& val
     return true;
 }
 
+bool ReadCountOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                     const std::string& spelling, std::size_t most, std::size_t& value,
+                     std::string& reason) {
+    if (!parser.isSet(option)) {
+        return true;
+    }
+    const std::string text = Bytes(parser.value(option));
+    if (ParseAtLeastOne(text, most, value)) {
+        return true;
+    }
+    reason = spelling + " needs a whole number of at least 1, not '" + text + "'";
+    return false;
+}
+
 int UsageError(const std::string& command, const std::string& message, const char* usage) {
     std::fprintf(stderr, "tallix-cli %s: %s\n\n%s", command.c_str(), message.c_str(), usage);
     return 2;

@@ -31,6 +31,13 @@ std::vector<std::string> PositionalBytes(const QCommandLineParser& parser);
 // `most`.
 bool ParseAtLeastOne(const std::string& text, std::size_t most, std::size_t& value);
 
+// Reads an option that takes a whole number of at least 1 into value (left as it is when the
+// option is not given). False, with the reason ("-j needs a whole number of at least 1, not
+// 'x'"), when the text is not such a number; `spelling` is how the reason names the option.
+bool ReadCountOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                     const std::string& spelling, std::size_t most, std::size_t& value,
+                     std::string& reason);
+
 // "tallix-cli COMMAND: message", the usage on standard error, exit status 2.
 int UsageError(const std::string& command, const std::string& message, const char* usage);
 

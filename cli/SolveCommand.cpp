@@ -130,12 +130,8 @@ int RunSolve(const Arguments& args) {
         return 0;
     }
     std::size_t jobs = DefaultJobs();
-    if (parser.isSet(jobsOption)) {
-        const std::string text = Bytes(parser.value(jobsOption));
-        if (!ParseAtLeastOne(text, kMostJobs, jobs)) {
-            return UsageError("solve", "-j needs a whole number of at least 1, not '" + text + "'",
-                              SolveUsage());
-        }
+    if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason)) {
+        return UsageError("solve", reason, SolveUsage());
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.empty()) {
