@@ -23,6 +23,17 @@ bool LineProblems::SizeFails(int columns, int rows, int line, ExchangeRead& fail
     return true;
 }
 
+bool LineProblems::TokenCountFails(const ExchangeLine& line, int columns,
+                                   ExchangeRead& failure) const {
+    if (line.tokens.size() == static_cast<std::size_t>(columns)) {
+        return false;
+    }
+    failure = Fail(ExchangeError::kTokenCount, line.number);
+    failure.problem.expected = columns;
+    failure.problem.count = static_cast<int>(line.tokens.size());
+    return true;
+}
+
 bool LineProblems::ReadClue(std::string_view token, bool emptyIsNone, int line, int index,
                             int& clue, ExchangeRead& failure) const {
     if (token.empty() && emptyIsNone) {

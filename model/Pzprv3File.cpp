@@ -61,10 +61,7 @@ ExchangeRead ReadPzprv3(std::string_view text) {
     read.puzzle = ExchangePuzzle(columns, rows);
     for (int y = 0; y < rows; ++y) {
         const ExchangeLine& line = lines[static_cast<std::size_t>(4 + y)];
-        if (line.tokens.size() != static_cast<std::size_t>(columns)) {
-            failure = problems.Fail(ExchangeError::kTokenCount, line.number);
-            failure.problem.expected = columns;
-            failure.problem.count = static_cast<int>(line.tokens.size());
+        if (problems.TokenCountFails(line, columns, failure)) {
             return failure;
         }
         for (int x = 0; x < columns; ++x) {
