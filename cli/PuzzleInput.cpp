@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/ExchangeImport.h"
+#include "model/PuzzLinkUrl.h"
 #include "model/PuzzleFile.h"
 #include "platform/files/FileBytes.h"
 
@@ -103,22 +104,6 @@ std::string NoticeText(const ExchangeNotice& notice) {
     return "";
 }
 
-// A Windows Internet shortcut holds the URL on its "URL=" line; a plain .url file is the URL.
-std::string UrlOfShortcut(const std::string& text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (text.compare(start, 4, "URL=") == 0) {
-            return text.substr(start + 4, end - start - 4);
-        }
-        start = end + 1;
-    }
-    return text;
-}
-
 std::optional<ExchangeFormat> TextFormat(PuzzleKind kind) {
     switch (kind) {
         case PuzzleKind::kUrl:
@@ -210,7 +195,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
             return Unreadable(error);
         }
         if (*kind == PuzzleKind::kUrl) {
-            text = UrlOfShortcut(text);
+            text = UrlOfUrlFile(text);
         }
     }
     std::optional<ExchangeFormat> format = TextFormat(*kind);

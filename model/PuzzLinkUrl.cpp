@@ -1,5 +1,7 @@
 #include "model/PuzzLinkUrl.h"
 
+#include <algorithm>
+
 #include "model/ExchangeLines.h"
 
 namespace tallix {
@@ -283,6 +285,17 @@ std::string WritePuzzLinkUrl(const ExchangePuzzle& puzzle) {
         url += '/';
     }
     return url;
+}
+
+std::string UrlOfUrlFile(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (text.compare(start, 4, "URL=") == 0) {
+            return std::string(text.substr(start + 4, end - start - 4));
+        }
+        start = end + 1;
+    }
+    return std::string(text);
 }
 
 }  // namespace tallix

@@ -21,4 +21,8 @@ ExchangeRead ReadPuzzLinkUrl(std::string_view text);
 // clues of border cells next to a black inner cell have no place in a URL and are left out.
 std::string WritePuzzLinkUrl(const ExchangePuzzle& puzzle);
 
+// The URL a .url file holds: the text after "URL=" on that line of a Windows Internet shortcut,
+// else the whole text (a plain .url file is the URL itself).
+std::string UrlOfUrlFile(std::string_view text);
+
 }  // namespace tallix

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <string>
 
 #include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
+#include "model/PuzzLinkUrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
@@ -55,18 +55,6 @@ QString Suffix(const QString& path) {
     return QFileInfo(path).suffix().toLower();
 }
 
-// A Windows Internet shortcut keeps its address on a "URL=" line; a plain .url file is the URL.
-std::string UrlOfShortcut(const std::string& text) {
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        if (text.compare(start, 4, "URL=") == 0) {
-            return text.substr(start + 4, end - start - 4);
-        }
-        start = end + 1;
-    }
-    return text;
-}
-
 }  // namespace
 
 ExchangeCommands::ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
@@ -91,7 +79,7 @@ void ExchangeCommands::ImportPuzzle() {
         return;
     }
     if (Suffix(path) == QStringLiteral("url")) {
-        text = UrlOfShortcut(text);
+        text = UrlOfUrlFile(text);
     }
     TakeImport(ImportExchangeText(text, state_), UiText::ImportFailed, path);
 }

@@ -7,11 +7,10 @@
 
 #include "exchange/ExchangeTestSupport.h"
 #include "model/PuzzLinkUrl.h"
+#include "support/PublishedCorpus.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::Grid;
 
 // The web editor's own sample and an independent codec's test puzzle (absent clue as `-`).
 const char* const kSampleBody = "5/5/48la0.na0lh3l0Bn.0cl.c4a3";
@@ -74,19 +73,38 @@ TEST(PuzzLinkUrl, LongRunsSplitAtSixteenAndABodyEndingInADashGetsASlash) {
     EXPECT_EQ(Decoded(written), edges);
 }
 
+TEST(UrlFile, HoldsTheUrlItselfOrOnTheShortcutsUrlLine) {
+    const struct {
+        std::string file;
+        std::string url;
+    } cases[] = {
+        {"https://puzz.link/p?kakuro/1/1/k\r\n", "https://puzz.link/p?kakuro/1/1/k\r\n"},
+        {"[InternetShortcut]\r\nURL=https://puzz.link/p?kakuro/1/1/k\r\n",
+         "https://puzz.link/p?kakuro/1/1/k"},
+        {"[InternetShortcut]\nIDList=\nURL=kakuro/2/2/k\nHotKey=0\n", "kakuro/2/2/k"},
+        {"[InternetShortcut]\rURL=kakuro/1/1/k", "kakuro/1/1/k"},
+        {"URL=", ""},
+        {" URL=kakuro/1/1/k", " URL=kakuro/1/1/k"},  // only at the start of a line
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UrlOfUrlFile(c.file), c.url) << c.file;
+    }
+}
+
 TEST(PuzzLinkUrl, RealUrlsOfTheCorpusDecodeAsGivenAndSurviveRewriting) {
-    const std::string corpus = test::ExternalCorpus();
+    const std::string corpus = CorpusDirectory();
     if (corpus.empty()) {
         GTEST_SKIP() << "no shared corpus beside the project";
     }
-    const auto records = test::ReadCorpusFile(corpus + "/puzzlink-urls/puzzlink_urls.json");
+    const auto records = ReadCorpusRecords(corpus + "/puzzlink-urls/puzzlink_urls.json");
     ASSERT_EQ(records.size(), 4u);
     for (const auto& record : records) {
-        const ExchangePuzzle decoded = Decoded(test::Field(record, "url"));
-        EXPECT_EQ(decoded, Grid(test::Field(record, "problem"))) << record.key;
+        const ExchangePuzzle decoded = Decoded(record.Field("url"));
+        EXPECT_EQ(decoded, Grid(record.Field("problem"))) << record.key;
         EXPECT_EQ(Decoded(WritePuzzLinkUrl(decoded)), decoded) << record.key;
     }
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test
