@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "counter/PublishedCorpus.h"
 #include "solver/CounterBoard.h"
 #include "solver/SolutionCounter.h"
+#include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
 
 namespace {

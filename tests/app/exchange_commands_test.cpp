@@ -9,13 +9,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <cstring>
 #include <string>
 
 #include "AppTestSupport.h"
 #include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
 #include "model/PuzzleFile.h"
+#include "support/SameState.h"
 #include "ui/Command.h"
 #include "ui/StringTable.h"
 
@@ -40,11 +40,6 @@ void MakeOldPuzzle(PuzzleState& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(1, 1).setDigit(3);
     state.mode = Mode::Answering;
-}
-
-bool SameState(const PuzzleState& a, const PuzzleState& b) {
-    return a.mode == b.mode && a.width == b.width && a.height == b.height &&
-           std::memcmp(a.grid, b.grid, sizeof(a.grid)) == 0;
 }
 
 void WriteFile(const QString& path, const std::string& bytes) {
@@ -191,7 +186,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
         running->mainWindow().RouteCommand(Command::ImportPuzzle);
         PaintAndSettle(*running);
 
-        EXPECT_TRUE(SameState(*before, running->state()));
+        EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
         ASSERT_EQ(running->dialogs.errors.size(), 2u);
         EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::PasteFailed)));
         EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImportFailed)));
@@ -208,7 +203,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     running->mainWindow().RouteCommand(Command::Paste);
     running->dialogs.paths = {folder.filePath("missing.txt")};
     running->mainWindow().RouteCommand(Command::ImportPuzzle);
-    EXPECT_TRUE(SameState(*before, running->state()));
+    EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
     ASSERT_EQ(running->dialogs.errors.size(), 2u);
     EXPECT_TRUE(running->dialogs.errors[1].contains(QStringLiteral("missing.txt")));
 }
@@ -241,7 +236,7 @@ TEST(ExchangeCommands, AFailedWriteNamesTheFileAndKeepsThePuzzle) {
     running->dialogs.paths = {missing + "/out.url", missing + "/out.png"};
     running->mainWindow().RouteCommand(Command::ExportPuzzle);
     running->mainWindow().RouteCommand(Command::SaveImage);
-    EXPECT_TRUE(SameState(*before, running->state()));
+    EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
     ASSERT_EQ(running->dialogs.errors.size(), 2u);
     EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::ExchangeExportFailed)));
     EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImageSaveFailed)));

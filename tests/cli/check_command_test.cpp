@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "cli/CliFiles.h"
+#include "support/CliRun.h"
 
-namespace tallix::clitest {
+namespace tallix::test {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -106,4 +107,4 @@ TEST_F(CheckCommand, RefusesBadUsageWithTwo) {
 }
 
 }  // namespace
-}  // namespace tallix::clitest
+}  // namespace tallix::test

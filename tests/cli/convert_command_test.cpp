@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "cli/CliFiles.h"
+#include "support/CliRun.h"
 
-namespace tallix::clitest {
+namespace tallix::test {
 namespace {
 
 // The example of the rules dialog on a 5 x 5 board, in the corpus' grid text.
@@ -142,4 +143,4 @@ TEST_F(ConvertCommand, RefusesBadUsageWithTwo) {
 }
 
 }  // namespace
-}  // namespace tallix::clitest
+}  // namespace tallix::test

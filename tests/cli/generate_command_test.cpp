@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "cli/CliFiles.h"
+#include "support/CliRun.h"
 
-namespace tallix::clitest {
+namespace tallix::test {
 namespace {
 
 class GenerateCommand : public ::testing::Test {
@@ -112,4 +113,4 @@ TEST_F(GenerateCommand, NamesAnOutputItCannotWrite) {
 }
 
 }  // namespace
-}  // namespace tallix::clitest
+}  // namespace tallix::test

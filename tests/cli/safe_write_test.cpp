@@ -15,9 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "cli_run.h"
+#include "cli/CliFiles.h"
+#include "support/CliRun.h"
 
-namespace tallix::clitest {
+namespace tallix::test {
 namespace {
 
 const std::string kPuzzle = TALLIX_TEST_DATA "/print/solved-12x12.sum";
@@ -264,4 +265,4 @@ TEST(SolveOutput, AnUnwritableStandardOutputIsAnError) {
 }
 
 }  // namespace
-}  // namespace tallix::clitest
+}  // namespace tallix::test

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "support/CliRun.h"
 
-namespace tallix::clitest {
+namespace tallix::test {
 namespace {
 
 TEST(Usage, EveryMistakeIsNamedBeforeTheUsage) {
@@ -47,4 +47,4 @@ TEST(Usage, VersionIsTheProjectsVersion) {
 }
 
 }  // namespace
-}  // namespace tallix::clitest
+}  // namespace tallix::test

@@ -4,17 +4,16 @@
 
 #include <cstring>
 
-#include "counter/PublishedCorpus.h"
 #include "solver/SolutionCounter.h"
+#include "support/PublishedCorpus.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 TEST(PublishedCounts, EveryPuzzleHasItsKnownCount) {
-    const std::string directory = test::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
-    const auto puzzles = test::ReadPublishedPuzzles(directory);
+    const auto puzzles = ReadPublishedPuzzles(CorpusDirectory());
     if (puzzles.empty()) {
-        GTEST_SKIP() << "no corpus at " << directory;
+        GTEST_SKIP() << "no shared corpus beside the project";
     }
     EXPECT_EQ(puzzles.size(),
               1005u);  // 995 janko puzzles fit the board, 11 of them turned; 10 nikoli
@@ -35,4 +34,4 @@ TEST(PublishedCounts, EveryPuzzleHasItsKnownCount) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -11,10 +11,8 @@
 #include "solver/SolutionCounter.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
 
 // Counts by trying every digit in every white cell in board order, checking each run once it is
 // full; slow but plainly right on small boards.
@@ -337,4 +335,4 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

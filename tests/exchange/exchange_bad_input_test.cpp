@@ -9,7 +9,7 @@
 #include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 constexpr auto kUrl = ExchangeFormat::kPuzzLinkUrl;
@@ -109,4 +109,4 @@ TEST(ExchangeBadInput, LineEndingsAndByteOrderMarkDoNotMatter) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

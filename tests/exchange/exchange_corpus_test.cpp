@@ -8,8 +8,9 @@
 #include "exchange/ExchangeTestSupport.h"
 #include "model/ExchangeImport.h"
 #include "model/SumFile.h"
+#include "support/PublishedCorpus.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 // Imports text and passes the new board through its .sum bytes.
@@ -27,7 +28,7 @@ std::unique_ptr<PuzzleState> ThroughSumFile(const std::string& text, ExchangeFor
 }
 
 TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
-    const std::string corpus = test::ExternalCorpus();
+    const std::string corpus = CorpusDirectory();
     if (corpus.empty()) {
         GTEST_SKIP() << "no shared corpus beside the project";
     }
@@ -39,8 +40,8 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
     for (const char* file :
          {"/janko-puzzlekit/Kakuro_dataset.json", "/gecode-nikoli/nikoli_gecode.json",
           "/puzzlink-urls/puzzlink_urls.json"}) {
-        for (const auto& record : test::ReadCorpusFile(corpus + file)) {
-            const std::string grid = test::Field(record, "problem");
+        for (const auto& record : ReadCorpusRecords(corpus + file)) {
+            const std::string grid = record.Field("problem");
             const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);
             if (!read.ok) {
                 EXPECT_EQ(read.problem.code, ExchangeError::kTooLarge) << record.key;
@@ -75,4 +76,4 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -10,21 +10,28 @@
 #include "model/ExchangeImport.h"
 #include "model/FileTestSupport.h"
 #include "model/SumFile.h"
+#include "support/BoardText.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::Grid;
 
 // The puzzle on screen: another size, a digit and a clue of its own.
 const PuzzleState& Current() {
     static const PuzzleState state = [] {
         PuzzleState s;
-        s.width = 8;
-        s.height = 11;
-        ClearBoard(s);
-        s.cell(2, 3).setDigit(4);
-        s.cell(0, 1).setAcrossClue(17);
+        DrawBoard(s, {
+                         "#   # # # # # # #",
+                         "\\17 . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . 4 . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                         "#   . . . . . . .",
+                     });
         return s;
     }();
     return state;
@@ -37,17 +44,13 @@ TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
 
     // By hand: a 5 x 5 board, the top inner row white, the rest black.
     auto board = std::make_unique<PuzzleState>();
-    board->width = 5;
-    board->height = 5;
-    ClearBoard(*board);
-    for (int x = 0; x < 5; ++x) {
-        for (int y = 2; y < 5; ++y) {
-            board->cell(x, y).setContent(kBlack);
-        }
-    }
-    board->cell(0, 1).setAcrossClue(10);
-    board->cell(1, 1).setDigit(1);
-    board->cell(2, 1).setDigit(2);
+    DrawBoard(*board, {
+                          "#   # # # #",
+                          "\\10 1 2 . .",
+                          "#   # # # #",
+                          "#   # # # #",
+                          "#   # # # #",
+                      });
     auto loaded = std::make_unique<PuzzleState>(Current());
     ASSERT_TRUE(ReadSumFile(*loaded, SumFileBytes(*board), "board.sum").ok);
     test::ExpectSameState(*result.state, *loaded);
@@ -112,4 +115,4 @@ TEST(ExchangeImport, DetectsTheFormatOfAText) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

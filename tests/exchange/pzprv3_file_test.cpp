@@ -8,7 +8,7 @@
 #include "model/PuzzLinkUrl.h"
 #include "model/Pzprv3File.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 // The sample file of the web editor's tests (older `0` for no clue), with its answer.
@@ -75,4 +75,4 @@ TEST(Pzprv3File, WrittenFileIsTheEditorsLayoutAndReadsBack) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

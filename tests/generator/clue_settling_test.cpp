@@ -8,7 +8,7 @@
 #include "generator/GridPlan.h"
 #include "solver/SolutionCounter.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 // A filled plan of the given size, or false when the pattern or fill gave up.
@@ -67,4 +67,4 @@ TEST(ClueSettling, TheEstimateAfterAChangeNeverSettlesLess) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

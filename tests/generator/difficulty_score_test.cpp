@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "generator/CorpusPuzzles.h"
 #include "solver/AutoSolve.h"
 #include "solver/DifficultyScore.h"
+#include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 int Total(const RuleTally& t) {
@@ -74,9 +74,9 @@ TEST(DifficultyScore, StopsWhenCancelled) {
 // Prints the spread over the fifths of the score range and the labelled puzzles' scores, the
 // figures the rating is judged by.
 TEST(DifficultyScore, SpreadsThePublishedPuzzlesAndOrdersTheLabelledOnes) {
-    const auto puzzles = test::ReadCorpus();
+    const auto puzzles = ReadPublishedPuzzles(CorpusDirectory());
     if (puzzles.empty()) {
-        GTEST_SKIP() << "no corpus at " << test::CorpusDir();
+        GTEST_SKIP() << "no shared corpus beside the project";
     }
     std::vector<double> scores;
     std::map<std::string, std::vector<double>> labelled;
@@ -117,4 +117,4 @@ TEST(DifficultyScore, SpreadsThePublishedPuzzlesAndOrdersTheLabelledOnes) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

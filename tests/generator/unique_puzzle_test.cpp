@@ -12,7 +12,7 @@
 #include "solver/AutoSolve.h"
 #include "solver/SolutionCounter.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
@@ -216,4 +216,4 @@ TEST(UniquePuzzle, GivesUpWhenTheTargetIsOutOfReach) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

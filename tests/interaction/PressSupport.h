@@ -16,21 +16,14 @@
 #include "support/SameState.h"
 #include "ui/Interaction.h"
 
-namespace tallix {
+namespace tallix::test {
 // Rectangles print as corner pairs in failure messages.
 inline void PrintTo(const Rect& r, std::ostream* out) {
     *out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
 }
-}  // namespace tallix
+}  // namespace tallix::test
 
 namespace tallix::test {
-
-// The empty board of the given size, as the size commands leave it.
-inline void EmptyBoard(PuzzleState& state, int width, int height) {
-    state.width = static_cast<std::int8_t>(width);
-    state.height = static_cast<std::int8_t>(height);
-    ClearBoard(state);
-}
 
 class PressTest : public ::testing::Test {
   protected:

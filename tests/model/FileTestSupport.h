@@ -1,5 +1,5 @@
-// Helpers for the file tests: a scratch folder, whole-file reads and writes, the fixtures, and
-// a field-by-field comparison of two puzzle states.
+// Helpers for the file tests: a scratch folder, whole-file reads and writes, the fixtures, boards
+// as the editor shows them, and the state comparer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 #include "support/SameState.h"
 
 namespace tallix::test {
@@ -45,11 +47,17 @@ inline bool FileExists(const std::string& path) {
 }
 
 // An empty board as the editor shows it after its first paint.
-inline PuzzleState EmptyBoard(int width = 10, int height = 10) {
+inline PuzzleState ShownBoard(int width = 10, int height = 10) {
     PuzzleState state;
-    state.width = static_cast<std::int8_t>(width);
-    state.height = static_cast<std::int8_t>(height);
-    ClearBoard(state);
+    EmptyBoard(state, width, height);
+    state.paintStage = 2;
+    return state;
+}
+
+// A board drawn as text (support/BoardText.h), as the editor shows it after its first paint.
+inline PuzzleState ShownBoard(const std::vector<std::string>& rows) {
+    PuzzleState state;
+    DrawBoard(state, rows);
     state.paintStage = 2;
     return state;
 }

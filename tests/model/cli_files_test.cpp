@@ -1,8 +1,6 @@
 // tallix-cli new and export, run as a separate process.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -10,43 +8,21 @@
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 #include "model/TextExport.h"
+#include "support/CliRun.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    QStringList list;
-    for (const std::string& arg : args) {
-        list << QString::fromStdString(arg);
-    }
-    QProcess process;
-    process.start(TALLIX_CLI_PATH, list);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
 
 TEST(CliNew, WritesTheEmptyBoardOfTheGivenSize) {
     test::ScratchDir dir;
     const std::string plain = dir.path("plain.sum");
     ASSERT_EQ(RunCli({"new", plain}).exitCode, 0);
-    EXPECT_EQ(test::ReadBytes(plain), SumFileBytes(EmptyBoard()));
+    EXPECT_EQ(test::ReadBytes(plain), SumFileBytes(ShownBoard()));
     EXPECT_EQ(test::ReadBytes(plain).size(), 1928u);
 
     const std::string sized = dir.path("sized.sum");
     ASSERT_EQ(RunCli({"new", "--height", "35", "--width", "5", sized}).exitCode, 0);
-    EXPECT_EQ(test::ReadBytes(sized), SumFileBytes(EmptyBoard(5, 35)));
+    EXPECT_EQ(test::ReadBytes(sized), SumFileBytes(ShownBoard(5, 35)));
 }
 
 TEST(CliNew, BadUsageWritesNothing) {
@@ -100,7 +76,7 @@ TEST(CliExport, ExportsALoadedFile) {
 TEST(CliExport, AnUnreadableFileIsNamedAndNothingIsWritten) {
     test::ScratchDir dir;
     const std::string cut = dir.path("cut.sum");
-    test::WriteBytes(cut, SumFileBytes(EmptyBoard()).substr(0, 500));
+    test::WriteBytes(cut, SumFileBytes(ShownBoard()).substr(0, 500));
     const std::string missing = dir.path("missing.sum");
     const std::string out = dir.path("out.txt");
     const struct {
@@ -119,4 +95,4 @@ TEST(CliExport, AnUnreadableFileIsNamedAndNothingIsWritten) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

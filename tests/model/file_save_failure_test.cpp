@@ -13,10 +13,8 @@
 #include "FileTestSupport.h"
 #include "model/PuzzleFile.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
 
 using Writer = std::function<FileResult(const PuzzleState&, const std::string&)>;
 const struct {
@@ -34,7 +32,7 @@ TEST(FileSaveFailure, AFolderThatDoesNotExist) {
     test::ScratchDir dir;
     const std::string path = dir.path("no-such-folder/puzzle.sum");
     for (const auto& writer : kWriters) {
-        const FileResult result = writer.write(EmptyBoard(), path);
+        const FileResult result = writer.write(ShownBoard(), path);
         EXPECT_FALSE(result.ok) << writer.name;
         EXPECT_EQ(result.error, "cannot write '" + path + "': No such file or directory");
         EXPECT_EQ(FilesIn(dir.root()), 0);
@@ -46,7 +44,7 @@ TEST(FileSaveFailure, ATargetThatIsAFolder) {
     const std::string path = dir.path("folder");
     ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
     for (const auto& writer : kWriters) {
-        const FileResult result = writer.write(EmptyBoard(), path);
+        const FileResult result = writer.write(ShownBoard(), path);
         EXPECT_FALSE(result.ok) << writer.name;
         EXPECT_EQ(result.error, "cannot write '" + path + "': Is a directory");
         EXPECT_EQ(FilesIn(dir.root()), 1);  // the folder, and no temporary file
@@ -67,7 +65,7 @@ TEST(FileSaveFailure, AWriteThatFailsHalfWayKeepsTheOldFile) {
         rlimit small = saved;
         small.rlim_cur = 1000;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const FileResult result = writer.write(EmptyBoard(), path);
+        const FileResult result = writer.write(ShownBoard(), path);
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
         EXPECT_FALSE(result.ok) << writer.name;
@@ -85,7 +83,7 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
     const std::string path = dir.path("puzzle.sum");
     ASSERT_EQ(::chmod(dir.root().c_str(), 0555), 0);
     for (const auto& writer : kWriters) {
-        const FileResult result = writer.write(EmptyBoard(), path);
+        const FileResult result = writer.write(ShownBoard(), path);
         EXPECT_EQ(result.error, "cannot write '" + path + "': Permission denied") << writer.name;
         EXPECT_FALSE(test::FileExists(path));
     }
@@ -95,7 +93,7 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
 TEST(FileSaveFailure, ASizeTheProgramCannotHoldIsNotWritten) {
     test::ScratchDir dir;
     const std::string path = dir.path("wide.sum");
-    PuzzleState state = EmptyBoard();
+    PuzzleState state = ShownBoard();
     state.width = 30;
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(state, path);
@@ -109,7 +107,7 @@ TEST(FileSave, ReplacingAFileKeepsItsPermissions) {
     const std::string path = dir.path("shared.sum");
     test::WriteBytes(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(SavePuzzle(EmptyBoard(), path).ok);
+    ASSERT_TRUE(SavePuzzle(ShownBoard(), path).ok);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -118,4 +116,4 @@ TEST(FileSave, ReplacingAFileKeepsItsPermissions) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -7,7 +7,7 @@
 #include "model/PuzzleState.h"
 #include "model/StatusText.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 int CountWhite(const PuzzleState& state) {
@@ -147,4 +147,4 @@ TEST(StatusText, StarsFollowTrialRounds) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -7,10 +7,8 @@
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
 
 const std::string kCrLf = "\r\n";
 
@@ -32,7 +30,7 @@ std::string EmptyTenByTenFile() {
 TEST(SumFileBytes, EmptyTenByTenBoardIs1928Bytes) {
     test::ScratchDir dir;
     const std::string path = dir.path("empty.sum");
-    ASSERT_TRUE(SavePuzzle(EmptyBoard(), path).ok);
+    ASSERT_TRUE(SavePuzzle(ShownBoard(), path).ok);
     const std::string bytes = test::ReadBytes(path);
     EXPECT_EQ(bytes.size(), 1928u);
     EXPECT_EQ(bytes, EmptyTenByTenFile());
@@ -50,7 +48,7 @@ TEST(SumFileBytes, RawHeaderBytesOnlyTranslateALineFeed) {
         {5, 35, "\x05\x23"},
     };
     for (const auto& c : cases) {
-        const std::string bytes = SumFileBytes(EmptyBoard(c.width, c.height));
+        const std::string bytes = SumFileBytes(ShownBoard(c.width, c.height));
         EXPECT_EQ(bytes.substr(2, c.sizeBytes.size()), c.sizeBytes) << c.width << "x" << c.height;
         const std::size_t newlines = c.sizeBytes.size() - 2;  // each stored as a pair
         EXPECT_EQ(bytes.size(), 922u + 10u * c.width * c.height + 4 + newlines);
@@ -63,7 +61,7 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
         const char* stored;
     } cases[] = {{0, "00"}, {9, "09"}, {99, "0\x93"}, {123, "1G"}, {300, "30"}};
     for (const auto& c : cases) {
-        PuzzleState state = EmptyBoard();
+        PuzzleState state = ShownBoard();
         state.mode = Mode::Answering;
         state.selectedNumber = 5;
         state.historyCount = static_cast<std::int16_t>(c.count);
@@ -74,11 +72,13 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
 }
 
 TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
-    PuzzleState state = EmptyBoard(5, 5);
-    state.grid[1][1].setDigit(1);
-    state.grid[1][2].setDigit(9);
-    state.grid[2][0].setDownClue(45);
-    state.grid[0][3].setAcrossClue(3);
+    PuzzleState state = ShownBoard({
+        "# # 45\\ # #",
+        "# 1 . . .",
+        "# 9 . . .",
+        "\\3 . . . .",
+        "# . . . .",
+    });
     std::memcpy(state.comboMask, "9000000001", 10);
     state.historyColumn[299] = 4;
     state.historyRow[299] = 3;
@@ -98,4 +98,4 @@ TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

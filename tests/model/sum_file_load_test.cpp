@@ -8,12 +8,8 @@
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
-using test::ExpectSameState;
-using test::FixturePath;
 
 PuzzleState Loaded(const std::string& path) {
     PuzzleState state;
@@ -77,7 +73,7 @@ TEST(SumFileLoad, HeightTwentySixLoadsBack) {
 
 // A puzzle with something in every stored field, in the given mode.
 PuzzleState BusyPuzzle(Mode mode, int width, int height, int historyCount) {
-    PuzzleState state = EmptyBoard(width, height);
+    PuzzleState state = ShownBoard(width, height);
     state.mode = mode;
     state.selectedNumber = mode == Mode::Creation ? 45 : 9;
     state.status = static_cast<std::int8_t>(mode == Mode::AutoSolved ? 7 : static_cast<int>(mode));
@@ -120,7 +116,7 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
         EXPECT_NE(bytes.find("\r\r\n"), std::string::npos);
         EXPECT_NE(bytes.find("\r0"), std::string::npos);
 
-        PuzzleState loaded = EmptyBoard(7, 7);
+        PuzzleState loaded = ShownBoard(7, 7);
         ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << static_cast<int>(c.mode);
         PuzzleState expected = original;
         expected.paintStage = 1;
@@ -132,7 +128,7 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
 }
 
 TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
-    PuzzleState state = EmptyBoard(25, 35);
+    PuzzleState state = ShownBoard(25, 35);
     state.grid[20][20].setDigit(5);
     state.grid[20][20].bytes[3] = 1;
     state.grid[2][2].bytes[10] = 6;  // never stored
@@ -152,7 +148,7 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
 }
 
 TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
-    PuzzleState odd = EmptyBoard();
+    PuzzleState odd = ShownBoard();
     odd.grid[3][3].setContent(37);    // no such cell kind
     odd.grid[0][4].setAcrossClue(2);  // below the smallest sum
     odd.grid[0][5].setAcrossClue(99);
@@ -172,8 +168,15 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
 // 0 would otherwise rebuild the board and lose the puzzle at the next paint).
 TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
     for (const std::int8_t storedStage : {std::int8_t{0}, std::int8_t{2}}) {
-        PuzzleState saved = EmptyBoard(6, 7);
-        saved.grid[0][1].setAcrossClue(9);
+        PuzzleState saved = ShownBoard({
+            "# # # # # #",
+            "\\9 . . . . .",
+            "# . . . . .",
+            "# . . . . .",
+            "# . . . . .",
+            "# . . . . .",
+            "# . . . . .",
+        });
         saved.status = 3;
         saved.paintStage = storedStage;
         PuzzleState state;
@@ -186,11 +189,11 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
 }
 
 TEST(SumFileLoad, TheFourLineFeedsAtTheEndAreNotNeeded) {
-    std::string bytes = SumFileBytes(EmptyBoard());
+    std::string bytes = SumFileBytes(ShownBoard());
     bytes.resize(bytes.size() - 8);
     PuzzleState state;
     EXPECT_TRUE(ReadSumFile(state, bytes, "short.sum").ok);
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -9,21 +9,25 @@
 #include "model/PuzzleFile.h"
 #include "model/SumFile.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
-using test::ExpectSameState;
 
 // The puzzle on screen before each failed load: nothing like the files read.
 PuzzleState OnScreen() {
-    PuzzleState state = EmptyBoard(7, 9);
+    PuzzleState state = ShownBoard({
+        "# # # # # # #",
+        "# . . . . . .",
+        "\\11 . . . . . .",
+        "# . 8 . . . .",
+        "# . . . . . .",
+        "# . . . . . .",
+        "# . . . . . .",
+        "# . . . . . .",
+        "# . . . . . .",
+    });
     state.mode = Mode::Answering;
     state.selectedNumber = 4;
     state.historyCount = 2;
-    state.grid[2][3].setDigit(8);
-    state.grid[0][2].setAcrossClue(11);
-    state.paintStage = 2;
     state.trialRounds = 3;
     return state;
 }
@@ -35,11 +39,21 @@ void ExpectRefused(const PuzzleState& before, const PuzzleState& after) {
 }
 
 TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
-    PuzzleState full = EmptyBoard();
+    PuzzleState full = ShownBoard({
+        "# # # # # # # # # #",
+        "# 3 . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+        "# . . . . . . . . .",
+    });
     full.mode = Mode::Answering;
     full.selectedNumber = 6;
     full.historyCount = 2;
-    full.grid[1][1].setDigit(3);
     full.historyColumn[0] = 1;
     full.historyRow[0] = 1;
     full.historyColumn[1] = 2;
@@ -96,7 +110,7 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
     };
     const PuzzleState before = OnScreen();
     for (const auto& c : cases) {
-        PuzzleState file = EmptyBoard();
+        PuzzleState file = ShownBoard();
         for (int i = 0; i < kHistoryCapacity; ++i) {
             file.historyColumn[i] = 1;
             file.historyRow[i] = 1;
@@ -111,7 +125,7 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
 }
 
 TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
-    PuzzleState file = EmptyBoard();
+    PuzzleState file = ShownBoard();
     file.mode = Mode::Answering;
     file.selectedNumber = 1;
     file.historyCount = 1;
@@ -151,4 +165,4 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -9,10 +9,8 @@
 #include "model/PuzzleFile.h"
 #include "model/TextExport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::EmptyBoard;
 
 std::string ShiftJisLines(const std::string& utf8) {
     QStringEncoder encoder("Shift_JIS");
@@ -53,7 +51,7 @@ TEST(TextExport, EmptyTenByTenBoard) {
 
     test::ScratchDir dir;
     const std::string path = dir.path("empty.txt");
-    ASSERT_TRUE(ExportText(EmptyBoard(), path).ok);
+    ASSERT_TRUE(ExportText(ShownBoard(), path).ok);
     const std::string bytes = test::ReadBytes(path);
     EXPECT_EQ(bytes, ShiftJisLines(drawing));
     int lines = 0;
@@ -66,14 +64,13 @@ TEST(TextExport, EmptyTenByTenBoard) {
 }
 
 TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
-    PuzzleState state = EmptyBoard(5, 5);
-    state.grid[2][2].setContent(kBlack);
-    state.grid[2][2].setAcrossClue(7);
-    state.grid[2][2].setDownClue(16);
-    state.grid[0][1].setAcrossClue(45);
-    state.grid[3][0].setDownClue(3);
-    state.grid[1][2].setDigit(9);
-    state.grid[3][2].setDigit(1);
+    PuzzleState state = ShownBoard({
+        "# # # 3\\ #",
+        "\\45 . . . .",
+        "# 9 16\\7 1 .",
+        "# . . . .",
+        "# . . . .",
+    });
     state.status = 6;
     const PuzzleState before = state;
 
@@ -102,4 +99,4 @@ TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -4,11 +4,11 @@
 
 #include "platform/files/TextModeStream.h"
 
-namespace tallix::files {
+namespace tallix::test {
 namespace {
 
 std::string DecodeAll(const std::string& disk) {
-    TextModeReader in(disk);
+    files::TextModeReader in(disk);
     std::string logical;
     for (int byte = in.Get(); byte >= 0; byte = in.Get()) {
         logical += static_cast<char>(byte);
@@ -17,9 +17,9 @@ std::string DecodeAll(const std::string& disk) {
 }
 
 TEST(TextModeStream, EncodesEveryLineFeedAsCarriageReturnLineFeed) {
-    EXPECT_EQ(EncodeTextMode(std::string("a\nb\n\n", 5)), "a\r\nb\r\n\r\n");
-    EXPECT_EQ(EncodeTextMode(std::string("\r\x1a\0", 3)), std::string("\r\x1a\0", 3));
-    EXPECT_EQ(EncodeTextMode("\r\n"), "\r\r\n");
+    EXPECT_EQ(files::EncodeTextMode(std::string("a\nb\n\n", 5)), "a\r\nb\r\n\r\n");
+    EXPECT_EQ(files::EncodeTextMode(std::string("\r\x1a\0", 3)), std::string("\r\x1a\0", 3));
+    EXPECT_EQ(files::EncodeTextMode("\r\n"), "\r\r\n");
 }
 
 TEST(TextModeStream, DecodesPairsAndPassesEveryOtherByte) {
@@ -47,11 +47,11 @@ TEST(TextModeStream, EncodeThenDecodeGivesEveryByteSequenceBack) {
         all += '\r';
         all += '\n';
     }
-    EXPECT_EQ(DecodeAll(EncodeTextMode(all)), all);
+    EXPECT_EQ(DecodeAll(files::EncodeTextMode(all)), all);
 }
 
 TEST(TextModeStream, EndOfFileIsMetOnlyByAReadPastTheLastByte) {
-    TextModeReader in("a\r\n");
+    files::TextModeReader in("a\r\n");
     EXPECT_EQ(in.Get(), 'a');
     EXPECT_EQ(in.Get(), '\n');
     EXPECT_FALSE(in.eof());  // every byte read, none tried past the end
@@ -60,11 +60,11 @@ TEST(TextModeStream, EndOfFileIsMetOnlyByAReadPastTheLastByte) {
     EXPECT_EQ(in.Get(), -1);
     EXPECT_TRUE(in.eof());
 
-    TextModeReader empty("");
+    files::TextModeReader empty("");
     EXPECT_FALSE(empty.eof());
     EXPECT_EQ(empty.Get(), -1);
     EXPECT_TRUE(empty.eof());
 }
 
 }  // namespace
-}  // namespace tallix::files
+}  // namespace tallix::test

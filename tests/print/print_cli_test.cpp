@@ -12,24 +12,15 @@
 #include <cmath>
 #include <string>
 
-namespace tallix {
+#include "support/CliRun.h"
+
+namespace tallix::test {
 namespace {
 
 const QString kData = QStringLiteral(TALLIX_TEST_DATA "/print/");
 
-struct CliRun {
-    int exitCode = -1;
-    QString err;
-};
-
 CliRun RunPrint(const QStringList& args) {
-    QProcess process;
-    process.start(TALLIX_CLI_PATH, QStringList{"print"} + args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunCli(CliArguments(QStringList{"print"} + args));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -50,7 +41,7 @@ TEST(CliPrint, WritesAOnePageA4Pdf) {
     QTemporaryDir dir;
     const QString out = dir.filePath("solved.pdf");
     const CliRun run = RunPrint({kData + "solved-12x12.sum", out});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QByteArray pdf = ReadAll(out);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(CountPages(pdf), 1);
@@ -108,7 +99,7 @@ TEST(CliPrint, UnreadableFileIsAnErrorAndWritesNothing) {
     const QString out = dir.filePath("out.pdf");
     const CliRun run = RunPrint({dir.filePath("missing.sum"), out});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("missing.sum")) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromStdString(run.err).contains("missing.sum")) << run.err;
     EXPECT_FALSE(QFile::exists(out));
 }
 
@@ -117,7 +108,7 @@ TEST(CliPrint, UnwritableTargetIsAnErrorAndLeavesNothingBehind) {
     for (const QString& out : {dir.filePath("no/such/folder/out.pdf"), dir.path()}) {
         const CliRun run = RunPrint({kData + "empty-10x10.sum", out});
         EXPECT_EQ(run.exitCode, 1) << out.toStdString();
-        EXPECT_TRUE(run.err.contains(out)) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromStdString(run.err).contains(out)) << run.err;
     }
     EXPECT_TRUE(QDir(dir.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
@@ -132,4 +123,4 @@ TEST(CliPrint, Usage) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

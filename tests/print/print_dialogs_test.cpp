@@ -15,9 +15,10 @@
 #include <memory>
 
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 #include "ui/PrintCommands.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 // Runs answer on the modal dialog that the next exec() opens (polling until it is up).
@@ -33,10 +34,13 @@ void WhenModal(std::function<void(QDialog*)> answer, int triesLeft = 500) {
 
 PuzzleState SmallBoard() {
     PuzzleState state;
-    state.width = 5;
-    state.height = 5;
-    ClearBoard(state);
-    state.cell(1, 1).setDigit(4);
+    DrawBoard(state, {
+                         "# # # # #",
+                         "# 4 . . .",
+                         "# . . . .",
+                         "# . . . .",
+                         "# . . . .",
+                     });
     return state;
 }
 
@@ -120,4 +124,4 @@ TEST(PrintDialogs, TheApplicationKeepsOnePrinter) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -9,8 +9,9 @@
 
 #include "draw/PrintPage.h"
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 const QRgb kPaper = qRgb(128, 128, 160);  // untouched pixels: neither black, white nor green
@@ -59,15 +60,13 @@ int Top(int r) {
 // flags on the empty cell (2, 2), which must not print.
 PuzzleState SampleBoard() {
     PuzzleState state;
-    state.width = 6;
-    state.height = 5;
-    ClearBoard(state);
-    state.cell(1, 0).setDownClue(23);
-    state.cell(0, 1).setAcrossClue(7);
-    state.cell(1, 1).setDigit(5);
-    state.cell(3, 3).setContent(kBlack);
-    state.cell(3, 3).setAcrossClue(16);
-    state.cell(3, 3).setDownClue(45);
+    DrawBoard(state, {
+                         "# 23\\ # # # #",
+                         "\\7 5 . . . .",
+                         "# . . . . .",
+                         "# . . 45\\16 . .",
+                         "# . . . . .",
+                     });
     state.cell(2, 2).setExcluded(3, 1);
     state.cell(2, 2).setExcluded(7, 1);
     state.mode = Mode::AutoSolved;
@@ -183,9 +182,13 @@ TEST(PrintedPage, TitleIsBlackAtTwentyMillimetresLeftAndFifteenDown) {
 
 TEST(PrintedPage, ScalesToTheDeviceResolution) {
     PuzzleState state;
-    state.width = 5;
-    state.height = 5;
-    ClearBoard(state);
+    DrawBoard(state, {
+                         "# # # # #",
+                         "# . . . .",
+                         "# . . . .",
+                         "# . . . .",
+                         "# . . . .",
+                     });
     for (const double dpi : {300.0, 600.0}) {
         const double s = dpi / 254;
         const QImage image = DrawPage(state, dpi, 2000, 2000);
@@ -212,4 +215,4 @@ TEST(PrintedPage, DamagedSizesStayInsideTheGrid) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

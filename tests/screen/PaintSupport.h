@@ -10,6 +10,7 @@
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 
 namespace tallix::test {
 
@@ -44,13 +45,6 @@ inline QImage Paint(PuzzleState& state) {
     RecordingWindowServices window;
     PaintOnto(image, state, window);
     return image;
-}
-
-// A fresh empty board of the given size as the first paint leaves it to be drawn.
-inline void NewBoard(PuzzleState& state, int width = 10, int height = 10) {
-    state.width = static_cast<std::int8_t>(width);
-    state.height = static_cast<std::int8_t>(height);
-    ClearBoard(state);  // paintStage 1: the paint fills the canvas teal first
 }
 
 inline int CountPixels(const QImage& image, const Rect& area, QRgb colour) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "draw/BoardImage.h"
-#include "solver/SolverTestSupport.h"
+#include "support/BoardText.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 std::unique_ptr<PuzzleState> Example() {
@@ -120,4 +120,4 @@ TEST(BoardImage, KeepsWithinTheGrid) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

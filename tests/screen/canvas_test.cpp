@@ -9,10 +9,8 @@
 
 #include "PaintSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::CountPixels;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -159,4 +157,4 @@ TEST(Canvas, OpaqueTextFillsItsCellWithTheBackground) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

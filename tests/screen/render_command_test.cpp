@@ -3,32 +3,20 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "PaintSupport.h"
 #include "draw/Layout.h"
+#include "support/CliRun.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::CountPixels;
 
 const QString kData = QStringLiteral(TALLIX_TEST_DATA "/../screen/data/");
 
-struct CliRun {
-    int exitCode = -1;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(TALLIX_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+// The command line with the paths built here.
+CliRun RunCommand(const QStringList& args) {
+    return RunCli(CliArguments(args));
 }
 
 class RenderCommand : public ::testing::Test {
@@ -38,8 +26,8 @@ class RenderCommand : public ::testing::Test {
 };
 
 TEST_F(RenderCommand, PaintsAnEmptyBoardAsTheWindowFirstShowsIt) {
-    ASSERT_EQ(RunCli({"new", Path("empty.sum")}).exitCode, 0);
-    ASSERT_EQ(RunCli({"render", Path("empty.sum"), Path("empty.png")}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"new", Path("empty.sum")}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"render", Path("empty.sum"), Path("empty.png")}).exitCode, 0);
     const QImage image(Path("empty.png"));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(240 + 320, 340));
@@ -53,7 +41,8 @@ TEST_F(RenderCommand, PaintsAnEmptyBoardAsTheWindowFirstShowsIt) {
 }
 
 TEST_F(RenderCommand, SolvesFirstWhenAsked) {
-    ASSERT_EQ(RunCli({"render", "--solve", kData + "blocks.sum", Path("solved.png")}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"render", "--solve", kData + "blocks.sum", Path("solved.png")}).exitCode,
+              0);
     const QImage solved(Path("solved.png"));
     ASSERT_EQ(solved.size(), QSize(8 * 24 + 320, 340));
     const Rect digit = layout::CellInterior(1, 1);
@@ -63,20 +52,22 @@ TEST_F(RenderCommand, SolvesFirstWhenAsked) {
     EXPECT_TRUE(
         test::ShowsSprite(solved, action.left, action.top, sheet::ButtonPicture(sheet::kClearAll)));
 
-    ASSERT_EQ(RunCli({"render", "--solve", kData + "ambiguous.sum", Path("unsolved.png")}).exitCode,
-              0);
+    ASSERT_EQ(
+        RunCommand({"render", "--solve", kData + "ambiguous.sum", Path("unsolved.png")}).exitCode,
+        0);
     const QImage unsolved(Path("unsolved.png"));
     EXPECT_GT(CountPixels(unsolved, layout::CellInterior(1, 1), test::kRedPixel), 10);
 
     // Without --solve the puzzle shows as stored: answer start, empty cells.
-    ASSERT_EQ(RunCli({"render", kData + "blocks.sum", Path("stored.png")}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"render", kData + "blocks.sum", Path("stored.png")}).exitCode, 0);
     const QImage stored(Path("stored.png"));
     EXPECT_EQ(CountPixels(stored, digit, test::kWhitePixel), 23 * 23);
 }
 
 TEST_F(RenderCommand, ShowsTheVariantLabel) {
-    ASSERT_EQ(RunCli({"render", "--nonconsecutive", kData + "blocks.sum", Path("nc.png")}).exitCode,
-              0);
+    ASSERT_EQ(
+        RunCommand({"render", "--nonconsecutive", kData + "blocks.sum", Path("nc.png")}).exitCode,
+        0);
     EXPECT_GT(CountPixels(QImage(Path("nc.png")), RectAt(140, 13, 150, 13), test::kPinkPixel), 40);
 }
 
@@ -87,14 +78,14 @@ TEST_F(RenderCommand, AnUnreadableFileWritesNoPicture) {
     cut.write(whole.read(300));
     cut.close();
     for (const char* name : {"missing.sum", "cut.sum"}) {
-        const CliRun run = RunCli({"render", Path(name), Path("out.png")});
+        const CliRun run = RunCommand({"render", Path(name), Path("out.png")});
         EXPECT_EQ(run.exitCode, 1) << name;
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(name))) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromStdString(run.err).contains(QString::fromLatin1(name))) << run.err;
         EXPECT_FALSE(QFile::exists(Path("out.png"))) << name;
     }
-    const CliRun run = RunCli({"render", kData + "blocks.sum", Path("no/such/dir/out.png")});
+    const CliRun run = RunCommand({"render", kData + "blocks.sum", Path("no/such/dir/out.png")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("out.png")) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromStdString(run.err).contains("out.png")) << run.err;
 }
 
 TEST_F(RenderCommand, BadUsage) {
@@ -102,11 +93,11 @@ TEST_F(RenderCommand, BadUsage) {
          {QStringList{"render"}, QStringList{"render", kData + "blocks.sum"},
           QStringList{"render", "--fast", kData + "blocks.sum", Path("x.png")},
           QStringList{"render", kData + "blocks.sum", Path("x.png"), Path("y.png")}}) {
-        EXPECT_EQ(RunCli(args).exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(RunCommand(args).exitCode, 2) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(Path("x.png")));
-    EXPECT_EQ(RunCli({"render", "--help"}).exitCode, 0);
+    EXPECT_EQ(RunCommand({"render", "--help"}).exitCode, 0);
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

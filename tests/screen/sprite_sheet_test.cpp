@@ -8,14 +8,9 @@
 #include "PaintSupport.h"
 #include "draw/SpriteSheet.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
-using test::kAquaPixel;
-using test::kBlackPixel;
-using test::kRedPixel;
-using test::kTealPixel;
-using test::kWhitePixel;
 constexpr QRgb kYellowPixel = 0xFFFFFF00;
 constexpr QRgb kBluePixel = 0xFF0000FF;
 
@@ -204,4 +199,4 @@ TEST(SpriteSheet, ButtonsAndLabelsSitOnTeal) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

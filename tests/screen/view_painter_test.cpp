@@ -7,14 +7,12 @@
 #include "draw/Layout.h"
 #include "model/StatusText.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using namespace tallix::test;
 
 class ViewPaint : public ::testing::Test {
   protected:
-    void SetUp() override { NewBoard(state); }
+    void SetUp() override { EmptyBoard(state); }
     QImage PaintNow() { return Paint(state); }
     int W() const { return layout::BoardPixelWidth(state.width); }
 
@@ -56,8 +54,18 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
 }
 
 TEST_F(ViewPaint, AfterALoadOnlyTheWindowAndExtentChange) {
-    state.grid[2][2].setDigit(4);
-    state.paintStage = 1;
+    DrawBoard(state, {
+                         "# # # # # # # # # #",
+                         "# . . . . . . . . .",
+                         "# . 4 . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                     });
     QImage image = BlankCanvas();
     RecordingWindowServices window;
     PaintOnto(image, state, window, /*resizeWindow=*/true);
@@ -97,7 +105,7 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
     for (const int size : {5, 10, 25}) {
         for (const Mode mode : {Mode::Creation, Mode::AnswerStart}) {
             PuzzleState painted;
-            NewBoard(painted, size, size == 25 ? 35 : size);
+            EmptyBoard(painted, size, size == 25 ? 35 : size);
             painted.mode = mode;
             painted.selectedNumber = mode == Mode::Creation ? 3 : 1;
             painted.paintStage = 2;
@@ -119,9 +127,18 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
 }
 
 TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
-    state.grid[3][3].setContent(kBlack);
-    state.grid[4][3].setContent(kBlack);
-    state.grid[3][4].setContent(kBlack);
+    DrawBoard(state, {
+                         "# # # # # # # # # #",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . # # . . . . .",
+                         "# . . # . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                     });
     const QImage image = PaintNow();
     // Between (3,3) and (4,3): the vertical line at x = 50 + 24 * 4, corners included.
     for (int y = 50 + 24 * 3; y <= 50 + 24 * 4; ++y) {
@@ -149,13 +166,19 @@ TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
 }
 
 TEST_F(ViewPaint, CluesSitInTheirCornersAndOddValuesDrawNoGarbage) {
-    state.grid[0][2].setAcrossClue(12);
-    state.grid[0][2].setDownClue(35);
-    state.grid[3][0].setDownClue(45);
-    state.grid[0][3].setAcrossClue(46);   // an empty frame
-    state.grid[0][4].setAcrossClue(100);  // off the sheet
-    state.grid[0][5].setAcrossClue(-7);
-    state.grid[0][6].setDownClue(2);
+    // 46 has an empty frame on the sheet, 100 and -7 lie off it.
+    DrawBoard(state, {
+                         "# # # 45\\ # # # # # #",
+                         "# . . . . . . . . .",
+                         "35\\12 . . . . . . . . .",
+                         "\\46 . . . . . . . . .",
+                         "\\100 . . . . . . . . .",
+                         "\\-7 . . . . . . . . .",
+                         "2\\ . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                     });
     const QImage image = PaintNow();
 
     auto across = layout::AcrossClueCorner(0, 2);
@@ -175,9 +198,19 @@ TEST_F(ViewPaint, CluesSitInTheirCornersAndOddValuesDrawNoGarbage) {
 }
 
 TEST_F(ViewPaint, DigitsAreGreenOnWhite) {
+    DrawBoard(state, {
+                         "# # # # # # # # # #",
+                         "# . . . . . . . . .",
+                         "# . . . . 9 . . . .",
+                         "# . . 5 . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                         "# . . . . . . . . .",
+                     });
     state.mode = Mode::Answering;
-    state.grid[3][3].setDigit(5);
-    state.grid[5][2].setDigit(9);
     const QImage image = PaintNow();
     const Rect five = layout::CellInterior(3, 3);
     EXPECT_TRUE(ShowsSprite(image, five.left, five.top, sheet::Digit(5)));
@@ -470,4 +503,4 @@ TEST_F(ViewPaint, DamagedSizesNeverReadOutsideTheGrid) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -1,5 +1,6 @@
-// Boards for the analyser's tests: built from a few lines of text, or generated and then
-// broken or damaged on purpose.
+// Helpers for the analyser's tests: candidates read and set by digits, the contradiction's place,
+// and generated boards broken or damaged on purpose. Boards drawn as text come from
+// support/BoardText.h, the state comparer from support/SameState.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,57 +8,15 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/PuzzleState.h"
+#include "support/BoardText.h"
 #include "support/PuzzleGenerator.h"
+#include "support/SameState.h"
 
 namespace tallix::test {
-
-// One string per row, cells separated by spaces: "." an empty white cell, "1".."9" a white cell
-// holding that digit, "#" a black cell without clues, "D\A" a black cell with down clue D and
-// across clue A (either may be left out: "16\", "\17"). The board is as wide as the rows.
-inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<PuzzleState>();
-    std::vector<std::vector<std::string>> cells;
-    for (const std::string& row : rows) {
-        std::istringstream in(row);
-        std::vector<std::string> tokens;
-        for (std::string token; in >> token;) {
-            tokens.push_back(token);
-        }
-        cells.push_back(tokens);
-    }
-    state->width = static_cast<std::int8_t>(cells.empty() ? 0 : cells[0].size());
-    state->height = static_cast<std::int8_t>(cells.size());
-    ClearBoard(*state);
-    for (int y = 0; y < state->height && y < kGridRows; ++y) {
-        for (int x = 0; x < static_cast<int>(cells[y].size()) && x < state->width; ++x) {
-            const std::string& token = cells[y][x];
-            Cell& cell = state->grid[x][y];
-            cell = Cell{};
-            if (token == ".") {
-                cell.setContent(kEmptyWhite);
-            } else if (token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
-                cell.setDigit(token[0] - '0');
-            } else {
-                cell.setContent(kBlack);
-                const auto slash = token.find('\\');
-                if (slash != std::string::npos) {
-                    const std::string down = token.substr(0, slash);
-                    const std::string across = token.substr(slash + 1);
-                    cell.setDownClue(static_cast<std::int8_t>(down.empty() ? 0 : std::stoi(down)));
-                    cell.setAcrossClue(
-                        static_cast<std::int8_t>(across.empty() ? 0 : std::stoi(across)));
-                }
-            }
-        }
-    }
-    state->mode = Mode::AnswerStart;
-    return state;
-}
 
 // The candidates of a white cell as a string of digits ("" when none is left).
 inline std::string Candidates(const PuzzleState& state, int x, int y) {
@@ -90,30 +49,6 @@ inline ::testing::AssertionResult ContradictionAt(const PuzzleState& state, int 
            << "status " << int(state.status) << ", error kind " << state.errorKind << " at ("
            << state.errorColumn << ", " << state.errorRow << "); expected status 1, kind " << kind
            << " at (" << column << ", " << row << ")";
-}
-
-// Everything an analysis leaves behind, compared field by field.
-inline ::testing::AssertionResult SameAnalysis(const PuzzleState& a, const PuzzleState& b) {
-    auto differs = [](const char* what) {
-        return ::testing::AssertionFailure() << what << " differs";
-    };
-    if (a.status != b.status)
-        return differs("status");
-    if (a.trialRounds != b.trialRounds)
-        return differs("trialRounds");
-    if (a.errorColumn != b.errorColumn || a.errorRow != b.errorRow || a.errorKind != b.errorKind)
-        return differs("error place");
-    if (a.emptyCount != b.emptyCount)
-        return differs("emptyCount");
-    if (a.sweepChanged != b.sweepChanged)
-        return differs("sweepChanged");
-    if (a.comboImpossible != b.comboImpossible)
-        return differs("comboImpossible");
-    if (std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) != 0)
-        return differs("comboMask");
-    if (std::memcmp(a.grid, b.grid, sizeof a.grid) != 0)
-        return differs("grid");
-    return ::testing::AssertionSuccess();
 }
 
 // A generated puzzle, then (by variant) broken clues, removed clues, clues out of range, the

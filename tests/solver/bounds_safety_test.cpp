@@ -10,18 +10,14 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::SetCandidates;
 
 void ExpectBothAgree(PuzzleState& state) {
     auto plain = std::make_unique<PuzzleState>(state);
     AutoSolve(state);
     AutoSolvePlain(*plain);
-    EXPECT_TRUE(test::SameAnalysis(state, *plain));
+    EXPECT_TRUE(SameState(state, *plain, Compared::Analysis));
     EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7);
 }
 
@@ -71,13 +67,12 @@ TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
 
 TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
     for (int clue : {-128, -1, 0, 1, 2, 3, 45, 46, 127}) {
+        const std::string c = std::to_string(clue);
         auto state = BoardFromRows({
-            "#  #  #",
-            "#  .  .",
-            "#  .  .",
+            "#       " + c + "\\ #",
+            "\\" + c + " .     .",
+            "#       .     .",
         });
-        state->grid[0][1].setAcrossClue(static_cast<std::int8_t>(clue));
-        state->grid[1][0].setDownClue(static_cast<std::int8_t>(clue));
         PrepareAnalysis(*state);
         const bool opens = clue >= 3 && clue <= 45;
         EXPECT_EQ(state->grid[0][1].acrossRemainingSum(), opens ? clue : 0) << clue;
@@ -145,4 +140,4 @@ TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

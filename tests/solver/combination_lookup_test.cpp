@@ -8,12 +8,8 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::ContradictionAt;
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
     PuzzleState state;
@@ -204,4 +200,4 @@ TEST(InitialRunFilter, OpensNoRecordForCluesOutOfRange) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -11,12 +11,8 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::SetCandidates;
 
 std::string Digits(std::uint16_t mask) {
     std::string digits;
@@ -166,4 +162,4 @@ TEST(CombinationSweep, LeavesRunsOfOneOrMoreThanSevenCellsAlone) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -8,13 +8,8 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::ContradictionAt;
-using test::SetCandidates;
 
 std::unique_ptr<PuzzleState> Prepared(const std::vector<std::string>& rows) {
     auto state = BoardFromRows(rows);
@@ -280,4 +275,4 @@ TEST(HiddenSingle, VisitsRunsOfEightOrNineCellsWhateverTheSum) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

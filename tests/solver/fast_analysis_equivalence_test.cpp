@@ -8,7 +8,7 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int maxHeight) {
@@ -19,7 +19,7 @@ void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int max
         auto plain = std::make_unique<PuzzleState>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
-        ASSERT_TRUE(test::SameAnalysis(*fast, *plain)) << "seed " << seed;
+        ASSERT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
         ++verdicts[fast->status & 7];
     }
     // The boards cover every verdict.
@@ -48,7 +48,7 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
         auto plain = std::make_unique<PuzzleState>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
-        EXPECT_TRUE(test::SameAnalysis(*fast, *plain)) << "seed " << seed;
+        EXPECT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
     }
 }
 
@@ -61,8 +61,8 @@ TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
     test::VariedBoard(*other, 43, 12, 12);
     AutoSolve(*other);
     AutoSolve(*second);
-    EXPECT_TRUE(test::SameAnalysis(*first, *second));
+    EXPECT_TRUE(SameState(*first, *second, Compared::Analysis));
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

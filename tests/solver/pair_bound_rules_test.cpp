@@ -8,12 +8,8 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::SetCandidates;
 
 // An across run of as many cells as candidate strings, with the record set to (sum, cells).
 std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates, int sum) {
@@ -127,4 +123,4 @@ TEST(SumBound, LeavesRunsOfEightOrNineOpenCellsAlone) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -1,8 +1,6 @@
 // tallix-cli solve on valid, broken and unreadable files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,43 +9,17 @@
 
 #include "model/PuzzleFile.h"
 #include "solver/SolverTestSupport.h"
+#include "support/CliRun.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-CliRun RunSolve(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(TALLIX_CLI_PATH) + " solve";
-    for (const std::string& arg : args) {
-        command += " " + ShellQuoted(arg);
-    }
-    command += " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CliRun RunSolve(const std::vector<std::string>& files) {
+    std::vector<std::string> args{"solve"};
+    args.insert(args.end(), files.begin(), files.end());
+    return RunCli(args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -270,4 +242,4 @@ TEST_F(SolveCommand, TakesAnyNumberOfJobsAndNamesAfterTwoDashes) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

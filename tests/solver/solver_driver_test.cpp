@@ -11,12 +11,8 @@
 #include "solver/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
-
-using test::BoardFromRows;
-using test::Candidates;
-using test::ContradictionAt;
 
 // The example of the rules dialog, and its solution.
 std::unique_ptr<PuzzleState> RulesExample() {
@@ -269,4 +265,4 @@ TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

@@ -6,7 +6,7 @@
 
 #include "solver/TrialSnapshot.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 TEST(TrialSnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
@@ -37,4 +37,4 @@ TEST(TrialSnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

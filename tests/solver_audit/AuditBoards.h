@@ -1,6 +1,5 @@
 // Boards for the differential check of the analyser: generated puzzles damaged in the ways a
-// user or a broken file can damage them, and a field-by-field comparison that names the first
-// difference it finds.
+// user or a broken file can damage them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@
 #include "model/PuzzleState.h"
 #include "support/PuzzleGenerator.h"
 
-namespace tallix::audit {
+namespace tallix::test {
 
 // Boards per test: the usual count, or TALLIX_AUDIT_BOARDS in a longer local run.
 inline int BoardCount(int usual) {
@@ -113,45 +112,4 @@ inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, i
     }
 }
 
-// Compares everything an analysis may touch and names the first difference.
-inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleState& b) {
-    auto field = [](const char* name, long left, long right) {
-        return ::testing::AssertionFailure() << name << ": " << left << " vs " << right;
-    };
-#define TALLIX_AUDIT_FIELD(name) \
-    if (a.name != b.name)        \
-    return field(#name, static_cast<long>(a.name), static_cast<long>(b.name))
-    TALLIX_AUDIT_FIELD(status);
-    TALLIX_AUDIT_FIELD(trialRounds);
-    TALLIX_AUDIT_FIELD(errorColumn);
-    TALLIX_AUDIT_FIELD(errorRow);
-    TALLIX_AUDIT_FIELD(errorKind);
-    TALLIX_AUDIT_FIELD(emptyCount);
-    TALLIX_AUDIT_FIELD(comboImpossible);
-    TALLIX_AUDIT_FIELD(sweepChanged);
-    TALLIX_AUDIT_FIELD(mode);
-    TALLIX_AUDIT_FIELD(width);
-    TALLIX_AUDIT_FIELD(height);
-    TALLIX_AUDIT_FIELD(nonConsecutive);
-    TALLIX_AUDIT_FIELD(historyCount);
-#undef TALLIX_AUDIT_FIELD
-    if (std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) != 0) {
-        return ::testing::AssertionFailure() << "comboMask: " << std::string(a.comboMask, 10)
-                                             << " vs " << std::string(b.comboMask, 10);
-    }
-    for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) {
-            for (int byte = 0; byte < kCellBytes; ++byte) {
-                const int left = a.grid[x][y].bytes[byte];
-                const int right = b.grid[x][y].bytes[byte];
-                if (left != right) {
-                    return ::testing::AssertionFailure() << "grid (" << x << ", " << y << ") byte "
-                                                         << byte << ": " << left << " vs " << right;
-                }
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-}  // namespace tallix::audit
+}  // namespace tallix::test

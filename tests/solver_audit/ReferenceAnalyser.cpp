@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace tallix::reference {
+namespace tallix::test::reference {
 namespace {
 
 int Columns(const PuzzleState& state) {
@@ -701,4 +701,4 @@ void AutoSolve(PuzzleState& state) {
     }
 }
 
-}  // namespace tallix::reference
+}  // namespace tallix::test::reference

@@ -6,7 +6,7 @@
 
 #include "model/PuzzleState.h"
 
-namespace tallix::reference {
+namespace tallix::test::reference {
 
 // Run tables and sum limits.
 void LookupCombination(PuzzleState& state, int sum, int length);
@@ -37,4 +37,4 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
 void EliminateByTrial(PuzzleState& state);
 void AutoSolve(PuzzleState& state);
 
-}  // namespace tallix::reference
+}  // namespace tallix::test::reference

@@ -11,8 +11,9 @@
 #include "solver/SolverTestSupport.h"
 #include "solver_audit/AuditBoards.h"
 #include "solver_audit/ReferenceAnalyser.h"
+#include "support/SameState.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 struct Tally {
@@ -27,22 +28,23 @@ void ExpectSameAsReference(const PuzzleState& board, const std::string& label, T
     AutoSolve(*fast);
     reference::AutoSolve(*expected);
     ++tally.verdicts[expected->status & 7];
-    const ::testing::AssertionResult same = audit::SameState(*fast, *expected);
+    const ::testing::AssertionResult same = SameState(*fast, *expected, Compared::Analysis);
     if (same) {
         return;
     }
     auto plain = std::make_unique<PuzzleState>(board);
     AutoSolvePlain(*plain);
     ADD_FAILURE() << label << ": AutoSolve vs reference, " << same.message()
-                  << "; plain path vs reference: " << audit::SameState(*plain, *expected).message();
+                  << "; plain path vs reference: "
+                  << SameState(*plain, *expected, Compared::Analysis).message();
 }
 
 TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
     Tally tally;
-    const int boards = audit::BoardCount(150);
+    const int boards = BoardCount(150);
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(boards); ++seed) {
         auto board = std::make_unique<PuzzleState>();
-        audit::DamagedBoard(*board, seed, 12, 12);
+        DamagedBoard(*board, seed, 12, 12);
         ExpectSameAsReference(*board, "damaged seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;
@@ -56,7 +58,7 @@ TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
 
 TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     Tally tally;
-    const int boards = audit::BoardCount(100);
+    const int boards = BoardCount(100);
     for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
         auto board = std::make_unique<PuzzleState>();
         test::VariedBoard(*board, seed, 11, 11);
@@ -68,4 +70,4 @@ TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

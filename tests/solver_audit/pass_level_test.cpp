@@ -15,14 +15,15 @@
 #include "solver/SolverDriver.h"
 #include "solver_audit/AuditBoards.h"
 #include "solver_audit/ReferenceAnalyser.h"
+#include "support/SameState.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 // A damaged board, prepared and filtered, then scrambled.
 std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
     auto state = std::make_unique<PuzzleState>();
-    audit::DamagedBoard(*state, seed, 12, 12);
+    DamagedBoard(*state, seed, 12, 12);
     reference::PrepareAnalysis(*state);
     reference::InitialRunFilter(*state);
     test::Random random(seed * 31u + 7u);
@@ -67,7 +68,8 @@ void ExpectSame(const PuzzleState& board, const Operation& operation, std::uint3
     auto expected = std::make_unique<PuzzleState>(board);
     operation.analyser(*actual);
     operation.reference(*expected);
-    EXPECT_TRUE(audit::SameState(*actual, *expected)) << operation.name << ", seed " << seed;
+    EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))
+        << operation.name << ", seed " << seed;
 }
 
 TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
@@ -89,8 +91,7 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
         {"SingleCandidateSweep", SingleCandidateSweep, reference::SingleCandidateSweep},
         {"sweep cycle", RunSweepCycle, reference::SweepCycle},
     };
-    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(audit::BoardCount(300));
-         ++seed) {
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(BoardCount(300)); ++seed) {
         const auto board = MidAnalysisBoard(seed);
         for (const Operation& pass : passes) {
             ExpectSame(*board, pass, seed);
@@ -102,8 +103,7 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
 }
 
 TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
-    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(audit::BoardCount(150));
-         ++seed) {
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(BoardCount(150)); ++seed) {
         const auto board = MidAnalysisBoard(seed);
         test::Random random(seed);
         // Any cell of the grid and any digit, in or out of range, open or not.
@@ -165,10 +165,11 @@ TEST(ReferencePasses, CombinationLookupAgreesForEveryPair) {
             auto expected = std::make_unique<PuzzleState>();
             LookupCombination(*actual, sum, length);
             reference::LookupCombination(*expected, sum, length);
-            EXPECT_TRUE(audit::SameState(*actual, *expected)) << sum << " over " << length;
+            EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))
+                << sum << " over " << length;
         }
     }
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test

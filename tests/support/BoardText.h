@@ -1,8 +1,9 @@
-// A board written as text, for every test that needs a particular board.
+// Boards written as text: the one way the tests build a particular board.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,10 +13,13 @@
 namespace tallix::test {
 
 // One string per row, cells separated by spaces: "#" a black cell without clues, "D\A" a black
-// cell with down clue D and across clue A (either may be left out: "\12", "7\"), "." an empty
-// white cell, "1".."9" a white cell holding that digit. The board takes the size of the drawing;
-// everything outside it is black.
+// cell with down clue D and across clue A (either may be left out: "\12", "7\"; any number is
+// taken as it is, so odd clues can be drawn too), "." an empty white cell, "1".."9" a white cell
+// holding that digit. The board takes the size of the drawing and everything else is as
+// ClearBoard leaves it: creation mode, paintStage 1, the cells outside the drawing black.
 inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) {
+    ASSERT_FALSE(rows.empty());
+    ASSERT_LE(rows.size(), static_cast<std::size_t>(kGridRows));
     std::vector<std::vector<std::string>> cells;
     for (const std::string& row : rows) {
         std::istringstream words(row);
@@ -24,6 +28,7 @@ inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) 
             cells.back().push_back(word);
         }
     }
+    ASSERT_LE(cells.front().size(), static_cast<std::size_t>(kGridColumns));
     state.width = static_cast<std::int8_t>(cells.front().size());
     state.height = static_cast<std::int8_t>(cells.size());
     ClearBoard(state);
@@ -50,6 +55,21 @@ inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) 
             }
         }
     }
+}
+
+// The empty board of the given size, as the size commands leave it (ClearBoard).
+inline void EmptyBoard(PuzzleState& state, int width = 10, int height = 10) {
+    state.width = static_cast<std::int8_t>(width);
+    state.height = static_cast<std::int8_t>(height);
+    ClearBoard(state);
+}
+
+// A new puzzle drawn as above, in answer-start mode: as the analyser takes a board.
+inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>& rows) {
+    auto state = std::make_unique<PuzzleState>();
+    DrawBoard(*state, rows);
+    state->mode = Mode::AnswerStart;
+    return state;
 }
 
 }  // namespace tallix::test

@@ -1,39 +1,88 @@
-// The one state comparer of the tests: every field of the puzzle state.
+// The one state comparer of the tests: field by field, naming every field that differs.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
 
 #include "model/PuzzleState.h"
 
 namespace tallix::test {
 
-// Every field of the two states, so that a difference names the field.
+// The fields a comparison covers.
+enum class Compared {
+    Everything,
+    Analysis,  // what an analysis may touch, with the size, the mode and the rule set
+    Board,     // the mode, the size and the cells
+};
+
+inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleState& b,
+                                            Compared what = Compared::Everything) {
+    std::string differences;
+    auto check = [&](const char* name, long left, long right) {
+        if (left != right) {
+            differences += std::string(differences.empty() ? "" : "; ") + name + ": " +
+                           std::to_string(left) + " vs " + std::to_string(right);
+        }
+    };
+    auto checkArray = [&](const char* name, const auto& left, const auto& right) {
+        for (std::size_t i = 0; i < sizeof left / sizeof left[0]; ++i) {
+            if (left[i] != right[i]) {
+                check((std::string(name) + "[" + std::to_string(i) + "]").c_str(), left[i],
+                      right[i]);
+                return;  // the first difference of an array is enough
+            }
+        }
+    };
+#define TALLIX_CHECK_FIELD(f) check(#f, static_cast<long>(a.f), static_cast<long>(b.f))
+    TALLIX_CHECK_FIELD(mode);
+    TALLIX_CHECK_FIELD(width);
+    TALLIX_CHECK_FIELD(height);
+    if (what != Compared::Board) {
+        TALLIX_CHECK_FIELD(status);
+        TALLIX_CHECK_FIELD(comboImpossible);
+        TALLIX_CHECK_FIELD(historyCount);
+        TALLIX_CHECK_FIELD(nonConsecutive);
+        TALLIX_CHECK_FIELD(sweepChanged);
+        TALLIX_CHECK_FIELD(trialRounds);
+        TALLIX_CHECK_FIELD(emptyCount);
+        TALLIX_CHECK_FIELD(errorColumn);
+        TALLIX_CHECK_FIELD(errorRow);
+        TALLIX_CHECK_FIELD(errorKind);
+        checkArray("comboMask", a.comboMask, b.comboMask);
+    }
+    if (what == Compared::Everything) {
+        TALLIX_CHECK_FIELD(paintStage);
+        TALLIX_CHECK_FIELD(selectedNumber);
+        TALLIX_CHECK_FIELD(messageNumber);
+        checkArray("historyValue", a.historyValue, b.historyValue);
+        checkArray("historyColumn", a.historyColumn, b.historyColumn);
+        checkArray("historyRow", a.historyRow, b.historyRow);
+    }
+#undef TALLIX_CHECK_FIELD
+    // The first cell byte that differs.
+    bool gridDiffers = false;
+    for (int x = 0; x < kGridColumns && !gridDiffers; ++x) {
+        for (int y = 0; y < kGridRows && !gridDiffers; ++y) {
+            for (int k = 0; k < kCellBytes && !gridDiffers; ++k) {
+                gridDiffers = a.grid[x][y].bytes[k] != b.grid[x][y].bytes[k];
+                if (gridDiffers) {
+                    const std::string name = "grid(" + std::to_string(x) + ", " +
+                                             std::to_string(y) + ") byte " + std::to_string(k);
+                    check(name.c_str(), a.grid[x][y].bytes[k], b.grid[x][y].bytes[k]);
+                }
+            }
+        }
+    }
+    if (differences.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << differences;
+}
+
+// Every field of the two states.
 inline void ExpectSameState(const PuzzleState& a, const PuzzleState& b) {
-#define TALLIX_EXPECT_FIELD(f) EXPECT_EQ(a.f, b.f) << #f
-    TALLIX_EXPECT_FIELD(mode);
-    TALLIX_EXPECT_FIELD(paintStage);
-    TALLIX_EXPECT_FIELD(width);
-    TALLIX_EXPECT_FIELD(height);
-    TALLIX_EXPECT_FIELD(selectedNumber);
-    TALLIX_EXPECT_FIELD(status);
-    TALLIX_EXPECT_FIELD(comboImpossible);
-    TALLIX_EXPECT_FIELD(historyCount);
-    TALLIX_EXPECT_FIELD(nonConsecutive);
-    TALLIX_EXPECT_FIELD(sweepChanged);
-    TALLIX_EXPECT_FIELD(trialRounds);
-    TALLIX_EXPECT_FIELD(messageNumber);
-    TALLIX_EXPECT_FIELD(emptyCount);
-    TALLIX_EXPECT_FIELD(errorColumn);
-    TALLIX_EXPECT_FIELD(errorRow);
-    TALLIX_EXPECT_FIELD(errorKind);
-#undef TALLIX_EXPECT_FIELD
-    EXPECT_EQ(std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask), 0) << "comboMask";
-    EXPECT_EQ(std::memcmp(a.historyValue, b.historyValue, sizeof a.historyValue), 0);
-    EXPECT_EQ(std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn), 0);
-    EXPECT_EQ(std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow), 0);
-    EXPECT_EQ(std::memcmp(a.grid, b.grid, sizeof a.grid), 0) << "grid";
+    EXPECT_TRUE(SameState(a, b));
 }
 
 }  // namespace tallix::test

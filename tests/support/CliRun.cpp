@@ -1,19 +1,15 @@
-#include "cli_run.h"
+#include "support/CliRun.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 extern char** environ;
 
-namespace tallix::clitest {
+namespace tallix::test {
 
 namespace {
 
@@ -69,33 +65,12 @@ CliRun RunCli(const std::vector<std::string>& args, StandardOutput output) {
     return run;
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return "<missing>";
+std::vector<std::string> CliArguments(const QStringList& args) {
+    std::vector<std::string> bytes;
+    for (const QString& arg : args) {
+        bytes.push_back(arg.toStdString());
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return bytes;
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace tallix::clitest
+}  // namespace tallix::test
