@@ -22,8 +22,8 @@
 namespace tallix::test {
 namespace {
 
-// A published 5 x 5 puzzle (6 x 6 with the border), in the older URL form.
-const char* const kUrl = "https://puzz.link/p?kakuro/5/5/48la0.na0lh3l0Bn.0cl.c4a3";
+// A 5 x 5 puzzle of our own (6 x 6 with the border), in the older URL form.
+const char* const kUrl = "https://puzz.link/p?kakuro/5/5/mJ0.n800Hn.0Am..0al5jCbf";
 
 ExchangePuzzle Expected() {
     const ExchangeRead read = ReadExchange(kUrl);
@@ -169,7 +169,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
         {"empty", "", "空です"},
         {"wrong genre", "https://puzz.link/p?nurikabe/5/5/g", "nurikabe"},
         {"clue 46", clue46, "46"},
-        {"truncated url", "https://puzz.link/p?kakuro/5/5/48la0.na0", "途中で終わって"},
+        {"truncated url", "https://puzz.link/p?kakuro/5/5/mJ0.n800", "途中で終わって"},
     };
     QTemporaryDir folder;
     for (const auto& c : cases) {

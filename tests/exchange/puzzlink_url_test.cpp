@@ -12,15 +12,17 @@
 namespace tallix::test {
 namespace {
 
-// The web editor's own sample and an independent codec's test puzzle (absent clue as `-`).
-const char* const kSampleBody = "5/5/48la0.na0lh3l0Bn.0cl.c4a3";
+// Two puzzles of our own: a 5 x 5 staircase with clue cells that lack one clue and black cells
+// without clues, in the older form (`0` for no clue), and a generated 6 x 5 one in the newer form
+// (`-` for no clue).
+const char* const kSampleBody = "5/5/mJ0.n800Hn.0Am..0al5jCbf";
 const char* const kSampleGrid =
-    "6 6\n- - 12, 4, - -\n- 4,8 0 0 10, -\n,10 0 0 0 0 10,\n,3 0 0 17,3 0 0\n- ,21 0 0 0 0\n"
-    "- - ,12 0 0 -";
-const char* const kNewerUrl = "https://puzz.link/p?kakuro/6/5/Dclh4t9fl3-p-gl-alJeC3BgG";
+    "6 6\n- 5, 19, 22, - -\n,11 0 0 0 29, -\n,15 0 0 0 0 8,\n- ,27 0 0 0 0\n- - ,20 0 0 0\n"
+    "- - - ,10 0 0";
+const char* const kNewerUrl = "https://puzz.link/p?kakuro/6/5/m-fo9dl8Cnh-l-do-AmhK6Kgid4f";
 const char* const kNewerGrid =
-    "6 7\n- - 29, 14, - 22, 3,\n- 23,12 0 0 17,4 0 0\n,21 0 0 0 0 0 0\n,16 0 0 9,15 0 0 3,\n"
-    ",26 0 0 0 0 0 0\n- ,16 0 0 ,10 0 0";
+    "6 7\n- 17, 30, 6, - 30, 16,\n,18 0 0 0 ,15 0 0\n,13 0 0 0 9,13 0 0\n- 8,22 0 0 0 0 17,\n"
+    ",4 0 0 ,13 0 0 0\n,15 0 0 ,20 0 0 0";
 
 ExchangePuzzle Decoded(const std::string& url) {
     const ExchangeRead read = ReadPuzzLinkUrl(url);
@@ -31,7 +33,7 @@ ExchangePuzzle Decoded(const std::string& url) {
 TEST(PuzzLinkUrl, WorkedExamplesDecodeAndTheWriterUsesTheNewerForm) {
     const ExchangePuzzle sample = Decoded(std::string("https://puzz.link/p?kakuro/") + kSampleBody);
     EXPECT_EQ(sample, Grid(kSampleGrid));
-    EXPECT_EQ(WritePuzzLinkUrl(sample), "https://puzz.link/p?kakuro/5/5/48la-.na-lh3l-Bn.-cl.c4a3");
+    EXPECT_EQ(WritePuzzLinkUrl(sample), "https://puzz.link/p?kakuro/5/5/mJ-.n8--Hn.-Am..-al5jCbf");
 
     const ExchangePuzzle newer = Decoded(kNewerUrl);
     EXPECT_EQ(newer, Grid(kNewerGrid));
@@ -50,7 +52,7 @@ TEST(PuzzLinkUrl, EveryEnvelopeAndBothAbsentClueFormsGiveTheSamePuzzle) {
         "kakuro/" + body,
         "kakuro/" + body + "/",
         "\xEF\xBB\xBF  https://puzz.link/p?kakuro/" + body + "\r\n",
-        "kakuro/5/5/48la-.na-lh3l-Bn.-cl.c4a3",  // newer writers' `-` for no clue
+        "kakuro/5/5/mJ-.n8--Hn.-Am..-al5jCbf",  // newer writers' `-` for no clue
     };
     const ExchangePuzzle expected = Grid(kSampleGrid);
     for (const std::string& url : urls) {

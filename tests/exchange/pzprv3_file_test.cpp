@@ -1,5 +1,5 @@
-// The web editor's file: its sample with answers, older and newer absent clues, the one-line
-// form, unknown answer tokens, and the writer's file read back.
+// The web editor's file: a puzzle of our own with its answers, older and newer absent clues, the
+// one-line form, unknown answer tokens, and the writer's file read back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +11,12 @@
 namespace tallix::test {
 namespace {
 
-// The sample file of the web editor's tests (older `0` for no clue), with its answer.
+// The 5 x 5 staircase of the URL tests as the web editor writes it in the older form (`0` for no
+// clue), with its answer.
 const char* const kSampleFile =
-    "pzprv3\nkakuro\n5\n5\n0 0 12 4 0 0 \n0 8,4 . . 0,10 0,0 \n10 . . . . 0,10 \n"
-    "3 . . 3,17 . . \n0 21,0 . . . . \n0 0,0 12,0 . . 0,0 \n. 5 3 . . \n3 4 1 2 . \n"
-    "1 2 . 1 2 \n. 1 9 3 8 \n. . 8 4 . \n";
+    "pzprv3\nkakuro\n5\n5\n0 5 19 22 0 0 \n11 . . . 0,29 0,0 \n15 . . . . 0,8 \n"
+    "0 27,0 . . . . \n0 0,0 20,0 . . . \n0 0,0 0,0 10,0 . . \n2 4 5 . . \n3 6 1 5 . \n"
+    ". 9 7 8 3 \n. . 9 7 4 \n. . . 9 1 \n";
 
 ExchangePuzzle Read(const std::string& text) {
     const ExchangeRead read = ReadPzprv3(text);
@@ -33,8 +34,8 @@ ExchangePuzzle Problem(ExchangePuzzle puzzle) {
 
 TEST(Pzprv3File, SampleReadsAsTheSamplesUrlWithItsAnswersAsDigits) {
     const ExchangePuzzle file = Read(kSampleFile);
-    EXPECT_EQ(Problem(file), ReadPuzzLinkUrl("kakuro/5/5/48la0.na0lh3l0Bn.0cl.c4a3").puzzle);
-    const char* const answer[] = {".53..", "3412.", "12.12", ".1938", "..84."};
+    EXPECT_EQ(Problem(file), ReadPuzzLinkUrl("kakuro/5/5/mJ0.n800Hn.0Am..0al5jCbf").puzzle);
+    const char* const answer[] = {"245..", "3615.", ".9783", "..974", "...91"};
     for (int y = 1; y <= 5; ++y) {
         for (int x = 1; x <= 5; ++x) {
             const char c = answer[y - 1][x - 1];
@@ -52,7 +53,7 @@ TEST(Pzprv3File, SampleReadsAsTheSamplesUrlWithItsAnswersAsDigits) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     EXPECT_EQ(Read(crlf), file);
-    const std::string problemOnly(kSampleFile, std::string(kSampleFile).find(". 5 3"));
+    const std::string problemOnly(kSampleFile, std::string(kSampleFile).find("2 4 5 . ."));
     EXPECT_EQ(Read(problemOnly), Problem(file));
 }
 
@@ -68,9 +69,10 @@ TEST(Pzprv3File, WrittenFileIsTheEditorsLayoutAndReadsBack) {
     const ExchangePuzzle file = Read(kSampleFile);
     const std::string written = WritePzprv3(file);
     EXPECT_EQ(written,
-              "pzprv3\nkakuro\n5\n5\n0 -1 12 4 -1 -1 \n-1 8,4 . . -1,10 -1,-1 \n"
-              "10 . . . . -1,10 \n3 . . 3,17 . . \n-1 21,-1 . . . . \n-1 -1,-1 12,-1 . . -1,-1 \n"
-              ". 5 3 . . \n3 4 1 2 . \n1 2 . 1 2 \n. 1 9 3 8 \n. . 8 4 . \n");
+              "pzprv3\nkakuro\n5\n5\n0 5 19 22 -1 -1 \n11 . . . -1,29 -1,-1 \n"
+              "15 . . . . -1,8 \n-1 27,-1 . . . . \n-1 -1,-1 20,-1 . . . \n"
+              "-1 -1,-1 -1,-1 10,-1 . . \n2 4 5 . . \n3 6 1 5 . \n. 9 7 8 3 \n. . 9 7 4 \n"
+              ". . . 9 1 \n");
     EXPECT_EQ(Read(written), file);
 }
 
