@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPolygon>
 
 #include "draw/Layout.h"
 #include "ui/BoardKeys.h"
@@ -10,36 +9,45 @@
 namespace tallix {
 namespace {
 
-constexpr int kFrameWidth = 3;  // the grid line and two pixels of the cell inside it
-constexpr int kSideMarkLeg = 8;
+constexpr int kThickEdge = 3;  // the grid line and two pixels of the cell inside it
+constexpr int kThinEdge = 1;   // the grid line alone
 
 QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
-void Frame(QPainter& painter, const QRect& cell) {
-    const QColor colour = CursorColour();
-    painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), kFrameWidth), colour);
-    painter.fillRect(QRect(cell.left(), cell.bottom() - kFrameWidth + 1, cell.width(), kFrameWidth),
-                     colour);
-    painter.fillRect(QRect(cell.left(), cell.top(), kFrameWidth, cell.height()), colour);
-    painter.fillRect(QRect(cell.right() - kFrameWidth + 1, cell.top(), kFrameWidth, cell.height()),
-                     colour);
+struct Edges {
+    int top = kThickEdge;
+    int right = kThickEdge;
+    int bottom = kThickEdge;
+    int left = kThickEdge;
+};
+
+// In creation mode the two edges on the side typed clues go to stay thick and the other two
+// thin: an L at the upper right for across, at the lower left for down.
+Edges EdgesFor(Mode mode, ClueSide side) {
+    Edges edges;
+    if (mode != Mode::Creation) {
+        return edges;
+    }
+    if (side == ClueSide::Across) {
+        edges.bottom = kThinEdge;
+        edges.left = kThinEdge;
+    } else {
+        edges.top = kThinEdge;
+        edges.right = kThinEdge;
+    }
+    return edges;
 }
 
-// A filled corner on the clue's side: upper right for across, lower left for down.
-void SideMark(QPainter& painter, const QRect& cell, ClueSide side) {
-    QPolygon corner;
-    if (side == ClueSide::Across) {
-        const QPoint at(cell.right() + 1, cell.top());
-        corner << at << at + QPoint(-kSideMarkLeg, 0) << at + QPoint(0, kSideMarkLeg);
-    } else {
-        const QPoint at(cell.left(), cell.bottom() + 1);
-        corner << at << at + QPoint(kSideMarkLeg, 0) << at + QPoint(0, -kSideMarkLeg);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(CursorColour());
-    painter.drawPolygon(corner);
+void Frame(QPainter& painter, const QRect& cell, const Edges& edges) {
+    const QColor colour = CursorColour();
+    painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), edges.top), colour);
+    painter.fillRect(
+        QRect(cell.left(), cell.bottom() - edges.bottom + 1, cell.width(), edges.bottom), colour);
+    painter.fillRect(QRect(cell.left(), cell.top(), edges.left, cell.height()), colour);
+    painter.fillRect(QRect(cell.right() - edges.right + 1, cell.top(), edges.right, cell.height()),
+                     colour);
 }
 
 // The clue being typed, white on the cursor's colour over the clue corner of its side.
@@ -69,12 +77,9 @@ void PaintCursor(QPainter& painter, const KeyboardState& keys, Mode mode, QPoint
     painter.save();
     painter.translate(-scroll);
     const QRect cell = ToQRect(CursorArea(keys.cursor));
-    Frame(painter, cell);
-    if (mode == Mode::Creation) {
-        SideMark(painter, cell, keys.cursor.side);
-        if (keys.typedDigits > 0) {
-            TypedClue(painter, keys);
-        }
+    Frame(painter, cell, EdgesFor(mode, keys.cursor.side));
+    if (mode == Mode::Creation && keys.typedDigits > 0) {
+        TypedClue(painter, keys);
     }
     painter.restore();
 }

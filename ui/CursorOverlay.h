@@ -20,8 +20,8 @@ struct KeyboardState;
 QColor CursorColour();
 
 // Draws the cursor's frame on a painter of the viewport, whose logical origin is at -scroll. In
-// creation mode a corner triangle shows the side typed clues go to, and a typed clue shows on
-// that side.
+// creation mode the frame is thick only on the side typed clues go to (the upper and right
+// edges for across, the left and lower ones for down), and a typed clue shows on that side.
 void PaintCursor(QPainter& painter, const KeyboardState& keys, Mode mode, QPoint scroll);
 
 // The scroll value that shows the span [low, high) in a view `visible` pixels long, moving as
