@@ -14,7 +14,7 @@ bool IsAnswerMode(Mode mode) {
     return mode != Mode::Creation;
 }
 
-void DropTypedClue(KeyboardState& keys) {
+void ClearTypedClue(KeyboardState& keys) {
     keys.typedClue = 0;
     keys.typedDigits = 0;
 }
@@ -49,13 +49,14 @@ bool MoveCursor(const PuzzleState& state, WindowServices& window, const Press& a
         default:
             return false;
     }
-    const bool hadTypedClue = keys.typedDigits > 0;
-    DropTypedClue(keys);
-    if (to.x != from.x || to.y != from.y || hadTypedClue) {
-        InvalidateLogical(at, window, CursorArea(from));
-        keys.cursor = to;
-        InvalidateLogical(at, window, CursorArea(to));
+    if (to.x == from.x && to.y == from.y) {
+        DropTypedClue(window, keys);
+        return true;
     }
+    ClearTypedClue(keys);
+    InvalidateLogical(at, window, CursorArea(from));
+    keys.cursor = to;
+    InvalidateLogical(at, window, CursorArea(to));
     return true;
 }
 
@@ -83,7 +84,7 @@ bool AnswerKey(PuzzleState& state, WindowServices& window, const Press& at,
 void PutTypedClue(PuzzleState& state, WindowServices& window, const Press& at,
                   KeyboardState& keys) {
     const int clue = keys.typedClue;
-    DropTypedClue(keys);
+    ClearTypedClue(keys);
     InvalidateLogical(at, window, CursorArea(keys.cursor));
     if (!interaction::ChooseTypedSum(state, window, at, clue)) {
         return;
@@ -126,7 +127,7 @@ bool CreationKey(PuzzleState& state, WindowServices& window, const Press& at, Ke
             return true;
         case BoardKey::Escape:
             if (keys.typedDigits > 0) {
-                DropTypedClue(keys);
+                ClearTypedClue(keys);
                 InvalidateLogical(at, window, CursorArea(keys.cursor));
             }
             return true;
@@ -139,11 +140,11 @@ bool CreationKey(PuzzleState& state, WindowServices& window, const Press& at, Ke
             }
             [[fallthrough]];
         case BoardKey::Delete:
-            DropTypedClue(keys);
+            DropTypedClue(window, keys);
             interaction::ClearCellWithRightPress(state, window, at, x, y, keys.cursor.side);
             return true;
         case BoardKey::Space: {
-            DropTypedClue(keys);
+            DropTypedClue(window, keys);
             const Cell& cell = state.cell(x, y);
             if (cell.isEmptyWhite()) {
                 interaction::SetCellWithLeftPress(state, window, at, x, y, keys.cursor.side);
@@ -169,7 +170,7 @@ bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& k
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);
     if (IsAnswerMode(state.mode)) {
-        DropTypedClue(keys);
+        ClearTypedClue(keys);
     }
     const Press at = interaction::KeyOrigin(window);
     if (MoveCursor(state, window, at, keys, stroke)) {
@@ -179,18 +180,22 @@ bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& k
                                     : CreationKey(state, window, at, keys, stroke);
 }
 
+void DropTypedClue(WindowServices& window, KeyboardState& keys) {
+    if (keys.typedDigits > 0) {
+        ClearTypedClue(keys);
+        InvalidateLogical(interaction::KeyOrigin(window), window, CursorArea(keys.cursor));
+    }
+}
+
 void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
                        int y) {
-    if (!state.onBoard(x, y)) {
-        return;
-    }
-    const Press at = interaction::KeyOrigin(window);
     const CellCursor from = OnBoard(state, keys.cursor);
-    const bool hadTypedClue = keys.typedDigits > 0;
-    DropTypedClue(keys);
-    if (from.x == x && from.y == y && !hadTypedClue) {
+    if (!state.onBoard(x, y) || (from.x == x && from.y == y)) {
+        DropTypedClue(window, keys);
         return;
     }
+    ClearTypedClue(keys);
+    const Press at = interaction::KeyOrigin(window);
     InvalidateLogical(at, window, CursorArea(from));
     keys.cursor.x = x;
     keys.cursor.y = y;

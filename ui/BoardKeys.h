@@ -53,9 +53,11 @@ struct KeyboardState {
 bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke);
 
-// A press on board cell (x, y) takes the cursor there and drops a half-typed clue.
+// A press on board cell (x, y) takes the cursor there and drops a half-typed clue; a press
+// anywhere else only drops the clue (DropTypedClue), repainting the cursor that showed it.
 void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
                        int y);
+void DropTypedClue(WindowServices& window, KeyboardState& keys);
 
 // Where the cursor is drawn, in logical pixels: its cell with the grid lines around it.
 Rect CursorArea(const CellCursor& cursor);

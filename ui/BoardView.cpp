@@ -276,6 +276,8 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     interaction::BoardHit hit;
     if (interaction::HitBoard(state_, lastPress_, hit)) {
         MoveCursorByPress(state_, *this, keys_, hit.x, hit.y);
+    } else {
+        DropTypedClue(*this, keys_);
     }
 }
 

@@ -208,8 +208,23 @@ TEST_F(AnswerKeyTest, APressOnTheBoardMovesTheCursor) {
     window.Clear();
     MoveCursorByPress(state, window, keys, 3, 2);  // already there
     MoveCursorByPress(state, window, keys, 5, 2);  // off the 5 x 5 board
+    DropTypedClue(window, keys);                   // nothing typed
     ExpectCursor(3, 2);
     ExpectKeyLog({});
+
+    // Any press drops a half-typed clue: on a cell, and off the board.
+    for (const bool onBoard : {true, false}) {
+        keys.typedClue = 4;
+        keys.typedDigits = 1;
+        window.Clear();
+        if (onBoard) {
+            MoveCursorByPress(state, window, keys, 3, 2);
+        } else {
+            DropTypedClue(window, keys);
+        }
+        EXPECT_EQ(keys.typedDigits, 0);
+        EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(3, 2).shifted(0, -4)});
+    }
 }
 
 }  // namespace
