@@ -9,6 +9,8 @@
 namespace tallix {
 
 void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
+    // The new entry takes the slot of the first entry to redo.
+    ForgetRedo(state);
     // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
     int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
     if (count == kHistoryCapacity) {
@@ -29,23 +31,54 @@ bool UndoLastEntry(PuzzleState& state) {
         return false;
     }
     const int last = std::min<int>(state.historyCount, kHistoryCapacity) - 1;
+    if (state.historyCount > kHistoryCapacity || state.redoCount < 0 ||
+        state.redoCount > kHistoryCapacity - state.historyCount) {
+        // A count beyond the arrays (only a state built in code has one): the slots above the
+        // last were never entries, so nothing after this one can be redone.
+        state.redoCount = 0;
+    }
     const int x = state.historyColumn[last];
     const int y = state.historyRow[last];
     const int value = state.historyValue[last];
     // Undo does not look at what the cell holds now. The reader refuses entries off the board or
     // with a value that is no digit; should a state still hold one, the cell is left alone or
     // emptied.
+    std::int8_t undone = kEmptyWhite;
     if (state.onBoard(x, y) && state.inGrid(x, y)) {
         Cell& cell = state.cell(x, y);
+        undone = cell.content();
         if (value >= 1 && value <= 9) {
             cell.setDigit(value);
         } else {
             cell.setContent(kEmptyWhite);
         }
     }
+    state.redoContent[last] = undone;
+    state.redoCount = static_cast<std::int16_t>(state.redoCount + 1);
     state.historyCount = static_cast<std::int16_t>(last);
     state.status = kStatusNone;
     return true;
+}
+
+bool RedoLastEntry(PuzzleState& state) {
+    const int slot = state.historyCount;
+    if (state.redoCount <= 0 || slot < 0 || slot >= kHistoryCapacity) {
+        return false;
+    }
+    // The slot still holds the entry undo took back: undo leaves the arrays as they are.
+    const int x = state.historyColumn[slot];
+    const int y = state.historyRow[slot];
+    if (state.onBoard(x, y) && state.inGrid(x, y)) {
+        state.cell(x, y).setContent(state.redoContent[slot]);
+    }
+    state.historyCount = static_cast<std::int16_t>(slot + 1);
+    state.redoCount = static_cast<std::int16_t>(state.redoCount - 1);
+    state.status = kStatusNone;
+    return true;
+}
+
+void ForgetRedo(PuzzleState& state) {
+    state.redoCount = 0;
 }
 
 }  // namespace tallix

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "model/AnswerHistory.h"
 #include "model/PuzzleState.h"
 #include "model/StatusText.h"
 
@@ -18,6 +19,7 @@ void ClearBoard(PuzzleState& state) {
     std::memset(state.historyValue, 0, sizeof state.historyValue);
     std::memset(state.historyColumn, 0, sizeof state.historyColumn);
     std::memset(state.historyRow, 0, sizeof state.historyRow);
+    ForgetRedo(state);
     state.status = kStatusNone;
     state.mode = Mode::Creation;
     state.paintStage = 1;
@@ -35,6 +37,7 @@ void ResetToStart(PuzzleState& state) {
         }
     }
     state.status = kStatusNone;
+    ForgetRedo(state);
 }
 
 }  // namespace tallix

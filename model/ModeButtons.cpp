@@ -1,10 +1,13 @@
 #include "model/ModeButtons.h"
 
+#include "model/AnswerHistory.h"
 #include "model/StatusText.h"
 
 namespace tallix {
 
 void SwitchMode(PuzzleState& state) {
+    // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
+    ForgetRedo(state);
     if (state.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
         state.mode = Mode::AnswerStart;

@@ -95,6 +95,11 @@ struct PuzzleState {
     std::int16_t historyColumn[kHistoryCapacity] = {};
     std::int16_t historyRow[kHistoryCapacity] = {};
     Cell grid[kGridColumns][kGridRows] = {};  // [column][row]
+    // The entries that undo took back, for redo. They stay in memory: the .sum file never holds
+    // them. They are the history slots from historyCount on, redoCount of them, the last one
+    // undone first; redoContent[slot] is what the slot's cell held when its entry was undone.
+    std::int16_t redoCount = 0;
+    std::int8_t redoContent[kHistoryCapacity] = {};
 
     Cell& cell(int x, int y) { return grid[x][y]; }
     const Cell& cell(int x, int y) const { return grid[x][y]; }
@@ -105,10 +110,12 @@ struct PuzzleState {
 };
 
 // A new empty board of the current size: border column 0 and row 0 black, the rest white,
-// history arrays and comboMask zeroed, creation mode, paintStage 1, selectedNumber 3.
+// history arrays and comboMask zeroed, nothing to redo, creation mode, paintStage 1,
+// selectedNumber 3.
 void ClearBoard(PuzzleState& state);
 
-// Removes every digit and all solver data but keeps the black cells and their clues.
+// Removes every digit and all solver data but keeps the black cells and their clues; nothing is
+// left to redo.
 void ResetToStart(PuzzleState& state);
 
 }  // namespace tallix

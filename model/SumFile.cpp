@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/AnswerHistory.h"
 #include "model/FileChecks.h"
 #include "model/RunWalk.h"
 #include "model/StatusText.h"
@@ -180,6 +181,8 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
         read->errorKind = 0;
     }
     read->paintStage = 1;
+    // What was undone belongs to the puzzle that was on the board.
+    ForgetRedo(*read);
     state = *read;
     return FileResult{true, ""};
 }

@@ -16,8 +16,8 @@ struct AcceleratorEntry {
     Command command;
 };
 
-// The main window's keys, all fourteen entries in order. Several keys send commands that no
-// handler takes; those keys do nothing.
+// The main window's keys, in order. Several keys send commands that no handler takes; those keys
+// do nothing. The board's own keys (the cursor, digits, clues) are the view's: ui/BoardKeys.h.
 extern const AcceleratorEntry kMainAccelerators[];
 extern const std::size_t kMainAcceleratorsSize;
 

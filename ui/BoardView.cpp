@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,7 +18,9 @@
 #include "model/PuzzleFile.h"
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
+#include "ui/CursorOverlay.h"
 #include "ui/Interaction.h"
+#include "ui/KeyStrokes.h"
 #include "ui/PrintCommands.h"
 #include "ui/SizeDialogs.h"
 #include "ui/StringTable.h"
@@ -37,6 +40,8 @@ const CommandEntry<BoardView> kViewCommands[] = {
     {Command::NonConsecutive, &BoardView::ToggleNonConsecutive},
     {Command::Print, &BoardView::PrintPuzzleNow},
     {Command::PrintPreview, &BoardView::ShowPrintPreview},
+    {Command::Undo, &BoardView::UndoOneEntry},
+    {Command::Redo, &BoardView::RedoOneEntry},
 };
 
 std::string LocalPath(const QString& path) {
@@ -197,6 +202,14 @@ void BoardView::ShowPrintPreview() {
     PreviewPuzzle(state_, Owner());
 }
 
+void BoardView::UndoOneEntry() {
+    interaction::UndoByKey(state_, *this);
+}
+
+void BoardView::RedoOneEntry() {
+    interaction::RedoByKey(state_, *this);
+}
+
 QWidget* BoardView::Owner() {
     return window();
 }
@@ -231,6 +244,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : outside) {
         screen.fillRect(rect, Qt::white);
     }
+    // Over the picture, never into the canvas.
+    if (hasFocus()) {
+        keys_.cursor = OnBoard(state_, keys_.cursor);
+        PaintCursor(screen, keys_, state_.mode, scroll);
+    }
 }
 
 void BoardView::resizeEvent(QResizeEvent* event) {
@@ -252,6 +270,14 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         pressed_ = true;
         lastPress_ = PressRight(state_, *this, point.x(), point.y());
+    } else {
+        return;
+    }
+    interaction::BoardHit hit;
+    if (interaction::HitBoard(state_, lastPress_, hit)) {
+        MoveCursorByPress(state_, *this, keys_, hit.x, hit.y);
+    } else {
+        DropTypedClue(*this, keys_);
     }
 }
 
@@ -266,6 +292,45 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ = false;
         ReleasePress(*this);
     }
+}
+
+// --- Keys -------------------------------------------------------------------------------------
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<KeyStroke> stroke = StrokeOf(event->key(), event->modifiers());
+    if (stroke && HandleBoardKey(state_, *this, keys_, *stroke)) {
+        ScrollToCursor();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+// The cursor shows only while the keys come here.
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    InvalidateCursor();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    InvalidateCursor();
+}
+
+void BoardView::InvalidateCursor() {
+    interaction::InvalidateLogical(interaction::KeyOrigin(*this), *this, CursorArea(keys_.cursor));
+}
+
+// With the board's margin around the cursor: the cells beyond it come into sight first, and the
+// top row brings the message line.
+void BoardView::ScrollToCursor() {
+    const Rect area = CursorArea(keys_.cursor);
+    const int margin = layout::kBoardOrigin;
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setValue(
+        ScrollToShow(ScrollX(), visible.width(), qMax(0, area.left - margin), area.right + margin));
+    verticalScrollBar()->setValue(ScrollToShow(ScrollY(), visible.height(),
+                                               qMax(0, area.top - margin), area.bottom + margin));
 }
 
 // --- WindowServices ---------------------------------------------------------------------------

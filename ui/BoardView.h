@@ -1,7 +1,9 @@
 // The view that shows and edits the board. Its canvas is painted from the puzzle state by
 // PaintView, its mouse presses go to the interaction handlers, and it serves the window requests of
 // both (capture, scroll position, invalidation, window and scroll sizes). It takes the view's
-// commands: the size commands, load, save, text export, the non-consecutive switch and printing.
+// commands: the size commands, load, save, text export, the non-consecutive switch, printing,
+// undo and redo. Its keys go to the board's key handlers; while it has the keyboard focus it
+// shows their cell cursor over the canvas.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -12,6 +14,7 @@
 
 #include "draw/WindowServices.h"
 #include "model/PuzzleState.h"
+#include "ui/BoardKeys.h"
 #include "ui/CommandTarget.h"
 #include "ui/Interaction.h"
 
@@ -49,6 +52,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void ToggleNonConsecutive();
     void PrintPuzzleNow();
     void ShowPrintPreview();
+    void UndoOneEntry();
+    void RedoOneEntry();
 
     // The scroll extent last set, in logical pixels.
     QSize ScrollSizes() const { return QSize(totalWidth_, totalHeight_); }
@@ -57,6 +62,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     bool HasCapture() const { return captured_; }
     // The last press on the view, in logical pixels with the scroll position it was made at.
     const Press& LastPress() const { return lastPress_; }
+    // The cell cursor and the clue being typed.
+    const KeyboardState& Keys() const { return keys_; }
 
     // WindowServices.
     void SetCapture() override;
@@ -84,6 +91,11 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Tab turns the clue side of the cursor; it never moves the focus away.
+    bool focusNextPrevChild(bool) override { return false; }
 
   private:
     void ChangeToFixedSize(int size);
@@ -92,6 +104,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     // Runs work now, or after the paint when called from inside it.
     void OutsidePaint(std::function<void()> work);
     QWidget* Owner();
+    void InvalidateCursor();
+    void ScrollToCursor();
 
     PuzzleState& state_;
     FileDialogs& fileDialogs_;
@@ -103,6 +117,7 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     bool captured_ = false;
     bool resizeWindowAtNextPaint_ = false;
     Press lastPress_;
+    KeyboardState keys_;
     int totalWidth_ = 0;
     int totalHeight_ = 0;
     QString loadProblem_;

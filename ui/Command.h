@@ -33,9 +33,10 @@ enum class Command {
     HelpCreation,
     HelpAnswer,
     About,
-    // Keys. Copy and Paste move the puzzle through the clipboard; the others no handler
-    // takes yet.
+    // Keys. Undo and Redo take an entry back or put it back while answering; Copy and Paste
+    // move the puzzle through the clipboard; the others no handler takes yet.
     Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

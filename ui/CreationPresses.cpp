@@ -1,5 +1,6 @@
 // Presses in creation mode: the sum bar chooses a clue, the board turns cells black and sets or
-// removes clues, the buttons clear the board or go to answer mode.
+// removes clues, the buttons clear the board or go to answer mode. The keys edit cells and
+// choose sums through the same functions.
 #include "draw/Layout.h"
 #include "ui/Interaction.h"
 
@@ -10,19 +11,40 @@ constexpr int kSideDiagonal = 20;  // side values below it are the across side, 
 constexpr int kSmallestClue = 3;
 constexpr int kLargestClue = 45;
 
-void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int W) {
+// The clue a press inside a black cell names; exactly on the diagonal it names none.
+std::optional<ClueSide> SideOfPress(const BoardHit& hit) {
+    if (hit.side() < kSideDiagonal) {
+        return ClueSide::Across;
+    }
+    if (hit.side() > kSideDiagonal) {
+        return ClueSide::Down;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+    const int W = layout::BoardPixelWidth(state.width);
     InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
     // The top two cells of the first column (1 and 2) are blank: no clue below 3.
-    const int number = layout::SumBarNumberAt(W, press.x, press.y);
     if (number >= kSmallestClue) {
         state.selectedNumber = static_cast<std::int8_t>(number);
     }
     InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
 }
 
-void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press,
-                           const BoardHit& hit) {
-    Cell& cell = state.cell(hit.x, hit.y);
+bool ChooseTypedSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+    if (number < kSmallestClue || number > kLargestClue) {
+        return false;
+    }
+    ChooseSum(state, window, press, number);
+    return true;
+}
+
+void SetCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+                          int y, std::optional<ClueSide> side) {
+    Cell& cell = state.cell(x, y);
     if (cell.isEmptyWhite()) {
         cell.setContent(kBlack);
         cell.setAcrossClue(0);
@@ -32,18 +54,33 @@ void EditCellWithLeftPress(PuzzleState& state, WindowServices& window, const Pre
         // clue range is never used as a clue.
         const std::int8_t sum = state.selectedNumber;
         const bool usable = sum >= kSmallestClue && sum <= kLargestClue;
-        if (usable && hit.side() < kSideDiagonal && cell.acrossClue() == 0) {
+        if (usable && side == ClueSide::Across && cell.acrossClue() == 0) {
             cell.setAcrossClue(sum);
-        } else if (usable && hit.side() > kSideDiagonal && cell.downClue() == 0) {
+        } else if (usable && side == ClueSide::Down && cell.downClue() == 0) {
             cell.setDownClue(sum);
         }
     } else {
         return;
     }
-    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
+    InvalidateLogical(press, window, layout::CellRect(x, y));
 }
 
-}  // namespace
+void ClearCellWithRightPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+                             int y, std::optional<ClueSide> side) {
+    Cell& cell = state.cell(x, y);
+    if (!cell.isBlack()) {
+        return;
+    }
+    // A black cell goes back to white in steps: one clue per press, then the cell itself.
+    if (cell.acrossClue() == 0 && cell.downClue() == 0) {
+        cell.setContent(kEmptyWhite);
+    } else if (side == ClueSide::Across && cell.acrossClue() != 0) {
+        cell.setAcrossClue(0);
+    } else if (side == ClueSide::Down && cell.downClue() != 0) {
+        cell.setDownClue(0);
+    }
+    InvalidateLogical(press, window, layout::CellRect(x, y));
+}
 
 void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
     const int W = layout::BoardPixelWidth(state.width);
@@ -51,9 +88,9 @@ void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& 
     const int y = press.y;
     BoardHit hit;
     if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
-        ChooseSum(state, window, press, W);
+        ChooseSum(state, window, press, layout::SumBarNumberAt(W, x, y));
     } else if (HitBoard(state, press, hit)) {
-        EditCellWithLeftPress(state, window, press, hit);
+        SetCellWithLeftPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(state, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -63,22 +100,9 @@ void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& 
 
 void CreationRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
     BoardHit hit;
-    if (!HitBoard(state, press, hit)) {
-        return;
+    if (HitBoard(state, press, hit)) {
+        ClearCellWithRightPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
     }
-    Cell& cell = state.cell(hit.x, hit.y);
-    if (!cell.isBlack()) {
-        return;
-    }
-    // A black cell goes back to white in steps: one clue per press, then the cell itself.
-    if (cell.acrossClue() == 0 && cell.downClue() == 0) {
-        cell.setContent(kEmptyWhite);
-    } else if (hit.side() < kSideDiagonal && cell.acrossClue() != 0) {
-        cell.setAcrossClue(0);
-    } else if (hit.side() > kSideDiagonal && cell.downClue() != 0) {
-        cell.setDownClue(0);
-    }
-    InvalidateLogical(press, window, layout::CellRect(hit.x, hit.y));
 }
 
 }  // namespace tallix::interaction

@@ -51,7 +51,7 @@ const ControlTemplate kRules[] = {
 };
 
 const ControlTemplate kCreationHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 153, 84, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 159, 195, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "１度目のクリックで黒マスに変わり，２度目の", nullptr, 57, 15, 129, 8},
     {kStatic, kNoId, "クリックで右か下どちらかクリックした場所に", nullptr, 57, 24, 129, 8},
@@ -62,16 +62,32 @@ const ControlTemplate kCreationHelp[] = {
     {kStatic, kNoId, "数字バークリック：セットする数字を選択します．", nullptr, 6, 75, 138, 8},
     {kStatic, kNoId, "「全クリア」　　：全ての数字をクリアします．", nullptr, 6, 87, 126, 8},
     {kStatic, kNoId, "「解答モードへ」：解答モードへ移行します．", nullptr, 6, 99, 126, 8},
+    {kStatic, kNoId, "矢印キー　：カーソルを動かします．Ctrlと一緒に", nullptr, 6, 111, 180, 8},
+    {kStatic, kNoId, "押すと列の端へ，Home／Endで左右の端へ．", nullptr, 57, 120, 129, 8},
+    {kStatic, kNoId, "スペースキー：白マスと黒マスを切り替えます．", nullptr, 6, 132, 180, 8},
+    {kStatic, kNoId, "数字キー　：数字を打ってEnterで，太い線の側に数字が", nullptr, 6, 144, 180,
+     8},
+    {kStatic, kNoId, "入ります．「／」では入れてから反対側へ移り，", nullptr, 57, 153, 129, 8},
+    {kStatic, kNoId, "Tabでは側だけが変わります．", nullptr, 57, 162, 129, 8},
+    {kStatic, kNoId, "BSで一字戻し，Escで取り消します．", nullptr, 57, 171, 129, 8},
+    {kStatic, kNoId, "Deleteキー：カーソルの側の数字をクリアします．", nullptr, 6, 183, 180, 8},
 };
 
 const ControlTemplate kAnswerHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 65, 75, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 80, 159, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "数字バークリック：セットする数字を選択します．", nullptr, 6, 18, 138, 8},
     {kStatic, kNoId, "「一つ戻る」　　：セットした数字を一つ戻します．", nullptr, 6, 30, 135, 8},
     {kStatic, kNoId, "「最初に戻る」　：解答モードの初期状態に戻ります．", nullptr, 6, 42, 150, 8},
     {kStatic, kNoId, "「自動解答」　　：自動解答を行います．", nullptr, 6, 54, 111, 8},
     {kStatic, kNoId, "「作製モードへ」：作製モードへ移行します．", nullptr, 6, 66, 126, 8},
+    {kStatic, kNoId, "矢印キー　：カーソルを動かします．Ctrlと一緒に", nullptr, 6, 78, 175, 8},
+    {kStatic, kNoId, "押すと列の端へ，Home／Endで左右の端へ．", nullptr, 57, 87, 123, 8},
+    {kStatic, kNoId, "１～９のキー：カーソルのマスに数字をセットします．", nullptr, 6, 99, 175, 8},
+    {kStatic, kNoId, "０，Delete，BS：カーソルのマスの数字を消します．", nullptr, 6, 111, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Z，Alt＋BS：セットした数字を一つ戻します．", nullptr, 6, 123, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Y　：戻した数字をもう一度セットします．", nullptr, 6, 135, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Shift＋Zでも同じです．", nullptr, 57, 144, 123, 8},
 };
 
 const ControlTemplate kExitConfirm[] = {
@@ -91,8 +107,8 @@ const DialogTemplate kTemplates[] = {
     Template(DialogId::SizeConfirm, "サイズ変更確認", 81, 37, kSizeConfirm),
     Template(DialogId::Size, "サイズ指定", 78, 49, kSize),
     Template(DialogId::Rules, "タリックスのルール説明", 167, 163, kRules),
-    Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 111, kCreationHelp),
-    Template(DialogId::AnswerHelp, "操作説明（解答時）", 159, 93, kAnswerHelp),
+    Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 215, kCreationHelp),
+    Template(DialogId::AnswerHelp, "操作説明（解答時）", 187, 179, kAnswerHelp),
     Template(DialogId::ExitConfirm, "終了確認", 66, 37, kExitConfirm),
 };
 

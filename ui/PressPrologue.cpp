@@ -14,6 +14,15 @@ Press PressPrologue(WindowServices& window, int clientX, int clientY) {
     return press;
 }
 
+Press KeyOrigin(const WindowServices& window) {
+    Press press;
+    press.scrollX = window.ScrollX();
+    press.scrollY = window.ScrollY();
+    press.x = press.scrollX;
+    press.y = press.scrollY;
+    return press;
+}
+
 void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical) {
     window.InvalidateRect(logical.shifted(-press.scrollX, -press.scrollY));
 }

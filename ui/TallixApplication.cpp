@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 
 #include "draw/Layout.h"
+#include "model/AnswerHistory.h"
 #include "model/PuzzleFile.h"
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
@@ -58,6 +59,7 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     mainWindow_ = std::make_unique<MainWindow>();
     view_ = new BoardView(*state_, *fileDialogs_, mainWindow_.get());
     mainWindow_->setCentralWidget(view_);
+    view_->setFocus();  // the board's keys work from the start
     MainWindow* window = mainWindow_.get();
     view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
         window->ResizeOuter(outerWidth, outerHeight);
@@ -130,8 +132,9 @@ void TallixApplication::ConfirmExit() {
     }
 }
 
-// The board stays as it is: only the caption and the scroll sizes start anew.
+// The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
 void TallixApplication::StartNewPuzzle() {
+    ForgetRedo(*state_);
     mainWindow_->ShowUntitledPuzzle();
     view_->ResetScrollSizes();
 }

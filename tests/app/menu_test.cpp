@@ -122,6 +122,8 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         {"Shift+F6", Command::PreviousPane},
         {"Ctrl+U", Command::CheckUniqueness},
         {"Ctrl+G", Command::GeneratePuzzle},
+        {"Ctrl+Y", Command::Redo},
+        {"Ctrl+Shift+Z", Command::Redo},
     };
     EXPECT_EQ(bound, expected);
 }
@@ -130,8 +132,7 @@ TEST(CommandRouting, KeysWithoutAHandlerDoNothing) {
     auto running = StartApp();
     running->state().mode = Mode::Answering;
     const auto before = std::make_unique<PuzzleState>(running->state());
-    for (Command command :
-         {Command::Undo, Command::Cut, Command::NextPane, Command::PreviousPane}) {
+    for (Command command : {Command::Cut, Command::NextPane, Command::PreviousPane}) {
         EXPECT_FALSE(running->mainWindow().RouteCommand(command)) << static_cast<int>(command);
     }
     EXPECT_EQ(running->state().mode, Mode::Answering);

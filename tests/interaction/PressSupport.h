@@ -50,6 +50,8 @@ class PressTest : public ::testing::Test {
     static Rect CellArea(int x, int y) {
         return {50 + 24 * x, 50 + 24 * y, 75 + 24 * x, 75 + 24 * y};
     }
+    // The message line, repainted whenever an entry or an erase changes the status.
+    static Rect MessageLine() { return {29, 29, 330, 50}; }
     // What one press asked of the window: always the capture first.
     void ExpectLog(const std::vector<std::string>& afterCapture) {
         std::vector<std::string> expected{"capture"};

@@ -74,12 +74,14 @@ TEST_F(AnswerTest, FirstAcceptedEntryStartsAnsweringAndRepaintsBothButtons) {
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.historyCount, 1);
     ExpectEntry(0, 1, 1, 0);
-    ExpectLog({"rect", "rect"});
+    // The old refusal goes from the message line at once.
+    ExpectLog({"rect", "rect", "rect"});
     EXPECT_EQ(window.invalidatedRects,
-              (std::vector<Rect>{ButtonColumn().shifted(0, -20), CellArea(1, 1).shifted(0, -20)}));
+              (std::vector<Rect>{ButtonColumn().shifted(0, -20), CellArea(1, 1).shifted(0, -20),
+                                 MessageLine().shifted(0, -20)}));
 
     window.Clear();
-    Enter(5, 2, 1);  // later entries repaint only their cell
+    Enter(5, 2, 1);  // later entries with no message to clear repaint only their cell
     EXPECT_EQ(At(2, 1).content(), 25);
     EXPECT_EQ(state.historyCount, 2);
     ExpectEntry(1, 2, 1, 0);
@@ -94,6 +96,10 @@ TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_EQ(state.mode, Mode::AnswerStart);
     EXPECT_EQ(state.historyCount, 0);
+    // The refusal shows on the message line at once.
+    EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{CellArea(1, 1), MessageLine()}));
+    window.Clear();
+    Enter(4, 1, 1);  // refused again: the message stands, only the cell is repainted
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
     PuzzleState expected = before;
     expected.status = 6;
@@ -123,8 +129,8 @@ TEST_F(AnswerTest, PressOnADigitOrABlackCellDoesNothing) {
 }
 
 TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
-    state.status = 6;
     Enter(4, 1, 1);
+    state.status = 6;  // a refusal elsewhere
     window.Clear();
     RightOnCell(1, 1);
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
@@ -132,8 +138,8 @@ TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     ExpectEntry(1, 1, 1, 4);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.mode, Mode::Answering);
-    ExpectLog({"rect"});
-    EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
+    ExpectLog({"rect", "rect"});
+    EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{CellArea(1, 1), MessageLine()}));
 
     state.status = 6;
     window.Clear();

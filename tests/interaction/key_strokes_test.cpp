@@ -1,0 +1,65 @@
+// Which Qt keys are board keys, with which modifiers.
+#include <gtest/gtest.h>
+
+#include "ui/KeyStrokes.h"
+
+namespace tallix::test {
+namespace {
+
+TEST(KeyStrokes, MapQtKeysToBoardKeys) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        BoardKey expected;
+        int digit;
+        bool control;
+    } cases[] = {
+        {Qt::Key_Left, none, BoardKey::Left, 0, false},
+        {Qt::Key_Right, Qt::ControlModifier, BoardKey::Right, 0, true},
+        {Qt::Key_Up, Qt::ShiftModifier, BoardKey::Up, 0, false},
+        {Qt::Key_Down, Qt::KeypadModifier, BoardKey::Down, 0, false},
+        {Qt::Key_Home, Qt::ControlModifier, BoardKey::Home, 0, true},
+        {Qt::Key_End, none, BoardKey::End, 0, false},
+        {Qt::Key_0, none, BoardKey::Digit, 0, false},
+        {Qt::Key_7, Qt::KeypadModifier, BoardKey::Digit, 7, false},
+        {Qt::Key_9, none, BoardKey::Digit, 9, false},
+        {Qt::Key_Delete, none, BoardKey::Delete, 0, false},
+        {Qt::Key_Backspace, none, BoardKey::Backspace, 0, false},
+        {Qt::Key_Space, none, BoardKey::Space, 0, false},
+        {Qt::Key_Tab, none, BoardKey::Tab, 0, false},
+        {Qt::Key_Backtab, Qt::ShiftModifier, BoardKey::Tab, 0, false},
+        {Qt::Key_Return, none, BoardKey::Enter, 0, false},
+        {Qt::Key_Enter, Qt::KeypadModifier, BoardKey::Enter, 0, false},
+        {Qt::Key_Slash, Qt::KeypadModifier, BoardKey::Slash, 0, false},
+        {Qt::Key_Escape, none, BoardKey::Escape, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<KeyStroke> stroke = StrokeOf(c.key, c.modifiers);
+        ASSERT_TRUE(stroke.has_value()) << c.key;
+        EXPECT_EQ(stroke->key, c.expected) << c.key;
+        EXPECT_EQ(stroke->digit, c.digit) << c.key;
+        EXPECT_EQ(stroke->control, c.control) << c.key;
+    }
+}
+
+// The window's shortcuts and the menus keep their keys: Ctrl goes with the cursor keys only, Alt
+// with none.
+TEST(KeyStrokes, LeaveOtherKeysToTheWindow) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {Qt::Key_Z, Qt::ControlModifier},      {Qt::Key_1, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_Left, Qt::AltModifier},       {Qt::Key_F6, Qt::NoModifier},
+        {Qt::Key_A, Qt::NoModifier},           {Qt::Key_PageDown, Qt::NoModifier},
+        {Qt::Key_Exclam, Qt::ShiftModifier},   {Qt::Key_Space, Qt::MetaModifier},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(StrokeOf(c.key, c.modifiers).has_value()) << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace tallix::test
