@@ -89,7 +89,8 @@ constexpr Point kNonConsecutiveLabelAt{140, 13};
 constexpr Point kMessageAt{30, 30};
 constexpr Point kStarsAt{200, 30};
 constexpr Point kMessageDigitAt{300, 30};
-// Where the message line's texts stand, for the tooltip that explains a refused file.
+// Where the message line's texts stand: repainted when a press changes the status, and the
+// place of the tooltip that explains a refused file.
 inline Rect MessageLineArea() { return {kMessageAt.x - 1, kMessageAt.y - 1, 330, 50}; }
 
 // --- Background panels, filled teal in this order -------------------------------------------
