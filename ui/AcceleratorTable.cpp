@@ -23,6 +23,7 @@ const AcceleratorEntry kMainAccelerators[] = {
     {Qt::ShiftModifier, Qt::Key_F6, Command::PreviousPane},
     {Qt::ControlModifier, Qt::Key_U, Command::CheckUniqueness},
     {Qt::ControlModifier, Qt::Key_G, Command::GeneratePuzzle},
+    {Qt::ControlModifier, Qt::Key_H, Command::ShowHint},
 };
 
 const std::size_t kMainAcceleratorsSize = sizeof(kMainAccelerators) / sizeof(kMainAccelerators[0]);

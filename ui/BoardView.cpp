@@ -17,6 +17,7 @@
 #include "model/PuzzleFile.h"
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
+#include "ui/ClearMarksOnInput.h"
 #include "ui/Interaction.h"
 #include "ui/PrintCommands.h"
 #include "ui/SizeDialogs.h"
@@ -64,6 +65,9 @@ BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* pare
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
+    auto* clearMarks = new ClearMarksOnInput(this, [this]() { ClearMarks(); });
+    installEventFilter(clearMarks);
+    viewport()->installEventFilter(clearMarks);
 }
 
 void BoardView::ResetScrollSizes() {
@@ -75,6 +79,7 @@ void BoardView::ResetScrollSizes() {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool BoardView::HandleCommand(Command command) {
+    ClearMarks();  // every command comes here first
     return DispatchCommand(*this, kViewCommands, command);
 }
 
@@ -125,6 +130,26 @@ QString BoardView::ToolTipAt(QPoint viewportPoint) const {
         return loadProblem_;
     }
     return QString();
+}
+
+void BoardView::ShowMarks(ViewMarks marks) {
+    ClearMarks();
+    marks_ = std::move(marks);
+    marksAreas_ = MarkedAreas(marks_, state_);
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+}
+
+void BoardView::ClearMarks() {
+    if (marks_.empty()) {
+        return;
+    }
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+    marks_ = ViewMarks();
+    marksAreas_.clear();
 }
 
 bool BoardView::viewportEvent(QEvent* event) {
@@ -219,6 +244,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         Canvas canvas(painter);
         PaintView(state_, plan, canvas);
+        PaintViewMarks(marks_, state_, canvas);
     }
     inPaint_ = false;
 
