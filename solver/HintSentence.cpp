@@ -65,10 +65,60 @@ std::string RunName(const PuzzleState& puzzle, const RunPlace& run) {
            std::to_string(facts.openCells) + "マス";
 }
 
-// What can still go in the run: its only combination ("1+2"), or the digits of all of them.
+// What can still go in the run: its only combination ("1+2"), or the digits of all of them
+// ("1〜7・9", also for a single combination too long to read as a sum).
+std::string RunDigits(const RunFacts& facts) {
+    return facts.combinations == 1 && Digits(facts.onlyCombination).size() <= 4
+               ? Combination(facts.onlyCombination)
+               : DigitList(facts.digits);
+}
+
 std::string RunDigits(const PuzzleState& puzzle, const RunPlace& run) {
-    const RunFacts facts = FactsOfRun(puzzle, run);
-    return facts.combinations == 1 ? Combination(facts.onlyCombination) : DigitList(facts.digits);
+    return RunDigits(FactsOfRun(puzzle, run));
+}
+
+// The width of a sentence on the message line in full-width characters: ASCII counts a half.
+int HalfWidths(const std::string& text) {
+    int halves = 0;
+    for (unsigned char byte : text) {
+        if (byte < 0x80) {
+            halves += 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            halves += 2;  // the first byte of a multi-byte character
+        }
+    }
+    return halves;
+}
+
+// The message line shows about this many full-width characters beside the smallest board.
+constexpr int kLongestSentence = 28;
+
+// The cell's digit is the only one the combinations of its two runs share. The run with a
+// single combination says which digits it has and the other which of them it cannot take; when
+// neither has one, or that is too long to read, the sentence only names the two runs.
+std::string SharedDigitSentence(const PuzzleState& puzzle, const Deduction& deduction) {
+    const RunFacts facts[2] = {FactsOfRun(puzzle, deduction.run),
+                               FactsOfRun(puzzle, deduction.crossing)};
+    const RunPlace* runs[2] = {&deduction.run, &deduction.crossing};
+    int first = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (facts[i].combinations == 1 &&
+            (first < 0 || Digits(facts[i].digits).size() < Digits(facts[first].digits).size())) {
+            first = i;
+        }
+    }
+    if (first >= 0) {
+        const std::uint16_t others =
+            static_cast<std::uint16_t>(facts[first].digits & ~(1u << deduction.digit));
+        const std::string sentence =
+            RunName(puzzle, *runs[first]) + "は" + RunDigits(facts[first]) + "だけで，" +
+            RunName(puzzle, *runs[1 - first]) + "に" + DigitList(others) + "は入りません";
+        if (others != 0 && HalfWidths(sentence) <= 2 * kLongestSentence) {
+            return sentence;
+        }
+    }
+    return RunName(puzzle, deduction.run) + "と" + RunName(puzzle, deduction.crossing) +
+           "の両方に入る数字は一つだけです";
 }
 
 std::string DeductionSentence(const PuzzleState& puzzle, const Deduction& deduction) {
@@ -77,9 +127,7 @@ std::string DeductionSentence(const PuzzleState& puzzle, const Deduction& deduct
         case DeductionRule::kLastCell:
             return ClueName(puzzle, run) + "の残りは○のマスだけなので，合計から決まります";
         case DeductionRule::kCombinations:
-            return RunName(puzzle, run) + "は" + RunDigits(puzzle, run) + "，" +
-                   RunName(puzzle, deduction.crossing) + "は" +
-                   RunDigits(puzzle, deduction.crossing) + "だけです";
+            return SharedDigitSentence(puzzle, deduction);
         case DeductionRule::kNeighbours:
             return "となりと続く数字を除くと，○のマスが決まります";
         case DeductionRule::kHiddenSingle:

@@ -65,13 +65,15 @@ const ControlTemplate kCreationHelp[] = {
 };
 
 const ControlTemplate kAnswerHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 65, 75, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 65, 99, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "数字バークリック：セットする数字を選択します．", nullptr, 6, 18, 138, 8},
     {kStatic, kNoId, "「一つ戻る」　　：セットした数字を一つ戻します．", nullptr, 6, 30, 135, 8},
     {kStatic, kNoId, "「最初に戻る」　：解答モードの初期状態に戻ります．", nullptr, 6, 42, 150, 8},
     {kStatic, kNoId, "「自動解答」　　：自動解答を行います．", nullptr, 6, 54, 111, 8},
     {kStatic, kNoId, "「作製モードへ」：作製モードへ移行します．", nullptr, 6, 66, 126, 8},
+    {kStatic, kNoId, "「ﾋﾝﾄ」Ctrl+H 　：次に決まるマスとその理由を示します．", nullptr, 6, 78, 150, 8},
+    {kStatic, kNoId, "「入力ﾁｪｯｸ」　　：間違った数字を○で示します．", nullptr, 6, 90, 132, 8},
 };
 
 const ControlTemplate kExitConfirm[] = {
@@ -92,7 +94,7 @@ const DialogTemplate kTemplates[] = {
     Template(DialogId::Size, "サイズ指定", 78, 49, kSize),
     Template(DialogId::Rules, "タリックスのルール説明", 167, 163, kRules),
     Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 111, kCreationHelp),
-    Template(DialogId::AnswerHelp, "操作説明（解答時）", 159, 93, kAnswerHelp),
+    Template(DialogId::AnswerHelp, "操作説明（解答時）", 159, 117, kAnswerHelp),
     Template(DialogId::ExitConfirm, "終了確認", 66, 37, kExitConfirm),
 };
 
