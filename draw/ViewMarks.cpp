@@ -14,6 +14,7 @@ const QColor kTeal(0, 128, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
 
 // The message line from its text's left edge to the canvas's right edge, as high as its font,
 // so that a message covers every status text (and its stars or digit). In creation mode the
@@ -67,9 +68,10 @@ void PaintViewMarks(const ViewMarks& marks, const PuzzleState& state, Canvas& ca
         if (!OnBoard(state, mark)) {
             continue;
         }
-        const bool wrong = mark.style == MarkStyle::kWrong;
-        const Pen previous =
-            canvas.SetPen({wrong ? kRed : kBlue, mark.style == MarkStyle::kRun ? 1 : 2});
+        const QColor& colour = mark.style == MarkStyle::kWrong  ? kRed
+                               : mark.style == MarkStyle::kHint ? kBlue
+                                                                : kCyan;
+        const Pen previous = canvas.SetPen({colour, 2});
         canvas.DrawEllipseOutline(layout::ErrorCircle(mark.kind, mark.column, mark.row));
         canvas.SetPen(previous);
     }

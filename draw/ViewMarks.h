@@ -17,7 +17,7 @@ class Canvas;
 enum class MarkStyle {
     kWrong,  // red, as the contradiction circle: a wrong entry, a fault, a second solution
     kHint,   // blue: the cell the hint is about
-    kRun,    // thin blue: a clue or cell the hint's sentence names
+    kRun,    // cyan, which reads on the black clue cells: a clue or cell the sentence names
 };
 
 // A circle in the places of the contradiction circle: kind 0 the white cell, kAcross (1) the

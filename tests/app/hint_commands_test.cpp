@@ -77,7 +77,7 @@ std::unique_ptr<RunningApp> AppWithBoard(const std::vector<std::string>& rows,
     return running;
 }
 
-void Run(RunningApp& running, Command command) {
+void Route(RunningApp& running, Command command) {
     running.mainWindow().RouteCommand(command);
     QCoreApplication::processEvents();
 }
@@ -113,7 +113,7 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
     const Case cases[] = {
         {"nothing entered",
          Block(),
-         "ヨコ4の2マスは1+3，タテ3の2マスは1+2だけです",
+         "ヨコ4の2マスは1+3だけで，タテ3の2マスに3は入りません",
          {{1, 1, 0, MarkStyle::kHint},
           {0, 1, kAcross, MarkStyle::kRun},
           {1, 0, kDown, MarkStyle::kRun}}},
@@ -139,7 +139,7 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
         const auto before = std::make_unique<PuzzleState>(running->state());
-        Run(*running, Command::ShowHint);
+        Route(*running, Command::ShowHint);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
     }
@@ -173,7 +173,7 @@ TEST(EntryCheckCommand, CountsAndCirclesTheWrongEntries) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
         const auto before = std::make_unique<PuzzleState>(running->state());
-        Run(*running, Command::CheckEntries);
+        Route(*running, Command::CheckEntries);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
     }
@@ -199,7 +199,7 @@ TEST(HintCommand, OutsideAnswerModeAMessageBoxSaysWhereItWorks) {
             shown = box->text();
             Accept(modal);
         }});
-        Run(*running, c.command);
+        Route(*running, c.command);
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(running->view().marks().empty());
     }
@@ -212,7 +212,7 @@ TEST(HintCommand, RepaintsTheMessageLineAndCirclesAndTheNextPressPutsThePixelsBa
     Settle();
     PaintRecorder recorder(running->view().viewport());
 
-    Run(*running, Command::ShowHint);
+    Route(*running, Command::ShowHint);
     Settle();
     const int W = layout::BoardPixelWidth(5);
     const QRect viewport = running->view().viewport()->rect();
@@ -265,10 +265,10 @@ TEST(HintCommand, TheKeyShowsItAndAnyKeyOrCommandClearsIt) {
     QTest::keyClick(&running->view(), Qt::Key_Escape);
     EXPECT_TRUE(running->view().marks().empty());
 
-    Run(*running, Command::CheckEntries);
+    Route(*running, Command::CheckEntries);
     EXPECT_FALSE(running->view().marks().empty());
     running->dialogs.paths = {""};  // the open dialog is cancelled: still a command
-    Run(*running, Command::OpenPuzzle);
+    Route(*running, Command::OpenPuzzle);
     EXPECT_TRUE(running->view().marks().empty());
 }
 
@@ -289,7 +289,7 @@ TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
         sawProgress = true;
         ClickLater(progress->findChild<QPushButton*>());
     }});
-    Run(*running, Command::ShowHint);
+    Route(*running, Command::ShowHint);
     SetSolutionCountFunctionForTest({});
     EXPECT_TRUE(sawProgress);
     EXPECT_TRUE(running->view().marks().empty());

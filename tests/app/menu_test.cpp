@@ -48,6 +48,8 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
           {"不連続ﾀﾘｯｸｽﾓｰﾄﾞ", Command::NonConsecutive}}},
         {"ﾂｰﾙ(&T)",
          {{"別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
+          {"ﾋﾝﾄ(&H)\tCtrl+H", Command::ShowHint},
+          {"入力ﾁｪｯｸ(&K)", Command::CheckEntries},
           {"-", {}},
           {"問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle}}},
         {"ﾍﾙﾌﾟ(&H)",
@@ -122,6 +124,7 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         {"Shift+F6", Command::PreviousPane},
         {"Ctrl+U", Command::CheckUniqueness},
         {"Ctrl+G", Command::GeneratePuzzle},
+        {"Ctrl+H", Command::ShowHint},
     };
     EXPECT_EQ(bound, expected);
 }
