@@ -32,6 +32,13 @@ Hint FindHint(const PuzzleState& puzzle, const SolutionCount& count,
     hint.deduction = FindNextDeduction(puzzle, cancel);
     switch (hint.deduction.result) {
         case DeductionResult::kFound:
+            // The analyser's rules assume clues of 3 or more; on a board with a smaller one they
+            // can deduce a digit that is not the solution's. Such a hint is not given.
+            if (hint.deduction.digit !=
+                count.first.digit[hint.deduction.column][hint.deduction.row]) {
+                hint.outcome = HintOutcome::kBeyondRules;
+                break;
+            }
             hint.outcome = HintOutcome::kNextCell;
             hint.place = {hint.deduction.column, hint.deduction.row, 0};
             break;

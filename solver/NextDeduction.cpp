@@ -82,7 +82,9 @@ std::uint16_t Removed(const RunCells& before, const RunCells& after) {
     return removed;
 }
 
-// The analyser's start with the entries as givens; false when they break a rule on the way.
+// The analyser's start with the entries as givens; false when they break a rule on the way. A
+// run the analyser keeps no record of (a clue below 3, which no combination of two or more
+// cells makes) may look impossible once its cell is entered; that alone is no contradiction.
 bool SetUpWithEntries(PuzzleState& state) {
     struct Entry {
         int column, row, digit;
@@ -105,10 +107,11 @@ bool SetUpWithEntries(PuzzleState& state) {
             return false;  // a digit that a rule or another entry already rules out
         }
         PlaceDigit(state, entry.column, entry.row, entry.digit);
-        if (state.status == 1 || state.comboImpossible == 1) {
+        if (state.status == 1) {
             return false;
         }
     }
+    state.comboImpossible = 0;
     return true;
 }
 

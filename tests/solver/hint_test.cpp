@@ -101,10 +101,12 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          1,
          "ヨコ17の3マスの合計から，小さすぎる数字は入りません"},
         {"naked pair",
-         {"# # 30\\ 19\\", "# \\3 . .", "# 7\\13 . .", "\\7 . . .", "\\12 . . .",
-          "# 3\\14 . .", "\\7 . . #", "\\3 . . #"},
+         {"# # 30\\ 19\\", "# \\3 . .", "# 7\\13 . .", "\\7 . . .", "\\12 . . .", "# 3\\14 . .",
+          "\\7 . . #", "\\3 . . #"},
          false,
-         2, 3, 4,
+         2,
+         3,
+         4,
          DeductionRule::kPair,
          {2, 0, kDown},
          1,
@@ -112,7 +114,9 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
         {"trial",
          {"# # # #", "# # # #", "# 14\\ 17\\ #", "\\4 . . #", "\\17 . . #", "\\10 . . #"},
          false,
-         1, 3, 1,
+         1,
+         3,
+         1,
          DeductionRule::kTrial,
          {0, 3, kAcross},
          3,
@@ -185,6 +189,14 @@ TEST(Hint, SaysSoWhenThePuzzleHasNoSingleSolutionOrNothingIsLeft) {
          HintOutcome::kAllFilled,
          {0, 0, 0},
          "すべてのマスが正しく埋まっています"},
+        // The analyser keeps no record of a clue below 3: its trial step takes the 1 at (1, 1)
+        // for a contradiction and would leave 3 there. A hint that is not the solution's digit
+        // is not given.
+        {"a clue of 1",
+         {"# 1\\ 4\\ #", "\\4 . . #", "# \\1 . #", "# # # #"},
+         HintOutcome::kBeyondRules,
+         {0, 0, 0},
+         "このプログラムでは，次に決まるマスが見つかりません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
