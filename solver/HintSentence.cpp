@@ -118,7 +118,7 @@ std::string SharedDigitSentence(const PuzzleState& puzzle, const Deduction& dedu
         }
     }
     return RunName(puzzle, deduction.run) + "と" + RunName(puzzle, deduction.crossing) +
-           "の両方に入る数字は一つだけです";
+           "に共通の数字は一つだけです";
 }
 
 std::string DeductionSentence(const PuzzleState& puzzle, const Deduction& deduction) {

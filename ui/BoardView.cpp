@@ -129,6 +129,12 @@ QString BoardView::ToolTipAt(QPoint viewportPoint) const {
         layout::StrictlyInside(layout::MessageLineArea(), x, y)) {
         return loadProblem_;
     }
+    // A long hint may run past the window's edge beside a small board.
+    const Rect messageLine{layout::kMessageAt.x - 1, layout::kMessageAt.y - 1, layout::kCanvasWidth,
+                           layout::kBoardOrigin};
+    if (!marks_.message.isEmpty() && layout::StrictlyInside(messageLine, x, y)) {
+        return marks_.message;
+    }
     return QString();
 }
 

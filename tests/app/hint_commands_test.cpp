@@ -229,6 +229,9 @@ TEST(HintCommand, RepaintsTheMessageLineAndCirclesAndTheNextPressPutsThePixelsBa
     EXPECT_NE(marked.copy(band), plain.copy(band));
     EXPECT_GT(PixelsOf(marked, ToQRect(layout::CellRect(1, 1)), QColor(0, 0, 255)), 20);
     EXPECT_EQ(PixelsOf(plain, ToQRect(layout::CellRect(1, 1)), QColor(0, 0, 255)), 0);
+    // Resting on the message line shows the whole message, in case it runs past the edge.
+    EXPECT_EQ(running->view().ToolTipAt(QPoint(400, 38)), running->view().marks().message);
+    EXPECT_TRUE(running->view().ToolTipAt(QPoint(400, 60)).isEmpty());
     Settle();
 
     // A press on the digit bar takes the marks away and repaints where they were.
