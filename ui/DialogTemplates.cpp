@@ -72,8 +72,8 @@ const ControlTemplate kAnswerHelp[] = {
     {kStatic, kNoId, "「最初に戻る」　：解答モードの初期状態に戻ります．", nullptr, 6, 42, 150, 8},
     {kStatic, kNoId, "「自動解答」　　：自動解答を行います．", nullptr, 6, 54, 111, 8},
     {kStatic, kNoId, "「作製モードへ」：作製モードへ移行します．", nullptr, 6, 66, 126, 8},
-    {kStatic, kNoId, "「ﾋﾝﾄ」Ctrl+H 　：次に決まるマスとその理由を示します．", nullptr, 6, 78, 150, 8},
-    {kStatic, kNoId, "「入力ﾁｪｯｸ」　　：間違った数字を○で示します．", nullptr, 6, 90, 132, 8},
+    {kStatic, kNoId, "「ﾋﾝﾄ」Ctrl+H：次に決まるマスと理由を示します．", nullptr, 6, 78, 150, 8},
+    {kStatic, kNoId, "「入力ﾁｪｯｸ」　：間違った数字を○で示します．", nullptr, 6, 90, 150, 8},
 };
 
 const ControlTemplate kExitConfirm[] = {

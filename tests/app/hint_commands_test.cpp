@@ -3,6 +3,7 @@
 // the marks go at the next press, key or command.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -77,8 +78,11 @@ std::unique_ptr<RunningApp> AppWithBoard(const std::vector<std::string>& rows,
     return running;
 }
 
+// Chooses the command's menu item.
 void Route(RunningApp& running, Command command) {
-    running.mainWindow().RouteCommand(command);
+    QAction* item = running.mainWindow().MenuAction(command);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
     QCoreApplication::processEvents();
 }
 
