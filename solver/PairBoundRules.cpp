@@ -116,6 +116,11 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
+void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
+    BoundEntry table[kBoundTableSize] = {};
+    ApplySumBound(state, column, row, direction, table);
+}
+
 void NakedPairSweep(PuzzleState& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         if (cell.remainingCells(direction) >= 3) {

@@ -25,8 +25,11 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
 // The pair rule on every run with at least three remaining cells, across before down.
 void NakedPairSweep(PuzzleState& state);
 
-// In every run with 2 to 7 remaining cells, a cell loses the digits that the extremes of the
-// other cells' candidates leave out of reach of the remaining sum.
+// In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
+// of reach of the remaining sum.
+void ApplySumBound(PuzzleState& state, int column, int row, int direction);
+
+// The bound rule on every run with 2 to 7 remaining cells, across before down.
 void SumBoundSweep(PuzzleState& state);
 
 }  // namespace tallix

@@ -25,6 +25,7 @@ const AcceleratorEntry kMainAccelerators[] = {
     {Qt::ControlModifier, Qt::Key_G, Command::GeneratePuzzle},
     {Qt::ControlModifier, Qt::Key_Y, Command::Redo},
     {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, Command::Redo},
+    {Qt::ControlModifier, Qt::Key_H, Command::ShowHint},
 };
 
 const std::size_t kMainAcceleratorsSize = sizeof(kMainAccelerators) / sizeof(kMainAccelerators[0]);

@@ -19,6 +19,7 @@
 #include "model/StatusText.h"
 #include "platform/FileDialogs.h"
 #include "ui/CursorOverlay.h"
+#include "ui/ClearMarksOnInput.h"
 #include "ui/Interaction.h"
 #include "ui/KeyStrokes.h"
 #include "ui/PrintCommands.h"
@@ -69,6 +70,9 @@ BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* pare
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
+    auto* clearMarks = new ClearMarksOnInput(this, [this]() { ClearMarks(); });
+    installEventFilter(clearMarks);
+    viewport()->installEventFilter(clearMarks);
 }
 
 void BoardView::ResetScrollSizes() {
@@ -80,6 +84,7 @@ void BoardView::ResetScrollSizes() {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool BoardView::HandleCommand(Command command) {
+    ClearMarks();  // every command comes here first
     return DispatchCommand(*this, kViewCommands, command);
 }
 
@@ -129,7 +134,33 @@ QString BoardView::ToolTipAt(QPoint viewportPoint) const {
         layout::StrictlyInside(layout::MessageLineArea(), x, y)) {
         return loadProblem_;
     }
+    // A long hint may run past the window's edge beside a small board.
+    const Rect messageLine{layout::kMessageAt.x - 1, layout::kMessageAt.y - 1, layout::kCanvasWidth,
+                           layout::kBoardOrigin};
+    if (!marks_.message.isEmpty() && layout::StrictlyInside(messageLine, x, y)) {
+        return marks_.message;
+    }
     return QString();
+}
+
+void BoardView::ShowMarks(ViewMarks marks) {
+    ClearMarks();
+    marks_ = std::move(marks);
+    marksAreas_ = MarkedAreas(marks_, state_);
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+}
+
+void BoardView::ClearMarks() {
+    if (marks_.empty()) {
+        return;
+    }
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+    marks_ = ViewMarks();
+    marksAreas_.clear();
 }
 
 bool BoardView::viewportEvent(QEvent* event) {
@@ -232,6 +263,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         Canvas canvas(painter);
         PaintView(state_, plan, canvas);
+        PaintViewMarks(marks_, state_, canvas);
     }
     inPaint_ = false;
 

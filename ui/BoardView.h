@@ -11,7 +11,9 @@
 #include <QPoint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "draw/ViewMarks.h"
 #include "draw/WindowServices.h"
 #include "model/PuzzleState.h"
 #include "ui/BoardKeys.h"
@@ -83,6 +85,11 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     // The tooltip for a point of the viewport; empty where there is none.
     QString ToolTipAt(QPoint viewportPoint) const;
 
+    // Marks shown over the board until the next press, key or command (ViewMarks.h).
+    void ShowMarks(ViewMarks marks);
+    void ClearMarks();
+    const ViewMarks& marks() const { return marks_; }
+
   protected:
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +128,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     int totalWidth_ = 0;
     int totalHeight_ = 0;
     QString loadProblem_;
+    ViewMarks marks_;
+    std::vector<Rect> marksAreas_;  // on the canvas, as the marks were shown
 };
 
 }  // namespace tallix

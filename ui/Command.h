@@ -27,6 +27,8 @@ enum class Command {
     NonConsecutive,
     // Tool menu.
     CheckUniqueness,  // Ctrl+U
+    ShowHint,         // Ctrl+H
+    CheckEntries,     // the menu only
     GeneratePuzzle,   // Ctrl+G
     // Help menu.
     HelpRules,

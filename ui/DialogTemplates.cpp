@@ -74,20 +74,22 @@ const ControlTemplate kCreationHelp[] = {
 };
 
 const ControlTemplate kAnswerHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 80, 159, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 80, 183, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "数字バークリック：セットする数字を選択します．", nullptr, 6, 18, 138, 8},
     {kStatic, kNoId, "「一つ戻る」　　：セットした数字を一つ戻します．", nullptr, 6, 30, 135, 8},
     {kStatic, kNoId, "「最初に戻る」　：解答モードの初期状態に戻ります．", nullptr, 6, 42, 150, 8},
     {kStatic, kNoId, "「自動解答」　　：自動解答を行います．", nullptr, 6, 54, 111, 8},
     {kStatic, kNoId, "「作製モードへ」：作製モードへ移行します．", nullptr, 6, 66, 126, 8},
-    {kStatic, kNoId, "矢印キー　：カーソルを動かします．Ctrlと一緒に", nullptr, 6, 78, 175, 8},
-    {kStatic, kNoId, "押すと列の端へ，Home／Endで左右の端へ．", nullptr, 57, 87, 123, 8},
-    {kStatic, kNoId, "１～９のキー：カーソルのマスに数字をセットします．", nullptr, 6, 99, 175, 8},
-    {kStatic, kNoId, "０，Delete，BS：カーソルのマスの数字を消します．", nullptr, 6, 111, 175, 8},
-    {kStatic, kNoId, "Ctrl＋Z，Alt＋BS：セットした数字を一つ戻します．", nullptr, 6, 123, 175, 8},
-    {kStatic, kNoId, "Ctrl＋Y　：戻した数字をもう一度セットします．", nullptr, 6, 135, 175, 8},
-    {kStatic, kNoId, "Ctrl＋Shift＋Zでも同じです．", nullptr, 57, 144, 123, 8},
+    {kStatic, kNoId, "「ﾋﾝﾄ」Ctrl+H：次に決まるマスと理由を示します．", nullptr, 6, 78, 150, 8},
+    {kStatic, kNoId, "「入力ﾁｪｯｸ」　：間違った数字を○で示します．", nullptr, 6, 90, 150, 8},
+    {kStatic, kNoId, "矢印キー　：カーソルを動かします．Ctrlと一緒に", nullptr, 6, 102, 175, 8},
+    {kStatic, kNoId, "押すと列の端へ，Home／Endで左右の端へ．", nullptr, 57, 111, 123, 8},
+    {kStatic, kNoId, "１～９のキー：カーソルのマスに数字をセットします．", nullptr, 6, 123, 175, 8},
+    {kStatic, kNoId, "０，Delete，BS：カーソルのマスの数字を消します．", nullptr, 6, 135, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Z，Alt＋BS：セットした数字を一つ戻します．", nullptr, 6, 147, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Y　：戻した数字をもう一度セットします．", nullptr, 6, 159, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Shift＋Zでも同じです．", nullptr, 57, 168, 123, 8},
 };
 
 const ControlTemplate kExitConfirm[] = {
@@ -108,7 +110,7 @@ const DialogTemplate kTemplates[] = {
     Template(DialogId::Size, "サイズ指定", 78, 49, kSize),
     Template(DialogId::Rules, "タリックスのルール説明", 167, 163, kRules),
     Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 215, kCreationHelp),
-    Template(DialogId::AnswerHelp, "操作説明（解答時）", 187, 179, kAnswerHelp),
+    Template(DialogId::AnswerHelp, "操作説明（解答時）", 187, 203, kAnswerHelp),
     Template(DialogId::ExitConfirm, "終了確認", 66, 37, kExitConfirm),
 };
 

@@ -26,6 +26,8 @@ const MenuEntry kMainMenu[] = {
 
     {MenuRow::Popup, "ﾂｰﾙ(&T)", {}},
     {MenuRow::Item, "別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
+    {MenuRow::Item, "ﾋﾝﾄ(&H)\tCtrl+H", Command::ShowHint},
+    {MenuRow::Item, "入力ﾁｪｯｸ(&K)", Command::CheckEntries},
     {MenuRow::Separator, nullptr, {}},
     {MenuRow::Item, "問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle},
 

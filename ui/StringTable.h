@@ -33,6 +33,11 @@ enum class UiText {
     CheckUnique,
     CheckUniqueSolvable,
     CheckUniqueBeyond,
+    // The hint and the entry check.
+    HintRunning,
+    HintAnswerModeOnly,
+    EntryCheckRunning,
+    EntryCheckAnswerModeOnly,
     // The generator dialog.
     GenerateTitle,
     GenerateWidth,

@@ -2,6 +2,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/GeneratorDialog.h"
+#include "ui/HintCommands.h"
 #include "ui/MainWindow.h"
 #include "ui/UniquenessCheck.h"
 
@@ -13,6 +14,12 @@ bool HandleToolCommand(Command command, PuzzleState& state, BoardView& view, Mai
             if (CheckUniqueness(state, &window)) {
                 view.InvalidateAll();
             }
+            return true;
+        case Command::ShowHint:
+            ShowHint(state, view, &window);
+            return true;
+        case Command::CheckEntries:
+            CheckEntriesSoFar(state, view, &window);
             return true;
         case Command::GeneratePuzzle:
             if (GeneratePuzzleFromDialog(state, &window)) {

@@ -1,4 +1,4 @@
-// The tool menu's commands: the uniqueness check and the generator.
+// The tool menu's commands: the uniqueness check, the hint, the entry check and the generator.
 #pragma once
 
 #include "ui/Command.h"

@@ -31,8 +31,7 @@ void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
     options.limit = 2;
     options.cancel = &cancel;
     options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
-    result.count =
-        CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
+    result.count = CountForCheck(puzzle, options);
     if (result.count.cancelled || cancel) {
         return;
     }
@@ -60,6 +59,10 @@ void Tell(QWidget* parent, const QString& text) {
 
 void SetSolutionCountFunctionForTest(SolutionCountFunction count) {
     CountFunction() = std::move(count);
+}
+
+SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options) {
+    return CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
 }
 
 void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution) {

@@ -22,6 +22,9 @@ namespace tallix {
 using SolutionCountFunction = std::function<SolutionCount(const PuzzleState&, const CountOptions&)>;
 void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: CountSolutions
 
+// Counts with that function; the hint and the entry check count through here too.
+SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options);
+
 // Runs the check on state. Returns true when the state changed (the caller repaints).
 bool CheckUniqueness(PuzzleState& state, QWidget* parent);
 

@@ -310,8 +310,8 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
          "マウス左クリック：マスの中に数字をセットします．"},
         {Command::HelpAnswer,
          "操作説明（解答時）",
-         {327, 269},
-         13,
+         {327, 305},
+         15,
          "マウス左クリック：マスの中に数字をセットします．"},
         {Command::About, "ﾊﾞｰｼﾞｮﾝ情報", {166, 77}, 2, "簡易タリックス　Ver 3.2"},
     };

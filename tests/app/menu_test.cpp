@@ -48,6 +48,8 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
           {"不連続ﾀﾘｯｸｽﾓｰﾄﾞ", Command::NonConsecutive}}},
         {"ﾂｰﾙ(&T)",
          {{"別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
+          {"ﾋﾝﾄ(&H)\tCtrl+H", Command::ShowHint},
+          {"入力ﾁｪｯｸ(&K)", Command::CheckEntries},
           {"-", {}},
           {"問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle}}},
         {"ﾍﾙﾌﾟ(&H)",
@@ -124,6 +126,7 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         {"Ctrl+G", Command::GeneratePuzzle},
         {"Ctrl+Y", Command::Redo},
         {"Ctrl+Shift+Z", Command::Redo},
+        {"Ctrl+H", Command::ShowHint},
     };
     EXPECT_EQ(bound, expected);
 }

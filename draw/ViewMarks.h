@@ -1,0 +1,44 @@
+// Marks the view shows over the board for a moment: a message on the message line and circles
+// on cells and clues (the hint, the entry check). They belong to the view, not to the puzzle:
+// nothing of them is stored in the state or the .sum file, and the view drops them at the next
+// press, key or command. With no marks the view paints exactly as without them.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "draw/Rect.h"
+#include "model/PuzzleState.h"
+
+namespace tallix {
+
+class Canvas;
+
+enum class MarkStyle {
+    kWrong,  // red, as the contradiction circle: a wrong entry, a fault, a second solution
+    kHint,   // blue: the cell the hint is about
+    kRun,    // cyan, which reads on the black clue cells: a clue or cell the sentence names
+};
+
+// A circle in the places of the contradiction circle: kind 0 the white cell, kAcross (1) the
+// across clue, kDown (2) the down clue of cell (column, row).
+struct Mark {
+    int column = 0;
+    int row = 0;
+    int kind = 0;
+    MarkStyle style = MarkStyle::kHint;
+};
+
+struct ViewMarks {
+    QString message;  // shown in place of the status text while it is not empty
+    std::vector<Mark> marks;
+    bool empty() const { return message.isEmpty() && marks.empty(); }
+};
+
+// What the marks cover: the message line band and each circle's rectangle.
+std::vector<Rect> MarkedAreas(const ViewMarks& marks, const PuzzleState& state);
+
+// Paints the marks over a canvas that PaintView has just painted.
+void PaintViewMarks(const ViewMarks& marks, const PuzzleState& state, Canvas& canvas);
+
+}  // namespace tallix

@@ -1,0 +1,18 @@
+// The hint and the entry check of the tool menu. Both count the puzzle's solutions off the
+// user-interface thread (with progress and cancel, as the uniqueness check), then show their
+// outcome as view marks: a sentence on the message line and circles. Neither changes the puzzle.
+// Outside answer mode a message box says where they work.
+#pragma once
+
+class QWidget;
+
+namespace tallix {
+
+class BoardView;
+struct PuzzleState;
+
+void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent);
+
+void CheckEntriesSoFar(const PuzzleState& state, BoardView& view, QWidget* parent);
+
+}  // namespace tallix
