@@ -5,8 +5,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
-#include "cli/PageBytes.h"
+#include "cli/DrawingModule.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
@@ -46,12 +45,15 @@ int RunPrint(const Arguments& args) {
     if (!loaded.ok) {
         return Failure("print", loaded.error);
     }
-    const auto application = StartGuiApplication();
-    const QByteArray pdf = PagePdf(*state);
+    std::string error;
+    const DrawingModule* drawing = LoadDrawingModule(error);
+    if (drawing == nullptr) {
+        return Failure("print", error);
+    }
+    const QByteArray pdf = drawing->pagePdf(*state);
     if (pdf.isEmpty()) {
         return Failure("print", "cannot write '" + files[1] + "': the page could not be drawn");
     }
-    std::string error;
     if (!files::WriteFileSafely(files[1], std::string_view(pdf.constData(), pdf.size()), error)) {
         return Failure("print", error);
     }

@@ -6,8 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
-#include "cli/PageBytes.h"
+#include "cli/DrawingModule.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
@@ -57,14 +56,17 @@ int RunRender(const Arguments& args) {
         AnalyseAsAutoSolveButton(*state);
     }
 
-    const auto application = StartGuiApplication();
-    const QByteArray png = ViewPng(*state);
+    std::string error;
+    const DrawingModule* drawing = LoadDrawingModule(error);
+    if (drawing == nullptr) {
+        return Failure("render", error);
+    }
+    const QByteArray png = drawing->viewPng(*state);
     if (png.isEmpty()) {
         return Failure("render", "cannot write '" + out + "': no picture for a " +
                                      std::to_string(state->width) + " x " +
                                      std::to_string(state->height) + " board");
     }
-    std::string error;
     if (!files::WriteFileSafely(out, std::string_view(png.constData(), png.size()), error)) {
         return Failure("render", error);
     }
