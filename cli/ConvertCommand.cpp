@@ -114,13 +114,8 @@ int RunConvert(const Arguments& args) {
     const QCommandLineOption cellOption(QStringLiteral("cell"), QString(), QStringLiteral("PX"));
     const QCommandLineOption noDigitsOption(QStringLiteral("no-digits"));
     parser.addOptions({fromOption, toOption, cellOption, noDigitsOption});
-    std::string reason;
-    if (!ParseCommand(parser, "convert", args, reason)) {
-        return UsageError("convert", reason, kConvertUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kConvertUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "convert", args, kConvertUsage)) {
+        return *answered;
     }
     std::string problem;
     const std::optional<PuzzleKind> from = OptionKind(parser, fromOption, problem);

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -27,13 +28,8 @@ const char kPrintUsage[] =
 
 int RunPrint(const Arguments& args) {
     QCommandLineParser parser;
-    std::string reason;
-    if (!ParseCommand(parser, "print", args, reason)) {
-        return UsageError("print", reason, kPrintUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kPrintUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "print", args, kPrintUsage)) {
+        return *answered;
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -31,13 +32,8 @@ int RunRender(const Arguments& args) {
     const QCommandLineOption solveOption(QStringLiteral("solve"));
     const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
     parser.addOptions({solveOption, nonConsecutiveOption});
-    std::string reason;
-    if (!ParseCommand(parser, "render", args, reason)) {
-        return UsageError("render", reason, kRenderUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kRenderUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "render", args, kRenderUsage)) {
+        return *answered;
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {
