@@ -2,6 +2,7 @@
 // of them differ; one JSON line per file, in the order given.
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,14 +111,11 @@ int RunCheck(const Arguments& args) {
     const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
                                         QString(), QStringLiteral("N"));
     parser.addOptions({nonConsecutiveOption, limitOption, jobsOption});
+    if (const std::optional<int> answered =
+            ParseOrAnswer(parser, "check", args, CheckUsage(), true)) {
+        return *answered;
+    }
     std::string reason;
-    if (!ParseCommand(parser, "check", args, reason, true)) {
-        return UsageError("check", reason, CheckUsage());
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(CheckUsage(), stdout);
-        return 0;
-    }
     std::size_t jobs = DefaultJobs();
     std::size_t limit = 2;
     if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason) ||

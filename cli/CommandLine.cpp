@@ -30,6 +30,19 @@ bool ParseCommand(QCommandLineParser& parser, const std::string& command, const 
     return true;
 }
 
+std::optional<int> ParseOrAnswer(QCommandLineParser& parser, const std::string& command,
+                                 const Arguments& args, const char* usage, bool shortOptions) {
+    std::string reason;
+    if (!ParseCommand(parser, command, args, reason, shortOptions)) {
+        return UsageError(command, reason, usage);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> PositionalBytes(const QCommandLineParser& parser) {
     std::vector<std::string> names;
     for (const QString& name : parser.positionalArguments()) {

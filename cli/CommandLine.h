@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ std::string Bytes(const QString& text);
 // ("-j4" is -j 4).
 bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
                   std::string& reason, bool shortOptions = false);
+
+// Parses as ParseCommand and answers at once where the command ends there: bad usage (the reason
+// and the usage on standard error, 2) or --help (the usage on standard output, 0). Nothing when
+// the command goes on.
+std::optional<int> ParseOrAnswer(QCommandLineParser& parser, const std::string& command,
+                                 const Arguments& args, const char* usage,
+                                 bool shortOptions = false);
 
 // The positional arguments, as bytes.
 std::vector<std::string> PositionalBytes(const QCommandLineParser& parser);

@@ -10,7 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
+#include "cli/DrawingModule.h"
 #include "cli/PuzzleInput.h"
 #include "draw/BoardImage.h"
 #include "model/ExchangeImport.h"
@@ -58,8 +58,10 @@ std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
     return kind;
 }
 
-// The bytes of the puzzle in the output's kind; empty when an image could not be made.
-QByteArray OutputBytes(PuzzleState& state, PuzzleKind kind, const BoardImageOptions& image) {
+// The bytes of the puzzle in the output's kind; empty when an image could not be made (error
+// says why when the drawing module is missing).
+QByteArray OutputBytes(PuzzleState& state, PuzzleKind kind, const BoardImageOptions& image,
+                       std::string& error) {
     switch (kind) {
         case PuzzleKind::kSum: {
             state.paintStage = 2;  // as the editor saves it, after the first paint
@@ -80,8 +82,12 @@ QByteArray OutputBytes(PuzzleState& state, PuzzleKind kind, const BoardImageOpti
         }
         case PuzzleKind::kPng:
         case PuzzleKind::kSvg: {
-            const auto application = StartGuiApplication();
-            return kind == PuzzleKind::kPng ? BoardPng(state, image) : BoardSvg(state, image);
+            const DrawingModule* drawing = LoadDrawingModule(error);
+            if (drawing == nullptr) {
+                return {};
+            }
+            return kind == PuzzleKind::kPng ? drawing->boardPng(state, image)
+                                            : drawing->boardSvg(state, image);
         }
     }
     return {};
@@ -108,13 +114,8 @@ int RunConvert(const Arguments& args) {
     const QCommandLineOption cellOption(QStringLiteral("cell"), QString(), QStringLiteral("PX"));
     const QCommandLineOption noDigitsOption(QStringLiteral("no-digits"));
     parser.addOptions({fromOption, toOption, cellOption, noDigitsOption});
-    std::string reason;
-    if (!ParseCommand(parser, "convert", args, reason)) {
-        return UsageError("convert", reason, kConvertUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kConvertUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "convert", args, kConvertUsage)) {
+        return *answered;
     }
     std::string problem;
     const std::optional<PuzzleKind> from = OptionKind(parser, fromOption, problem);
@@ -167,11 +168,13 @@ int RunConvert(const Arguments& args) {
     for (const std::string& warning : Warnings(in, input.notices)) {
         std::fprintf(stderr, "tallix-cli convert: warning: %s\n", warning.c_str());
     }
-    const QByteArray bytes = OutputBytes(*input.state, *to, image);
-    if (bytes.isEmpty()) {
-        return Failure("convert", "cannot write '" + out + "': the image could not be made");
-    }
     std::string error;
+    const QByteArray bytes = OutputBytes(*input.state, *to, image, error);
+    if (bytes.isEmpty()) {
+        return Failure("convert", error.empty()
+                                      ? "cannot write '" + out + "': the image could not be made"
+                                      : error);
+    }
     const bool written =
         toStandardOutput
             ? WriteStandardOutput(bytes, error)

@@ -1,6 +1,7 @@
 // tallix-cli export: the box-drawing text export of a puzzle file.
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -21,13 +22,8 @@ const char kExportUsage[] =
 
 int RunExport(const Arguments& args) {
     QCommandLineParser parser;
-    std::string reason;
-    if (!ParseCommand(parser, "export", args, reason)) {
-        return UsageError("export", reason, kExportUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kExportUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "export", args, kExportUsage)) {
+        return *answered;
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,13 +147,9 @@ int RunGenerate(const Arguments& args) {
     const QCommandLineOption triesOption(QStringLiteral("tries"), QString(), QStringLiteral("N"));
     parser.addOptions({widthOption, heightOption, starsOption, scoreOption, nonConsecutiveOption,
                        seedOption, countOption, triesOption});
-    std::string reason;
-    if (!ParseCommand(parser, "generate", args, reason)) {
-        return Usage(reason);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kGenerateUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered =
+            ParseOrAnswer(parser, "generate", args, kGenerateUsage)) {
+        return *answered;
     }
     const auto text = [&](const QCommandLineOption& option) { return Bytes(parser.value(option)); };
     const auto name = [](const QCommandLineOption& option) {

@@ -1,6 +1,7 @@
 // tallix-cli new: writes an empty creation-mode board, as the editor shows it at start.
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -41,13 +42,8 @@ int RunNew(const Arguments& args) {
     const QCommandLineOption widthOption(QStringLiteral("width"), QString(), QStringLiteral("W"));
     const QCommandLineOption heightOption(QStringLiteral("height"), QString(), QStringLiteral("H"));
     parser.addOptions({widthOption, heightOption});
-    std::string reason;
-    if (!ParseCommand(parser, "new", args, reason)) {
-        return UsageError("new", reason, kNewUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kNewUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "new", args, kNewUsage)) {
+        return *answered;
     }
     int width = 10;
     int height = 10;

@@ -2,11 +2,11 @@
 #include <QCommandLineParser>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
-#include "cli/PageBytes.h"
+#include "cli/DrawingModule.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
@@ -28,13 +28,8 @@ const char kPrintUsage[] =
 
 int RunPrint(const Arguments& args) {
     QCommandLineParser parser;
-    std::string reason;
-    if (!ParseCommand(parser, "print", args, reason)) {
-        return UsageError("print", reason, kPrintUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kPrintUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "print", args, kPrintUsage)) {
+        return *answered;
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {
@@ -46,12 +41,15 @@ int RunPrint(const Arguments& args) {
     if (!loaded.ok) {
         return Failure("print", loaded.error);
     }
-    const auto application = StartGuiApplication();
-    const QByteArray pdf = PagePdf(*state);
+    std::string error;
+    const DrawingModule* drawing = LoadDrawingModule(error);
+    if (drawing == nullptr) {
+        return Failure("print", error);
+    }
+    const QByteArray pdf = drawing->pagePdf(*state);
     if (pdf.isEmpty()) {
         return Failure("print", "cannot write '" + files[1] + "': the page could not be drawn");
     }
-    std::string error;
     if (!files::WriteFileSafely(files[1], std::string_view(pdf.constData(), pdf.size()), error)) {
         return Failure("print", error);
     }

@@ -2,12 +2,12 @@
 #include <QCommandLineParser>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
-#include "cli/PageBytes.h"
+#include "cli/DrawingModule.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
@@ -32,13 +32,8 @@ int RunRender(const Arguments& args) {
     const QCommandLineOption solveOption(QStringLiteral("solve"));
     const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
     parser.addOptions({solveOption, nonConsecutiveOption});
-    std::string reason;
-    if (!ParseCommand(parser, "render", args, reason)) {
-        return UsageError("render", reason, kRenderUsage);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(kRenderUsage, stdout);
-        return 0;
+    if (const std::optional<int> answered = ParseOrAnswer(parser, "render", args, kRenderUsage)) {
+        return *answered;
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {
@@ -57,14 +52,17 @@ int RunRender(const Arguments& args) {
         AnalyseAsAutoSolveButton(*state);
     }
 
-    const auto application = StartGuiApplication();
-    const QByteArray png = ViewPng(*state);
+    std::string error;
+    const DrawingModule* drawing = LoadDrawingModule(error);
+    if (drawing == nullptr) {
+        return Failure("render", error);
+    }
+    const QByteArray png = drawing->viewPng(*state);
     if (png.isEmpty()) {
         return Failure("render", "cannot write '" + out + "': no picture for a " +
                                      std::to_string(state->width) + " x " +
                                      std::to_string(state->height) + " board");
     }
-    std::string error;
     if (!files::WriteFileSafely(out, std::string_view(png.constData(), png.size()), error)) {
         return Failure("render", error);
     }

@@ -121,14 +121,11 @@ int RunSolve(const Arguments& args) {
     const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
                                         QString(), QStringLiteral("N"));
     parser.addOptions({nonConsecutiveOption, jobsOption});
+    if (const std::optional<int> answered =
+            ParseOrAnswer(parser, "solve", args, SolveUsage(), true)) {
+        return *answered;
+    }
     std::string reason;
-    if (!ParseCommand(parser, "solve", args, reason, true)) {
-        return UsageError("solve", reason, SolveUsage());
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(SolveUsage(), stdout);
-        return 0;
-    }
     std::size_t jobs = DefaultJobs();
     if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason)) {
         return UsageError("solve", reason, SolveUsage());

@@ -31,7 +31,7 @@ set(screenshot ${TALLIX_PACKAGE_DIR}/screenshot.png)
 add_custom_command(OUTPUT ${screenshot}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:tallix-cli> render
             --solve ${CMAKE_CURRENT_SOURCE_DIR}/packaging/screenshot.sum ${screenshot}
-    DEPENDS tallix-cli ${CMAKE_CURRENT_SOURCE_DIR}/packaging/screenshot.sum)
+    DEPENDS tallix-cli tallix-cli-draw ${CMAKE_CURRENT_SOURCE_DIR}/packaging/screenshot.sum)
 add_custom_target(package-data ALL DEPENDS ${TALLIX_PACKAGE_DIR}/changelog.gz ${manual_pages}
                                             ${screenshot})
 

@@ -25,6 +25,11 @@ apt-get install -y -qq "./$deb" >/dev/null
 trap 'apt-get remove -y -qq tallix >/dev/null || true' EXIT
 tallix-cli --version
 QT_QPA_PLATFORM=offscreen tallix-cli solve tests/data/print/solved-12x12.sum >/dev/null
+# render loads the installed drawing module.
+picture=$(mktemp --suffix=.png)
+QT_QPA_PLATFORM=offscreen tallix-cli render tests/data/print/solved-12x12.sum "$picture"
+file "$picture" | grep -q "PNG image data" || { echo "render wrote no PNG"; exit 1; }
+rm -f "$picture"
 # The desktop entry must be the default handler of puzzle files once installed.
 update-desktop-database -q /usr/share/applications 2>/dev/null || true
 default=$(XDG_DATA_DIRS=/usr/share xdg-mime query default application/x-tallix-puzzle)

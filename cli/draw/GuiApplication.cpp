@@ -1,4 +1,4 @@
-#include "cli/GuiApplication.h"
+#include "cli/draw/GuiApplication.h"
 
 #include <cstdlib>
 

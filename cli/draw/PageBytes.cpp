@@ -1,4 +1,4 @@
-#include "cli/PageBytes.h"
+#include "cli/draw/PageBytes.h"
 
 #include <QBuffer>
 #include <QImage>
