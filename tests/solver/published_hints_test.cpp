@@ -6,22 +6,22 @@
 #include <cstring>
 #include <memory>
 
-#include "counter/PublishedCorpus.h"
+#include "support/PublishedCorpus.h"
 #include "solver/Hint.h"
 #include "support/PuzzleGenerator.h"
 
-namespace tallix {
+namespace tallix::test {
 namespace {
 
 TEST(PublishedHints, EveryHintIsTheSolutionsDigit) {
-    const std::string directory = test::CorpusDirectory(std::string(TALLIX_TEST_DATA) + "/../..");
-    const auto puzzles = test::ReadPublishedPuzzles(directory);
+    const std::string directory = CorpusDirectory();
+    const auto puzzles = ReadPublishedPuzzles(directory);
     if (puzzles.empty()) {
         GTEST_SKIP() << "no corpus at " << directory;
     }
     int hints = 0;
     int beyond = 0;
-    test::Random random(1);
+    Random random(1);
     for (const auto& published : puzzles) {
         if (published.knownCount != 1) {
             continue;
@@ -58,4 +58,4 @@ TEST(PublishedHints, EveryHintIsTheSolutionsDigit) {
 }
 
 }  // namespace
-}  // namespace tallix
+}  // namespace tallix::test
