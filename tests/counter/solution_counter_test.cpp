@@ -288,6 +288,12 @@ TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
         EXPECT_EQ(result.wellFormed.place.kind, fault.kind) << fault.name;
         EXPECT_EQ(result.count, 0) << fault.name;
         EXPECT_EQ(result.nodes, 0) << fault.name;
+        // The check on its own reads the board the same way.
+        const WellFormedness check = CheckWellFormed(*state);
+        EXPECT_EQ(check.problem, fault.problem) << fault.name;
+        EXPECT_EQ(check.place.column, fault.column) << fault.name;
+        EXPECT_EQ(check.place.row, fault.row) << fault.name;
+        EXPECT_EQ(check.place.kind, fault.kind) << fault.name;
     }
 }
 
