@@ -1,8 +1,9 @@
 // The solution counter, timed per puzzle on one thread:
 //   (a) the published puzzles of the shared corpus, each counted to 2 and checked against its
 //       known count and stored solution;
-//   (b) generated 25 x 35 boards: many solutions, hard unique ones, non-consecutive ones, and a
-//       board without solution that propagation alone does not refute;
+//   (b) generated 25 x 35 boards: many solutions, hard unique ones, non-consecutive ones, and
+//       boards without solution: one whose clue totals disagree, and one that only the search
+//       refutes;
 //   (c) a plain backtracking counter on the same puzzles, for the gain of the propagation.
 //
 //   build/counter_bench [--repeat N] [--plain-budget-ms M] [--corpus-only] [--no-plain]
@@ -307,6 +308,8 @@ void Report(const char* label, const PuzzleState& state, int repeat, double plai
     std::fflush(stdout);
 }
 
+void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain);
+
 void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
     auto state = std::make_unique<PuzzleState>();
@@ -331,25 +334,64 @@ void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
         }
         Report(label.c_str(), *state, repeat, plainBudgetMs, plain);
     }
-    // No solution, yet no single run shows it: one across clue of the last unique board raised
-    // by one (the across and down totals then disagree), the first in board order whose board
-    // still passes the propagation at the start.
-    for (int x = 0; x < unique->width; ++x) {
-        for (int y = 0; y < unique->height; ++y) {
-            tallix::Cell& cell = unique->grid[x][y];
-            if (!cell.isBlack() || cell.acrossClue() == 0 || cell.acrossClue() >= 40) {
-                continue;
+    NoSolution(*unique, repeat, plainBudgetMs, plain);
+}
+
+// Boards without solution made from a unique one. One across clue raised by one: the across and
+// down totals disagree, which the counter sees before any search. Then an across and a down
+// clue both raised by one, the first pair in board order whose board has no solution, though
+// the totals agree and the propagation at the start does not show it: only the search does.
+void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain) {
+    std::vector<tallix::Cell*> across;
+    std::vector<tallix::Cell*> down;
+    std::vector<std::string> acrossPlaces;
+    std::vector<std::string> downPlaces;
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            tallix::Cell& cell = board.grid[x][y];
+            const std::string place = std::to_string(x) + "," + std::to_string(y);
+            if (cell.isBlack() && cell.acrossClue() > 0 && cell.acrossClue() < 40) {
+                across.push_back(&cell);
+                acrossPlaces.push_back(place);
             }
-            cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
-            const auto result = tallix::CountSolutions(*unique);
-            if (result.wellFormed.ok() && result.nodes > 1) {
-                const std::string label =
-                    "no solution (clue " + std::to_string(x) + "," + std::to_string(y) + " +1)";
-                Report(label.c_str(), *unique, repeat, plainBudgetMs, plain);
+            if (cell.isBlack() && cell.downClue() > 0 && cell.downClue() < 40) {
+                down.push_back(&cell);
+                downPlaces.push_back(place);
+            }
+        }
+    }
+    auto raise = [](tallix::Cell* cell, int direction, int by) {
+        const int clue = cell->clue(direction) + by;
+        if (direction == tallix::kAcross) {
+            cell->setAcrossClue(static_cast<std::int8_t>(clue));
+        } else {
+            cell->setDownClue(static_cast<std::int8_t>(clue));
+        }
+    };
+    for (std::size_t a = 0; a < across.size(); ++a) {
+        raise(across[a], tallix::kAcross, 1);
+        if (tallix::CountSolutions(board).wellFormed.ok()) {
+            const std::string label = "no solution (clue " + acrossPlaces[a] + " +1)";
+            Report(label.c_str(), board, repeat, plainBudgetMs, plain);
+            raise(across[a], tallix::kAcross, -1);
+            break;
+        }
+        raise(across[a], tallix::kAcross, -1);
+    }
+    for (std::size_t a = 0; a < across.size(); ++a) {
+        raise(across[a], tallix::kAcross, 1);
+        for (std::size_t d = 0; d < down.size(); ++d) {
+            raise(down[d], tallix::kDown, 1);
+            const auto result = tallix::CountSolutions(board);
+            if (result.wellFormed.ok() && result.count == 0 && result.nodes > 1) {
+                const std::string label = "no solution (clues " + acrossPlaces[a] + " across, " +
+                                          downPlaces[d] + " down +1)";
+                Report(label.c_str(), board, repeat, plainBudgetMs, plain);
                 return;
             }
-            cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() - 1));
+            raise(down[d], tallix::kDown, -1);
         }
+        raise(across[a], tallix::kAcross, -1);
     }
 }
 

@@ -19,6 +19,8 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
     int slotsUsed = 0;
     board.cellCount = 0;
     board.runCount = 0;
+    board.acrossTotal = 0;
+    board.downTotal = 0;
     auto link = [&board](int from, int to) {
         board.neighbours[from][board.neighbourCount[from]++] = static_cast<std::int16_t>(to);
     };
@@ -58,9 +60,11 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
         if (direction == kAcross) {
             acrossRun[y] = r;
             acrossSlot[y] = slot;
+            board.acrossTotal += clue;
         } else {
             downRun = r;
             downSlot = slot;
+            board.downTotal += clue;
         }
         slotsUsed += length;
     };

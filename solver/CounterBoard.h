@@ -23,6 +23,10 @@ struct CounterBoard {
 
     int cellCount = 0;
     int runCount = 0;
+    // The across clues added up, and the down clues: every white cell counts once in each, so
+    // a board whose totals differ has no solution.
+    int acrossTotal = 0;
+    int downTotal = 0;
     std::uint8_t column[kMaxCells];
     std::uint8_t row[kMaxCells];
     std::uint16_t runOf[kMaxCells][2];  // across run, down run

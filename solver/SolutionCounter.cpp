@@ -73,8 +73,14 @@ class CounterSearch {
     // Every cell starts with the digits of the combinations of both its runs, which is what
     // revising each run on full candidates would leave; then only the runs where a cell holds
     // less than its run's combinations allow (and, with the non-consecutive rule, the cells
-    // that ban digits of their neighbours) are queued. False when a cell is left with nothing.
+    // that ban digits of their neighbours) are queued. False when a cell is left with nothing,
+    // or when the across and down clues add up to different totals: that is what a single
+    // mistyped clue shows, and no run on its own sees it, so the search would have to try every
+    // filling of the board to find that none fits.
     bool StartDomains() {
+        if (board_.acrossTotal != board_.downTotal) {
+            return false;
+        }
         const auto& digits = digitsets::kTables.combinationDigits;
         for (int r = 0; r < board_.runCount; ++r) {
             const CounterBoard::Run& run = board_.runs[r];

@@ -28,6 +28,10 @@
 //   first propagation does not depend on the order, and short runs are cheap and narrow the long
 //   ones before those are revised. During the search the queue is a plain stack, since there the
 //   order decides which run takes the blame for a dead end (below).
+// - Clue totals: every white cell counts once among the across clues and once among the down
+//   clues, so when the two totals differ there is no solution. A single mistyped clue does just
+//   that, and no run on its own shows it; without this check the search would have to try
+//   every filling of the board, which on an open board can take minutes.
 // - Branching: on the open cell with the fewest candidates per weight of its two runs, where a
 //   run's weight counts the dead ends its propagation met (so the search turns to the part of
 //   the board that keeps failing); binary: one candidate, then, after undoing it, its removal
