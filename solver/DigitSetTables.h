@@ -23,7 +23,25 @@ struct Tables {
     std::uint16_t mirrored[512];
     // digitCount[m]: how many digits m holds.
     std::uint8_t digitCount[512];
+    // Every digit set, ordered by length and then sum: the combinations of `length` digits
+    // adding up to `sum` are combinations[combinationStart[k]] up to (not including)
+    // combinations[combinationStart[k + 1]], for k = length * 46 + sum.
+    std::uint16_t combinations[512];
+    std::uint16_t combinationStart[10 * 46 + 1];
 };
+
+// length * 46 + sum of a digit set.
+constexpr int CombinationKey(unsigned digits) {
+    int length = 0;
+    int sum = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (digits & (1u << (d - 1))) {
+            ++length;
+            sum += d;
+        }
+    }
+    return length * 46 + sum;
+}
 
 constexpr Tables BuildTables() {
     Tables tables{};
@@ -69,6 +87,20 @@ constexpr Tables BuildTables() {
         tables.mirrored[mask] = mirror;
         tables.digitCount[mask] =
             static_cast<std::uint8_t>(mask == 0 ? 0 : tables.digitCount[mask >> 1] + (mask & 1));
+    }
+    // Counting sort of the digit sets by length * 46 + sum.
+    for (unsigned mask = 0; mask < 512; ++mask) {
+        ++tables.combinationStart[CombinationKey(mask) + 1];
+    }
+    for (int key = 0; key < 10 * 46; ++key) {
+        tables.combinationStart[key + 1] = static_cast<std::uint16_t>(
+            tables.combinationStart[key + 1] + tables.combinationStart[key]);
+    }
+    std::uint16_t placed[10 * 46] = {};
+    for (unsigned mask = 0; mask < 512; ++mask) {
+        const int key = CombinationKey(mask);
+        tables.combinations[tables.combinationStart[key] + placed[key]++] =
+            static_cast<std::uint16_t>(mask);
     }
     return tables;
 }

@@ -14,6 +14,9 @@ using digitsets::kTables;
 // is cheaper; measured in instructions on the published puzzles.
 constexpr long kEnumerationWeight = 2;
 
+// Up to how many combinations of the clue Matching is cheaper than the dynamic programme.
+constexpr int kMatchingCombinations = 2;
+
 int Count(unsigned mask) {
     return kTables.digitCount[mask];
 }
@@ -128,6 +131,95 @@ bool EnumerationIsCheaper(const unsigned* c, int n) {
     return most == 0 || product / (most * second) <= kEnumerationWeight * total;
 }
 
+// Cell k of the run, and the cells it displaces, take digits of a[] (one bit each) so that
+// every cell so far keeps one: Kuhn's augmenting path from cell k, over the digits not yet
+// visited on this search. owner[j]: the cell holding digit j + 1, or -1; taken[k]: its digit.
+bool Augment(int k, const unsigned* a, unsigned& visited, int* owner, unsigned* taken) {
+    for (unsigned free = a[k] & ~visited; free != 0; free = a[k] & ~visited) {
+        const unsigned bit = free & (0u - free);
+        const int j = __builtin_ctz(free);
+        visited |= bit;
+        if (owner[j] < 0 || Augment(owner[j], a, visited, owner, taken)) {
+            owner[j] = k;
+            taken[k] = bit;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs whose clue leaves few combinations: for each combination that the cells can make, a
+// perfect matching of the cells to its digits; then a cell can also take the digit of another
+// cell that can, through cells taking each other's digits in turn, take the cell's own (an
+// alternating cycle: the matching with the cycle turned is another perfect matching). These are
+// exactly the digits some filling with that combination gives the cell.
+bool Matching(const unsigned* c, int n, int sum, unsigned* s) {
+    const int key = n * 46 + sum;
+    bool any = false;
+    for (int i = kTables.combinationStart[key]; i < kTables.combinationStart[key + 1]; ++i) {
+        const unsigned combination = kTables.combinations[i];
+        unsigned a[9];
+        unsigned all = 0;
+        bool open = true;
+        for (int k = 0; k < n; ++k) {
+            a[k] = c[k] & combination;
+            open = open && a[k] != 0;
+            all |= a[k];
+        }
+        if (!open || all != combination) {
+            continue;
+        }
+        int owner[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        unsigned taken[9];
+        unsigned held = 0;
+        bool matched = true;
+        for (int k = 0; k < n && matched; ++k) {
+            const unsigned free = a[k] & ~held;
+            if (free != 0) {  // most cells find a digit still free
+                taken[k] = free & (0u - free);
+                owner[__builtin_ctz(free)] = k;
+                held |= taken[k];
+            } else {
+                unsigned visited = 0;
+                matched = Augment(k, a, visited, owner, taken);
+                held = 0;  // the path moved digits along and took one more
+                for (int m = 0; m <= k; ++m) {
+                    held |= taken[m];
+                }
+            }
+        }
+        if (!matched) {
+            continue;
+        }
+        any = true;
+        // reach[k]: the cells whose digit cell k can take, then all it reaches that way.
+        unsigned reach[9];
+        for (int k = 0; k < n; ++k) {
+            reach[k] = 0;
+            for (unsigned other = a[k] & ~taken[k]; other != 0; other &= other - 1) {
+                reach[k] |= 1u << owner[__builtin_ctz(other)];
+            }
+        }
+        for (int m = 0; m < n; ++m) {
+            for (int k = 0; k < n; ++k) {
+                if ((reach[k] >> m) & 1u) {
+                    reach[k] |= reach[m];
+                }
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            unsigned digits = taken[k];
+            for (int m = 0; m < n; ++m) {
+                if ((reach[m] >> k) & 1u) {
+                    digits |= taken[m];
+                }
+            }
+            s[k] |= a[k] & digits;
+        }
+    }
+    return any;
+}
+
 // A set of digit sets: bit S of the 512 for the digit set S, in eight 64-bit words: the word is
 // chosen by digits 7, 8 and 9 of S, the bit within it by digits 1 to 6. As a vector type each
 // step below is a few vector operations (SSE2 or NEON registers, four of them) on all words.
@@ -231,14 +323,20 @@ bool RunSupport(const unsigned* candidates, int length, int sum, unsigned* suppo
         case 3:
             support[0] = support[1] = support[2] = 0;
             return Three(candidates, sum, support);
-        default:
-            if (!EnumerationIsCheaper(candidates, length)) {
+        default: {
+            const bool enumerate = EnumerationIsCheaper(candidates, length);
+            const int key = length * 46 + sum;
+            const int combinations =
+                kTables.combinationStart[key + 1] - kTables.combinationStart[key];
+            if (!enumerate && combinations > kMatchingCombinations) {
                 return Longer(candidates, length, sum, support);
             }
             for (int k = 0; k < length; ++k) {
                 support[k] = 0;
             }
-            return Enumerate(candidates, length, sum, support);
+            return enumerate ? Enumerate(candidates, length, sum, support)
+                             : Matching(candidates, length, sum, support);
+        }
     }
 }
 

@@ -90,6 +90,7 @@ class CounterSearch {
         for (int i = 0; i < board_.cellCount; ++i) {
             const int across = board_.runOf[i][0];
             const int down = board_.runOf[i][1];
+            cellWeight_[i] = 2;
             const unsigned domain = runDigits_[across] & runDigits_[down];
             if (domain == 0) {
                 return false;
@@ -162,7 +163,7 @@ class CounterSearch {
             if (count < 2) {
                 continue;
             }
-            const std::uint64_t weight = weight_[board_.runOf[i][0]] + weight_[board_.runOf[i][1]];
+            const std::uint64_t weight = cellWeight_[i];
             if (static_cast<std::uint64_t>(count) * bestWeight < bestCount * weight) {
                 best = i;
                 bestCount = static_cast<std::uint64_t>(count);
@@ -289,7 +290,7 @@ class CounterSearch {
                 runQueued_[run] = false;
                 ok = ReviseRun(run);
                 if (!ok) {
-                    ++weight_[run];
+                    Blame(run);
                 }
             }
             if (!ok) {
@@ -298,6 +299,16 @@ class CounterSearch {
             }
         }
         return true;
+    }
+
+    // A dead end met in the run: its weight grows, and with it that of its cells' two runs
+    // together, which ChooseCell reads for every cell at every node.
+    void Blame(int run) {
+        ++weight_[run];
+        const CounterBoard::Run& info = board_.runs[run];
+        for (int k = 0; k < info.length; ++k) {
+            ++cellWeight_[board_.runCells[info.firstCell + k]];
+        }
     }
 
     void ClearQueues() {
@@ -317,8 +328,8 @@ class CounterSearch {
         for (int k = 0; k < board_.neighbourCount[cell]; ++k) {
             const int other = board_.neighbours[cell][k];
             if ((domain_[other] & ban) != 0 && !Narrow(other, domain_[other] & ~ban, -1)) {
-                ++weight_[board_.runOf[other][0]];
-                ++weight_[board_.runOf[other][1]];
+                Blame(board_.runOf[other][0]);
+                Blame(board_.runOf[other][1]);
                 return false;
             }
         }
@@ -370,7 +381,8 @@ class CounterSearch {
     bool cellQueued_[kMaxCells] = {};
     int cellQueueSize_ = 0;
     std::uint32_t weight_[kMaxRuns];
-    std::uint16_t runDigits_[kMaxRuns];  // the digits of the combinations of each run
+    std::uint32_t cellWeight_[kMaxCells];  // the weights of each cell's two runs added up
+    std::uint16_t runDigits_[kMaxRuns];    // the digits of the combinations of each run
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
