@@ -1,12 +1,16 @@
 // The solution counter, timed per puzzle on one thread:
 //   (a) the published puzzles of the shared corpus, each counted to 2 and checked against its
 //       known count and stored solution;
-//   (b) generated 25 x 35 boards: many solutions, hard unique ones, non-consecutive ones, and a
-//       board without solution that propagation alone does not refute;
+//   (b) generated 25 x 35 boards: many solutions, hard unique ones, non-consecutive ones, and
+//       boards without solution: one whose clue totals disagree, and one that only the search
+//       refutes;
 //   (c) a plain backtracking counter on the same puzzles, for the gain of the propagation.
 //
-//   build/counter_bench [--repeat N] [--plain-budget-ms M] [CORPUS_DIR]
+//   build/counter_bench [--repeat N] [--plain-budget-ms M] [--corpus-only] [--no-plain]
+//                       [CORPUS_DIR]
 // CORPUS_DIR defaults to $TALLIX_CORPUS or ../shared/corpus/external beside the project.
+// --corpus-only leaves out (b); --no-plain leaves out (c), for instruction counts under
+// callgrind that cover the counter alone.
 // Figures per puzzle are the median of N runs (default 5) in thread CPU time; the plain counter
 // gets a wall-clock budget per puzzle. The exit status is 1 when any count differs from the
 // known one.
@@ -164,7 +168,7 @@ bool SameDigits(const tallix::SolutionGrid& grid, const std::int8_t (*digits)[ta
     return std::memcmp(grid.digit, digits, sizeof grid.digit) == 0;
 }
 
-int Corpus(const std::string& directory, int repeat, double plainBudgetMs) {
+int Corpus(const std::string& directory, int repeat, double plainBudgetMs, bool plain) {
     const auto puzzles = tallix::test::ReadPublishedPuzzles(directory);
     if (puzzles.empty()) {
         std::printf("corpus: none at %s, skipped\n", directory.c_str());
@@ -213,6 +217,9 @@ int Corpus(const std::string& directory, int repeat, double plainBudgetMs) {
     std::printf("    nodes: mean %.1f, max %ld\n",
                 static_cast<double>(totalNodes) / static_cast<double>(puzzles.size()), maxNodes);
 
+    if (!plain) {
+        return wrong;
+    }
     // (c) the plain counter on the same puzzles, once each, within a budget per puzzle.
     std::vector<double> plainTimes;
     std::vector<double> ratios;
@@ -280,8 +287,16 @@ int MakeUnique(PuzzleState& state, std::int8_t (*fill)[tallix::kGridRows]) {
     }
 }
 
-void Report(const char* label, const PuzzleState& state, int repeat, double plainBudgetMs) {
+void Report(const char* label, const PuzzleState& state, int repeat, double plainBudgetMs,
+            bool withPlain) {
     const Timing timing = TimeCount(state, repeat);
+    if (!withPlain) {
+        std::printf("    %-34s count %d%s, %7ld nodes, %9.3f ms\n", label, timing.result.count,
+                    timing.result.complete ? "" : " (incomplete)",
+                    static_cast<long>(timing.result.nodes), timing.ms);
+        std::fflush(stdout);
+        return;
+    }
     const auto start = Clock::now();
     PlainCounter plain(state, plainBudgetMs);
     const int plainCount = plain.Count(2);
@@ -293,7 +308,9 @@ void Report(const char* label, const PuzzleState& state, int repeat, double plai
     std::fflush(stdout);
 }
 
-void LargeBoards(int repeat, double plainBudgetMs) {
+void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain);
+
+void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
     auto state = std::make_unique<PuzzleState>();
     auto unique = std::make_unique<PuzzleState>();
@@ -315,27 +332,66 @@ void LargeBoards(int repeat, double plainBudgetMs) {
                         Milliseconds(Clock::now() - start));
             *unique = *state;
         }
-        Report(label.c_str(), *state, repeat, plainBudgetMs);
+        Report(label.c_str(), *state, repeat, plainBudgetMs, plain);
     }
-    // No solution, yet no single run shows it: one across clue of the last unique board raised
-    // by one (the across and down totals then disagree), the first in board order whose board
-    // still passes the propagation at the start.
-    for (int x = 0; x < unique->width; ++x) {
-        for (int y = 0; y < unique->height; ++y) {
-            tallix::Cell& cell = unique->grid[x][y];
-            if (!cell.isBlack() || cell.acrossClue() == 0 || cell.acrossClue() >= 40) {
-                continue;
+    NoSolution(*unique, repeat, plainBudgetMs, plain);
+}
+
+// Boards without solution made from a unique one. One across clue raised by one: the across and
+// down totals disagree, which the counter sees before any search. Then an across and a down
+// clue both raised by one, the first pair in board order whose board has no solution, though
+// the totals agree and the propagation at the start does not show it: only the search does.
+void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain) {
+    std::vector<tallix::Cell*> across;
+    std::vector<tallix::Cell*> down;
+    std::vector<std::string> acrossPlaces;
+    std::vector<std::string> downPlaces;
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            tallix::Cell& cell = board.grid[x][y];
+            const std::string place = std::to_string(x) + "," + std::to_string(y);
+            if (cell.isBlack() && cell.acrossClue() > 0 && cell.acrossClue() < 40) {
+                across.push_back(&cell);
+                acrossPlaces.push_back(place);
             }
-            cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
-            const auto result = tallix::CountSolutions(*unique);
-            if (result.wellFormed.ok() && result.nodes > 1) {
-                const std::string label =
-                    "no solution (clue " + std::to_string(x) + "," + std::to_string(y) + " +1)";
-                Report(label.c_str(), *unique, repeat, plainBudgetMs);
+            if (cell.isBlack() && cell.downClue() > 0 && cell.downClue() < 40) {
+                down.push_back(&cell);
+                downPlaces.push_back(place);
+            }
+        }
+    }
+    auto raise = [](tallix::Cell* cell, int direction, int by) {
+        const int clue = cell->clue(direction) + by;
+        if (direction == tallix::kAcross) {
+            cell->setAcrossClue(static_cast<std::int8_t>(clue));
+        } else {
+            cell->setDownClue(static_cast<std::int8_t>(clue));
+        }
+    };
+    for (std::size_t a = 0; a < across.size(); ++a) {
+        raise(across[a], tallix::kAcross, 1);
+        if (tallix::CountSolutions(board).wellFormed.ok()) {
+            const std::string label = "no solution (clue " + acrossPlaces[a] + " +1)";
+            Report(label.c_str(), board, repeat, plainBudgetMs, plain);
+            raise(across[a], tallix::kAcross, -1);
+            break;
+        }
+        raise(across[a], tallix::kAcross, -1);
+    }
+    for (std::size_t a = 0; a < across.size(); ++a) {
+        raise(across[a], tallix::kAcross, 1);
+        for (std::size_t d = 0; d < down.size(); ++d) {
+            raise(down[d], tallix::kDown, 1);
+            const auto result = tallix::CountSolutions(board);
+            if (result.wellFormed.ok() && result.count == 0 && result.nodes > 1) {
+                const std::string label = "no solution (clues " + acrossPlaces[a] + " across, " +
+                                          downPlaces[d] + " down +1)";
+                Report(label.c_str(), board, repeat, plainBudgetMs, plain);
                 return;
             }
-            cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() - 1));
+            raise(down[d], tallix::kDown, -1);
         }
+        raise(across[a], tallix::kAcross, -1);
     }
 }
 
@@ -345,6 +401,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int repeat = 5;
     double plainBudgetMs = 1000;
+    bool corpusOnly = false;
+    bool plain = true;
     std::string directory;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -352,16 +410,20 @@ int main(int argc, char** argv) {
             repeat = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--plain-budget-ms" && i + 1 < argc) {
             plainBudgetMs = std::atof(argv[++i]);
+        } else if (arg == "--corpus-only") {
+            corpusOnly = true;
+        } else if (arg == "--no-plain") {
+            plain = false;
         } else {
             directory = arg;
         }
     }
     if (directory.empty()) {
-        std::string source = __FILE__;  // .../bench/counter_bench.cpp
-        source = source.substr(0, source.rfind('/'));
-        directory = tallix::test::CorpusDirectory(source + "/..");
+        directory = tallix::test::CorpusDirectory(TALLIX_PROJECT_DIR);
     }
-    const int wrong = Corpus(directory, repeat, plainBudgetMs);
-    LargeBoards(repeat, plainBudgetMs);
+    const int wrong = Corpus(directory, repeat, plainBudgetMs, plain);
+    if (!corpusOnly) {
+        LargeBoards(repeat, plainBudgetMs, plain);
+    }
     return wrong == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "solver/DigitSetTables.h"
+#include "solver/RunSupport.h"
 
 namespace tallix {
 namespace {
@@ -14,18 +15,12 @@ struct ClueRun {
     int sum = 0;
 };
 
-// A set of digit sets: bit S on for the digit set S.
-struct SetOfSets {
-    std::uint64_t word[8] = {};
-    void Add(unsigned s) { word[s >> 6] |= std::uint64_t{1} << (s & 63); }
-};
-
 class Propagator {
   public:
     Propagator(const GridPlan& plan, bool nonConsecutive)
         : plan_(plan),
           nonConsecutive_(nonConsecutive),
-          tables_(digitsets::GetTables()),
+          tables_(digitsets::kTables),
           runOf_(plan.cells.size() * 2, -1) {
         for (int direction = 0; direction < 2; ++direction) {
             const int dx = direction == 0 ? 1 : 0;
@@ -149,74 +144,23 @@ class Propagator {
         }
     }
 
-    // Forward, the digit sets that give the first k cells distinct candidates and belong to some
-    // combination of the clue; backward, those the other cells complete; a digit stays where it
-    // joins the two. The sets of sets are 512-bit words, so adding a digit to every set at once
-    // is a shift.
+    // Each cell of the run keeps the digits that some filling of the whole run puts there.
     void ReviseRun(int r) {
         const ClueRun& run = runs_[r];
-        const std::uint64_t* part = tables_.partOfCombination[run.length][run.sum];
-        DigitMask candidates[9];
+        unsigned candidates[9];
+        unsigned support[9];
         for (int k = 0; k < run.length; ++k) {
             candidates[k] = (*domain_)[runCells_[run.first + k]];
         }
-        SetOfSets reach[10];
-        reach[0].Add(0);
-        for (int k = 0; k < run.length; ++k) {
-            for (int w = 0; w < 8; ++w) {
-                std::uint64_t next = 0;
-                for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
-                    next |= AddDigit(reach[k].word, __builtin_ctz(free), w);
-                }
-                reach[k + 1].word[w] = next & part[w];
+        if (!RunSupport(candidates, run.length, run.sum, support)) {
+            for (int k = 0; k < run.length; ++k) {
+                support[k] = 0;
             }
         }
-        SetOfSets good = reach[run.length];
-        DigitMask support[9] = {};
-        for (int k = run.length - 1; k >= 0; --k) {
-            SetOfSets previous;
-            for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
-                const int j = __builtin_ctz(free);
-                std::uint64_t found = 0;
-                for (int w = 0; w < 8; ++w) {
-                    const std::uint64_t from = RemoveDigit(good.word, j, w) & reach[k].word[w];
-                    previous.word[w] |= from;
-                    found |= from;
-                }
-                if (found != 0) {
-                    support[k] = static_cast<DigitMask>(support[k] | (1u << j));
-                }
-            }
-            good = previous;
-        }
         for (int k = 0; k < run.length; ++k) {
-            Narrow(runCells_[run.first + k], support[k]);
+            Narrow(runCells_[run.first + k], static_cast<DigitMask>(support[k]));
         }
     }
-
-    // Word w of { S + digit j : S in sets, S without j } (digit j is bit j).
-    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] & kWithout[j]) << (1u << j);
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? sets[w ^ bit] : 0;
-    }
-
-    // Word w of { S - digit j : S in sets, S with j }.
-    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] >> (1u << j)) & kWithout[j];
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? 0 : sets[w | bit];
-    }
-
-    // Bit p on when the set p (a position within a word) lacks digit bit j.
-    static constexpr std::uint64_t kWithout[6] = {
-        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-    };
 
     const GridPlan& plan_;
     bool nonConsecutive_;

@@ -1,70 +1,74 @@
 #include "solver/CounterBoard.h"
 
-#include <initializer_list>
-
-#include "model/RunWalk.h"
+#include "solver/BoardScan.h"
 
 namespace tallix {
 
-void BuildCounterBoard(const PuzzleState& state, CounterBoard& board) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    auto white = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < columns && y < rows && !state.cell(x, y).isBlack();
-    };
-    std::int16_t index[kGridColumns][kGridRows];
+WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) {
+    // What the reading in board order (columns from the left, rows from the top) keeps for the
+    // next white cell of each row and of the current column: the run it joins and its slot in
+    // runCells; and the last white cell of each row, its left neighbour when adjacent.
+    std::uint16_t acrossRun[kGridRows];
+    std::uint16_t acrossSlot[kGridRows];
+    std::int16_t lastInRow[kGridRows];
+    for (std::int16_t& cell : lastInRow) {
+        cell = -1;
+    }
+    std::uint16_t downRun = 0;
+    std::uint16_t downSlot = 0;
+    int slotsUsed = 0;
     board.cellCount = 0;
-    for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) {
-            index[x][y] = -1;
-            if (white(x, y)) {
-                const int i = board.cellCount++;
-                index[x][y] = static_cast<std::int16_t>(i);
-                board.column[i] = static_cast<std::uint8_t>(x);
-                board.row[i] = static_cast<std::uint8_t>(y);
-            }
-        }
-    }
     board.runCount = 0;
-    int used = 0;
-    for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y) {
-            if (white(x, y)) {
-                continue;
-            }
-            for (int direction : {kAcross, kDown}) {
-                const int dx = direction == kAcross ? 1 : 0;
-                const int dy = 1 - dx;
-                if (!white(x + dx, y + dy)) {
-                    continue;
-                }
-                CounterBoard::Run& run = board.runs[board.runCount];
-                run.sum = static_cast<std::uint8_t>(state.cell(x, y).clue(direction));
-                run.firstCell = static_cast<std::uint16_t>(used);
-                run.length = 0;
-                for (int cx = x + dx, cy = y + dy; white(cx, cy); cx += dx, cy += dy) {
-                    const int i = index[cx][cy];
-                    board.runCells[used++] = static_cast<std::uint16_t>(i);
-                    board.runOf[i][direction == kAcross ? 0 : 1] =
-                        static_cast<std::uint16_t>(board.runCount);
-                    ++run.length;
-                }
-                ++board.runCount;
-            }
-        }
-    }
-    const int dx[4] = {0, -1, 0, 1};
-    const int dy[4] = {-1, 0, 1, 0};
-    for (int i = 0; i < board.cellCount; ++i) {
+    board.acrossTotal = 0;
+    board.downTotal = 0;
+    auto link = [&board](int from, int to) {
+        board.neighbours[from][board.neighbourCount[from]++] = static_cast<std::int16_t>(to);
+    };
+    auto white = [&](int x, int y) {
+        const int i = board.cellCount++;
+        board.column[i] = static_cast<std::uint8_t>(x);
+        board.row[i] = static_cast<std::uint8_t>(y);
+        board.runOf[i][0] = acrossRun[y];
+        board.runOf[i][1] = downRun;
+        board.runCells[acrossSlot[y]++] = static_cast<std::uint16_t>(i);
+        board.runCells[downSlot++] = static_cast<std::uint16_t>(i);
+        // Neighbours in the order up, left, down, right: the cells below and to the right come
+        // later in board order and link themselves to this one.
         board.neighbourCount[i] = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int nx = board.column[i] + dx[k];
-            const int ny = board.row[i] + dy[k];
-            if (white(nx, ny)) {
-                board.neighbours[i][board.neighbourCount[i]++] = index[nx][ny];
-            }
+        const bool up = i > 0 && board.column[i - 1] == x && board.row[i - 1] == y - 1;
+        const int left = lastInRow[y];
+        const bool hasLeft = left >= 0 && board.column[left] == x - 1;
+        if (up) {
+            link(i, i - 1);
         }
-    }
+        if (hasLeft) {
+            link(i, left);
+        }
+        if (up) {
+            link(i - 1, i);
+        }
+        if (hasLeft) {
+            link(left, i);
+        }
+        lastInRow[y] = static_cast<std::int16_t>(i);
+    };
+    auto run = [&](int, int y, int direction, int clue, int length) {
+        const auto r = static_cast<std::uint16_t>(board.runCount++);
+        const auto slot = static_cast<std::uint16_t>(slotsUsed);
+        board.runs[r] = CounterBoard::Run{static_cast<std::uint8_t>(length),
+                                          static_cast<std::uint8_t>(clue), slot};
+        if (direction == kAcross) {
+            acrossRun[y] = r;
+            acrossSlot[y] = slot;
+            board.acrossTotal += clue;
+        } else {
+            downRun = r;
+            downSlot = slot;
+            board.downTotal += clue;
+        }
+        slotsUsed += length;
+    };
+    return ScanBoard(state, white, run);
 }
 
 }  // namespace tallix

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/PuzzleState.h"
+#include "solver/PuzzleWellFormed.h"
 
 namespace tallix {
 
@@ -22,16 +23,22 @@ struct CounterBoard {
 
     int cellCount = 0;
     int runCount = 0;
+    // The across clues added up, and the down clues: every white cell counts once in each, so
+    // a board whose totals differ has no solution.
+    int acrossTotal = 0;
+    int downTotal = 0;
     std::uint8_t column[kMaxCells];
     std::uint8_t row[kMaxCells];
     std::uint16_t runOf[kMaxCells][2];  // across run, down run
+    // Up, left, down, right, those that are white.
     std::int16_t neighbours[kMaxCells][4];
     std::uint8_t neighbourCount[kMaxCells];
     Run runs[kMaxRuns];
     std::uint16_t runCells[kMaxRuns];  // each white cell appears in two runs
 };
 
-// Fills `board` from the clues of a state that CheckWellFormed accepted.
-void BuildCounterBoard(const PuzzleState& state, CounterBoard& board);
+// Fills `board` from the clues of a state in one reading of the board, which also checks that
+// the board is a puzzle (as CheckWellFormed does). On a fault the board is left incomplete.
+WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board);
 
 }  // namespace tallix

@@ -39,6 +39,15 @@ struct WellFormedness {
 WellFormedness CheckWellFormed(const PuzzleState& state);
 
 // True when some set of `length` distinct digits 1..9 adds up to `sum`.
-bool ClueIsReachable(int sum, int length);
+inline bool ClueIsReachable(int sum, int length) {
+    if (length < 1 || length > 9) {
+        return false;
+    }
+    // The smallest sum of `length` distinct digits is 1 + ... + length, the largest
+    // 9 + ... + (10 - length); every sum between is reachable by raising one digit at a time.
+    const int smallest = length * (length + 1) / 2;
+    const int largest = length * (19 - length) / 2;
+    return sum >= smallest && sum <= largest;
+}
 
 }  // namespace tallix

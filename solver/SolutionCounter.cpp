@@ -1,27 +1,18 @@
 #include "solver/SolutionCounter.h"
 
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <memory>
 
 #include "solver/CounterBoard.h"
 #include "solver/DigitSetTables.h"
+#include "solver/RunSupport.h"
 
 namespace tallix {
 namespace {
 
-using digitsets::Contains;
-
 int CountBits(unsigned mask) {
-    static const auto table = [] {
-        std::array<std::uint8_t, 512> counts{};
-        for (unsigned m = 1; m < 512; ++m) {
-            counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
-        }
-        return counts;
-    }();
-    return table[mask];
+    return digitsets::kTables.digitCount[mask];
 }
 
 int LowestDigit(unsigned mask) {
@@ -33,21 +24,17 @@ class CounterSearch {
     CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
         : options_(options),
           result_(result),
-          tables_(digitsets::GetTables()),
           nonConsecutive_(state.nonConsecutive != 0),
-          limit_(options.limit < 1 ? 1 : options.limit) {
-        BuildCounterBoard(state, board_);
+          limit_(options.limit < 1 ? 1 : options.limit) {}
+
+    // Reads the board; false when it is not a puzzle (the fault is in the result).
+    bool Build(const PuzzleState& state) {
+        result_.wellFormed = BuildCounterBoard(state, board_);
+        return result_.wellFormed.ok();
     }
 
     void Run() {
-        for (int i = 0; i < board_.cellCount; ++i) {
-            domain_[i] = digitsets::kAll;
-        }
-        for (int r = 0; r < board_.runCount; ++r) {
-            weight_[r] = 1;
-            EnqueueRun(r);
-        }
-        if (Propagate()) {
+        if (StartDomains() && PropagateAtStart()) {
             const int rootMark = trailSize_;
             // Runs of the search with a growing node budget. A run that ends within its budget
             // has searched everything and its count is exact; one that meets its budget is
@@ -82,6 +69,46 @@ class CounterSearch {
     static constexpr int kMaxRuns = CounterBoard::kMaxRuns;
 
     static constexpr std::int64_t kFirstBudget = 100;
+
+    // Every cell starts with the digits of the combinations of both its runs, which is what
+    // revising each run on full candidates would leave; then only the runs where a cell holds
+    // less than its run's combinations allow (and, with the non-consecutive rule, the cells
+    // that ban digits of their neighbours) are queued. False when a cell is left with nothing,
+    // or when the across and down clues add up to different totals: that is what a single
+    // mistyped clue shows, and no run on its own sees it, so the search would have to try every
+    // filling of the board to find that none fits.
+    bool StartDomains() {
+        if (board_.acrossTotal != board_.downTotal) {
+            return false;
+        }
+        const auto& digits = digitsets::kTables.combinationDigits;
+        for (int r = 0; r < board_.runCount; ++r) {
+            const CounterBoard::Run& run = board_.runs[r];
+            runDigits_[r] = digits[run.length][run.sum];
+            weight_[r] = 1;
+        }
+        for (int i = 0; i < board_.cellCount; ++i) {
+            const int across = board_.runOf[i][0];
+            const int down = board_.runOf[i][1];
+            cellWeight_[i] = 2;
+            const unsigned domain = runDigits_[across] & runDigits_[down];
+            if (domain == 0) {
+                return false;
+            }
+            domain_[i] = static_cast<std::uint16_t>(domain);
+            if (domain != runDigits_[across]) {
+                EnqueueRun(across);
+            }
+            if (domain != runDigits_[down]) {
+                EnqueueRun(down);
+            }
+            if (nonConsecutive_ && tables_.nonConsecutiveBan[domain] != 0) {
+                cellQueued_[i] = true;
+                cellQueue_[cellQueueSize_++] = static_cast<std::uint16_t>(i);
+            }
+        }
+        return true;
+    }
 
     bool Stopped() const {
         return result_.count >= limit_ || runSolutions_ >= limit_ || result_.cancelled ||
@@ -136,7 +163,7 @@ class CounterSearch {
             if (count < 2) {
                 continue;
             }
-            const std::uint64_t weight = weight_[board_.runOf[i][0]] + weight_[board_.runOf[i][1]];
+            const std::uint64_t weight = cellWeight_[i];
             if (static_cast<std::uint64_t>(count) * bestWeight < bestCount * weight) {
                 best = i;
                 bestCount = static_cast<std::uint64_t>(count);
@@ -211,10 +238,44 @@ class CounterSearch {
     }
 
     void EnqueueRun(int run) {
-        if (!runQueued_[run]) {
-            runQueued_[run] = true;
+        if (runQueued_[run]) {
+            return;
+        }
+        runQueued_[run] = true;
+        if (starting_) {
+            const int length = board_.runs[run].length;
+            nextWaiting_[run] = waitingHead_[length];
+            waitingHead_[length] = static_cast<std::int16_t>(run);
+            waitingLengths_ |= 1u << length;
+        } else {
             runQueue_[runQueueSize_++] = static_cast<std::uint16_t>(run);
         }
+    }
+
+    // The propagation at the start, before any choice: its outcome does not depend on the order
+    // (nothing is chosen yet, and a dead end here means no solution), so the shortest waiting
+    // run goes first: short runs are cheap to revise and narrow the cells of the long ones before
+    // those are revised, mostly once. Ends the start.
+    bool PropagateAtStart() {
+        bool ok = true;
+        while (ok && (waitingLengths_ != 0 || cellQueueSize_ > 0)) {
+            if (cellQueueSize_ > 0) {
+                const int cell = cellQueue_[--cellQueueSize_];
+                cellQueued_[cell] = false;
+                ok = ReviseNeighbours(cell);
+                continue;
+            }
+            const int length = __builtin_ctz(waitingLengths_);
+            const int run = waitingHead_[length];
+            waitingHead_[length] = nextWaiting_[run];
+            if (waitingHead_[length] < 0) {
+                waitingLengths_ &= ~(1u << length);
+            }
+            runQueued_[run] = false;
+            ok = ReviseRun(run);
+        }
+        starting_ = false;
+        return ok;
     }
 
     bool Propagate() {
@@ -229,7 +290,7 @@ class CounterSearch {
                 runQueued_[run] = false;
                 ok = ReviseRun(run);
                 if (!ok) {
-                    ++weight_[run];
+                    Blame(run);
                 }
             }
             if (!ok) {
@@ -238,6 +299,16 @@ class CounterSearch {
             }
         }
         return true;
+    }
+
+    // A dead end met in the run: its weight grows, and with it that of its cells' two runs
+    // together, which ChooseCell reads for every cell at every node.
+    void Blame(int run) {
+        ++weight_[run];
+        const CounterBoard::Run& info = board_.runs[run];
+        for (int k = 0; k < info.length; ++k) {
+            ++cellWeight_[board_.runCells[info.firstCell + k]];
+        }
     }
 
     void ClearQueues() {
@@ -257,8 +328,8 @@ class CounterSearch {
         for (int k = 0; k < board_.neighbourCount[cell]; ++k) {
             const int other = board_.neighbours[cell][k];
             if ((domain_[other] & ban) != 0 && !Narrow(other, domain_[other] & ~ban, -1)) {
-                ++weight_[board_.runOf[other][0]];
-                ++weight_[board_.runOf[other][1]];
+                Blame(board_.runOf[other][0]);
+                Blame(board_.runOf[other][1]);
                 return false;
             }
         }
@@ -271,22 +342,13 @@ class CounterSearch {
         const CounterBoard::Run& info = board_.runs[run];
         const int length = info.length;
         const std::uint16_t* cells = &board_.runCells[info.firstCell];
+        unsigned candidates[9];
         unsigned support[9];
-        if (length == 1) {
-            support[0] = domain_[cells[0]] & (1u << (info.sum - 1));
-        } else if (length == 2) {
-            const unsigned first = domain_[cells[0]];
-            const unsigned second = domain_[cells[1]];
-            support[0] = first & Complements(second, info.sum);
-            support[1] = second & Complements(first, info.sum);
-        } else {
-            unsigned candidates[9];
-            for (int k = 0; k < length; ++k) {
-                candidates[k] = domain_[cells[k]];
-            }
-            if (!SupportedDigits(candidates, length, info.sum, support)) {
-                return false;
-            }
+        for (int k = 0; k < length; ++k) {
+            candidates[k] = domain_[cells[k]];
+        }
+        if (!RunSupport(candidates, length, info.sum, support)) {
+            return false;
         }
         for (int k = 0; k < length; ++k) {
             if (!Narrow(cells[k], support[k], run)) {
@@ -296,98 +358,9 @@ class CounterSearch {
         return true;
     }
 
-    // The digits s - d for the digits d of the mask, without d = s - d (two cells differ).
-    static unsigned Complements(unsigned mask, int sum) {
-        unsigned result = 0;
-        for (; mask != 0; mask &= mask - 1) {
-            const int other = sum - LowestDigit(mask);
-            if (other >= 1 && other <= 9 && other * 2 != sum) {
-                result |= 1u << (other - 1);
-            }
-        }
-        return result;
-    }
-
-    // The run's dynamic programme on digit sets, as 512-bit sets (bit S on: the digit set S).
-    // Forward, reach[k] holds the sets that give the first k cells distinct candidates and are
-    // part of some combination; backward, good[k] the sets of reach[k] that the remaining cells
-    // complete. Adding digit j + 1 to every set lacking it moves bit S to bit S + 2^j: within a
-    // word for j < 6, a move by whole words for j >= 6.
-    bool SupportedDigits(const unsigned* candidates, int length, int sum, unsigned* support) {
-        using Set = std::uint64_t[8];
-        const std::uint64_t* part = tables_.partOfCombination[length][sum];
-        Set reach[10];
-        for (int w = 0; w < 8; ++w) {
-            reach[0][w] = 0;
-        }
-        reach[0][0] = 1;
-        for (int k = 0; k < length; ++k) {
-            std::uint64_t any = 0;
-            for (int w = 0; w < 8; ++w) {
-                std::uint64_t next = 0;
-                for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
-                    next |= AddDigit(reach[k], __builtin_ctz(free), w);
-                }
-                reach[k + 1][w] = next & part[w];
-                any |= reach[k + 1][w];
-            }
-            if (any == 0) {
-                return false;
-            }
-        }
-        Set good;
-        for (int w = 0; w < 8; ++w) {
-            good[w] = reach[length][w];
-        }
-        for (int k = length - 1; k >= 0; --k) {
-            Set previous = {};
-            support[k] = 0;
-            for (unsigned free = candidates[k]; free != 0; free &= free - 1) {
-                const int j = __builtin_ctz(free);
-                std::uint64_t found = 0;
-                for (int w = 0; w < 8; ++w) {
-                    const std::uint64_t from = RemoveDigit(good, j, w) & reach[k][w];
-                    previous[w] |= from;
-                    found |= from;
-                }
-                if (found != 0) {
-                    support[k] |= 1u << j;
-                }
-            }
-            for (int w = 0; w < 8; ++w) {
-                good[w] = previous[w];
-            }
-        }
-        return true;
-    }
-
-    // Word w of { S + 2^j : S in sets, S lacks bit j }.
-    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] & kLacking[j]) << (1u << j);
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? sets[w ^ bit] : 0;
-    }
-
-    // Word w of { S - 2^j : S in sets, S has bit j }.
-    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] >> (1u << j)) & kLacking[j];
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? 0 : sets[w | bit];
-    }
-
-    // Bit p on when bit j of p is off, for the six bits of a position within a word.
-    static constexpr std::uint64_t kLacking[6] = {
-        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-    };
-
     const CountOptions& options_;
     SolutionCount& result_;
-    const digitsets::Tables& tables_;
+    const digitsets::Tables& tables_ = digitsets::kTables;
     const bool nonConsecutive_;
     const int limit_;
     CounterBoard board_;
@@ -399,10 +372,17 @@ class CounterSearch {
     std::uint16_t runQueue_[kMaxRuns];
     bool runQueued_[kMaxRuns] = {};
     int runQueueSize_ = 0;
+    // At the start, the queued runs by length: a stack per length, linked through nextWaiting_.
+    bool starting_ = true;
+    std::int16_t waitingHead_[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::int16_t nextWaiting_[kMaxRuns];
+    unsigned waitingLengths_ = 0;
     std::uint16_t cellQueue_[kMaxCells];
     bool cellQueued_[kMaxCells] = {};
     int cellQueueSize_ = 0;
     std::uint32_t weight_[kMaxRuns];
+    std::uint32_t cellWeight_[kMaxCells];  // the weights of each cell's two runs added up
+    std::uint16_t runDigits_[kMaxRuns];    // the digits of the combinations of each run
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
@@ -431,9 +411,8 @@ void FindDifference(SolutionCount& result) {
 SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     SolutionCount result;
-    result.wellFormed = CheckWellFormed(state);
-    if (result.wellFormed.ok()) {
-        auto search = std::make_unique<CounterSearch>(state, options, result);
+    auto search = std::make_unique<CounterSearch>(state, options, result);
+    if (search->Build(state)) {
         search->Run();
         if (result.count >= 2) {
             FindDifference(result);

@@ -7,27 +7,31 @@
 //
 // How it searches
 // - Board: the white cells (in board order, columns from the left, rows from the top) and the
-//   runs are copied into a compact form once: per cell its two runs and its white neighbours,
-//   per run its cells and clue. Every array has its size fixed by the largest grid, so a count
-//   takes the same bounded memory whatever the board, and nothing is allocated during search.
+//   runs are copied into a compact form in one reading of the board, which also checks that it
+//   is a puzzle: per cell its two runs and its white neighbours, per run its cells and clue.
+//   Every array has its size fixed by the largest grid, so a count takes the same bounded
+//   memory whatever the board, and nothing is allocated during search.
 // - Domains: a 9-bit mask of candidates per cell. Every narrowing is written to a trail (cell,
 //   old mask); undoing a branch pops the trail back to the branch's mark. Along one path a mask
 //   can only shrink, at most eight times per cell, which bounds the trail by 9 x cells.
 // - Run propagation (the strong part): a run of L cells with clue s holds a set of L distinct
 //   digits summing to s, one per cell. For each run we keep exactly the digits that still take
 //   part in some complete filling of the run given all its cells' masks (generalised arc
-//   consistency on the run). It is computed by a small dynamic programme over the cells in order,
-//   whose states are the sets of digits used so far: forward, the sets reachable by giving each
-//   of the first k cells a distinct candidate; backward, the sets from which the remaining cells
-//   can complete a valid set; a digit stays in cell k when it joins a reachable set at k to a
-//   completable one at k + 1. A precomputed table, per (length, sum), marks the digit sets that
-//   are part of some combination of that length and sum, and prunes the forward states at once,
-//   so for typical runs only a handful of states exist (at most C(9, k) at step k in any case).
-//   This is stronger than intersecting with the union of combinations, and it subsumes the
-//   naked and hidden singles, pairs and sum bounds of a run in a single pass.
+//   consistency on the run; RunSupport.h). This is stronger than intersecting with the union of
+//   combinations, and it subsumes the naked and hidden singles, pairs and sum bounds of a run in
+//   a single pass.
 // - Non-consecutive rule: a neighbour loses a digit e when every candidate of the cell is e - 1
 //   or e + 1 (a 512-entry table per mask), which is exact for a pair of cells.
-// - Propagation runs to a fixpoint with a queue of changed runs and cells.
+// - Propagation runs to a fixpoint with a queue of changed runs and cells. At the start every
+//   cell takes the digits of the combinations of its two runs (a table per length and clue), and
+//   only the runs whose cells hold less than that are queued, shortest first: the outcome of the
+//   first propagation does not depend on the order, and short runs are cheap and narrow the long
+//   ones before those are revised. During the search the queue is a plain stack, since there the
+//   order decides which run takes the blame for a dead end (below).
+// - Clue totals: every white cell counts once among the across clues and once among the down
+//   clues, so when the two totals differ there is no solution. A single mistyped clue does just
+//   that, and no run on its own shows it; without this check the search would have to try
+//   every filling of the board, which on an open board can take minutes.
 // - Branching: on the open cell with the fewest candidates per weight of its two runs, where a
 //   run's weight counts the dead ends its propagation met (so the search turns to the part of
 //   the board that keeps failing); binary: one candidate, then, after undoing it, its removal

@@ -154,12 +154,13 @@ TEST(SolutionCounter, DigitsEnteredByHandAreIgnored) {
     EXPECT_EQ(CountSolutions(*state).count, 2);
 }
 
-// Generated boards, half of them with one clue off by one (no solution, though often no single
-// run shows it), in both rule sets: the same count as the plain enumeration.
+// Generated boards in both rule sets, a quarter of them with one across clue off by one (no
+// solution: the clue totals disagree, which the counter sees before any search), a quarter
+// with an across and a down clue both raised by one (the totals agree): the same count as the
+// plain enumeration.
 TEST(SolutionCounter, AgreesWithPlainEnumeration) {
     int zero = 0;
     int several = 0;
-    int searchedZero = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
         test::Random random(seed);
         test::GeneratorOptions options;
@@ -169,13 +170,21 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         options.nonConsecutive = seed % 3 == 0;
         auto state = std::make_unique<PuzzleState>();
         test::GeneratePuzzle(*state, seed, options);
-        bool offByOne = false;
-        for (int tries = 0; seed % 2 == 0 && !offByOne && tries < 100; ++tries) {
-            // One clue off by one: the totals of across and down clues disagree.
+        const bool offByOne = seed % 4 == 2;
+        const bool raisedPair = seed % 4 == 0;
+        bool across = !offByOne && !raisedPair;
+        bool down = !raisedPair;
+        for (int tries = 0; !(across && down) && tries < 200; ++tries) {
             Cell& cell = state->grid[random.Below(state->width)][random.Below(state->height)];
-            if (cell.isBlack() && cell.acrossClue() > 3) {
+            if (!cell.isBlack()) {
+                continue;
+            }
+            if (!across && cell.acrossClue() > 3) {
                 cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
-                offByOne = true;
+                across = true;
+            } else if (!down && cell.downClue() > 3) {
+                cell.setDownClue(static_cast<std::int8_t>(cell.downClue() + 1));
+                down = true;
             }
         }
         CountOptions counterOptions;
@@ -187,12 +196,12 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         PlainEnumeration plain(*state);
         plain.Fill(0, 20);
         ASSERT_EQ(result.count, plain.count) << "seed " << seed;
-        if (offByOne) {
+        if (offByOne && across) {
             EXPECT_EQ(result.count, 0) << "seed " << seed;
+            EXPECT_EQ(result.nodes, 0) << "seed " << seed;
         }
         zero += result.count == 0;
         several += result.count > 1;
-        searchedZero += result.count == 0 && result.nodes > 1;
         if (result.count >= 1) {
             EXPECT_TRUE(Fills(*state, result.first)) << "seed " << seed;
         }
@@ -200,7 +209,21 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
     // The cases that matter came up.
     EXPECT_GT(zero, 5);
     EXPECT_GT(several, 5);
-    EXPECT_GT(searchedZero, 0);  // no solution, yet propagation at the start did not show it
+}
+
+// No solution, though the clue totals agree and every run alone can be filled: the search has
+// to find it, and agrees with the plain enumeration.
+TEST(SolutionCounter, ANoSolutionOnlyTheSearchFindsCountsZero) {
+    auto state = BoardFromRows({"# 11\\ 8\\ 8\\", "\\9 . . .", "\\9 . . .", "\\9 . . ."});
+    CountOptions options;
+    options.limit = 20;
+    const SolutionCount result = CountSolutions(*state, options);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_GT(result.nodes, 1);  // the propagation at the start did not show it
+    PlainEnumeration plain(*state);
+    plain.Fill(0, 20);
+    EXPECT_EQ(plain.count, 0);
 }
 
 struct Fault {
@@ -286,6 +309,12 @@ TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
         EXPECT_EQ(result.wellFormed.place.kind, fault.kind) << fault.name;
         EXPECT_EQ(result.count, 0) << fault.name;
         EXPECT_EQ(result.nodes, 0) << fault.name;
+        // The check on its own reads the board the same way.
+        const WellFormedness check = CheckWellFormed(*state);
+        EXPECT_EQ(check.problem, fault.problem) << fault.name;
+        EXPECT_EQ(check.place.column, fault.column) << fault.name;
+        EXPECT_EQ(check.place.row, fault.row) << fault.name;
+        EXPECT_EQ(check.place.kind, fault.kind) << fault.name;
     }
 }
 
