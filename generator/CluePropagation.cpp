@@ -5,6 +5,7 @@
 
 #include "solver/DigitSetTables.h"
 #include "solver/RunSupport.h"
+#include "solver/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -17,9 +18,10 @@ struct ClueRun {
 
 class Propagator {
   public:
-    Propagator(const GridPlan& plan, bool nonConsecutive)
+    Propagator(const GridPlan& plan, bool nonConsecutive, ClueReasoning reasoning)
         : plan_(plan),
           nonConsecutive_(nonConsecutive),
+          reasoning_(reasoning),
           tables_(digitsets::kTables),
           runOf_(plan.cells.size() * 2, -1) {
         for (int direction = 0; direction < 2; ++direction) {
@@ -82,7 +84,11 @@ class Propagator {
             const int r = queue_.back();
             queue_.pop_back();
             queued_[r] = false;
-            ReviseRun(r);
+            if (reasoning_ == ClueReasoning::kExact) {
+                ReviseRun(r);
+            } else {
+                ReviseRunByLookup(r);
+            }
         }
         for (std::size_t at = 0; at < plan_.cells.size(); ++at) {
             const int count = __builtin_popcount(result.candidates[at]);
@@ -127,9 +133,14 @@ class Propagator {
         }
     }
 
-    // Non-consecutive: the neighbours lose the digits every candidate of the cell touches.
+    // Non-consecutive: the neighbours lose the digits every candidate of the cell touches (the
+    // weaker reasonings: the digits a settled cell touches).
     void ReviseNeighbours(int at) {
-        const DigitMask ban = tables_.nonConsecutiveBan[(*domain_)[at]];
+        const DigitMask domain = (*domain_)[at];
+        if (reasoning_ != ClueReasoning::kExact && (domain & (domain - 1)) != 0) {
+            return;
+        }
+        const DigitMask ban = tables_.nonConsecutiveBan[domain];
         if (ban == 0) {
             return;
         }
@@ -162,8 +173,91 @@ class Propagator {
         }
     }
 
+    // The lookup (and the bound): what the run has left once its settled cells are taken off.
+    void ReviseRunByLookup(int r) {
+        const ClueRun& run = runs_[r];
+        int sum = run.sum;
+        int open = 0;
+        DigitMask settled = 0;
+        int lowest = 0;
+        int highest = 0;
+        for (int k = 0; k < run.length; ++k) {
+            const DigitMask domain = (*domain_)[runCells_[run.first + k]];
+            if ((domain & (domain - 1)) == 0) {
+                sum -= __builtin_ctz(domain) + 1;
+                settled = static_cast<DigitMask>(settled | domain);
+                continue;
+            }
+            ++open;
+            lowest += __builtin_ctz(domain) + 1;
+            highest += 32 - __builtin_clz(domain);
+        }
+        if (open == 0) {
+            return;
+        }
+        // CombinationsOf keeps digit d in bit d.
+        const DigitMask lookup = static_cast<DigitMask>((CombinationsOf(sum, open).digits >> 1) &
+                                                        ~settled & digitsets::kAll);
+        const bool bound =
+            reasoning_ == ClueReasoning::kBound && open >= 2 && open <= kLongestBoundRun;
+        for (int k = 0; k < run.length; ++k) {
+            const int at = runCells_[run.first + k];
+            const DigitMask domain = (*domain_)[at];
+            if ((domain & (domain - 1)) == 0) {
+                continue;
+            }
+            DigitMask keep = lookup;
+            if (bound) {
+                // The others add up to between their lowest and highest.
+                const int othersLowest = lowest - (__builtin_ctz(domain) + 1);
+                const int othersHighest = highest - (32 - __builtin_clz(domain));
+                keep = static_cast<DigitMask>(
+                    keep & DigitsBetween(sum - othersHighest, sum - othersLowest));
+            }
+            Narrow(at, keep);
+        }
+    }
+
+    // Digits from..to as a mask (empty when to < from).
+    static DigitMask DigitsBetween(int from, int to) {
+        from = std::max(from, 1);
+        to = std::min(to, 9);
+        if (to < from) {
+            return 0;
+        }
+        return static_cast<DigitMask>(((1u << to) - 1) & ~((1u << (from - 1)) - 1));
+    }
+
+    // The analyser's bound rule looks at runs with this many open cells at most.
+    static constexpr int kLongestBoundRun = 7;
+
+    // Word w of { S + digit j : S in sets, S without j } (digit j is bit j).
+    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] & kWithout[j]) << (1u << j);
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? sets[w ^ bit] : 0;
+    }
+
+    // Word w of { S - digit j : S in sets, S with j }.
+    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
+        if (j < 6) {
+            return (sets[w] >> (1u << j)) & kWithout[j];
+        }
+        const int bit = 1 << (j - 6);
+        return (w & bit) ? 0 : sets[w | bit];
+    }
+
+    // Bit p on when the set p (a position within a word) lacks digit bit j.
+    static constexpr std::uint64_t kWithout[6] = {
+        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
+        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
+    };
+
     const GridPlan& plan_;
     bool nonConsecutive_;
+    ClueReasoning reasoning_;
     const digitsets::Tables& tables_;
     std::vector<ClueRun> runs_;
     std::vector<int> runCells_;
@@ -176,12 +270,13 @@ class Propagator {
 
 }  // namespace
 
-ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive) {
-    return Propagator(plan, nonConsecutive).Settle(nullptr, nullptr);
+ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive, ClueReasoning reasoning) {
+    return Propagator(plan, nonConsecutive, reasoning).Settle(nullptr, nullptr);
 }
 
 ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridPlan& before,
-                          const ClueSettlement& settledBefore, int radius) {
+                          const ClueSettlement& settledBefore, int radius,
+                          ClueReasoning reasoning) {
     std::vector<bool> fresh(plan.cells.size(), false);
     for (std::size_t at = 0; at < plan.cells.size(); ++at) {
         if (plan.cells[at] == before.cells[at]) {
@@ -196,7 +291,7 @@ ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridP
             }
         }
     }
-    return Propagator(plan, nonConsecutive).Settle(&fresh, &settledBefore);
+    return Propagator(plan, nonConsecutive, reasoning).Settle(&fresh, &settledBefore);
 }
 
 }  // namespace tallix

@@ -1,6 +1,10 @@
 #include "generator/DigitFill.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <vector>
+
+#include "solver/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -146,7 +150,74 @@ class Filler {
     long nodes_ = 0;
 };
 
+// Sum and length of the run through the white cell (x, y), and its first cell.
+void RunThrough(const GridPlan& plan, int x, int y, int dx, int dy, int& sum, int& length) {
+    while (!plan.Black(x - dx, y - dy)) {
+        x -= dx;
+        y -= dy;
+    }
+    sum = 0;
+    length = 0;
+    for (; !plan.Black(x, y); x += dx, y += dy) {
+        sum += plan.cells[plan.Index(x, y)];
+        ++length;
+    }
+}
+
+double LogCombinations(int sum, int length) {
+    return std::log(static_cast<double>(CombinationsOf(sum, length).count));
+}
+
 }  // namespace
+
+double CombinationChange(const GridPlan& plan, int x, int y, int digit) {
+    const int change = digit - plan.cells[plan.Index(x, y)];
+    double total = 0;
+    for (const bool across : {true, false}) {
+        int sum = 0;
+        int length = 0;
+        RunThrough(plan, x, y, across ? 1 : 0, across ? 0 : 1, sum, length);
+        total += LogCombinations(sum + change, length) - LogCombinations(sum, length);
+    }
+    return total;
+}
+
+void SteerSums(GridPlan& plan, bool nonConsecutive, int stepsPerCell, GeneratorRandom& random) {
+    std::vector<int> white;
+    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
+        if (plan.cells[at] > 0) {
+            white.push_back(static_cast<int>(at));
+        }
+    }
+    if (white.empty()) {
+        return;
+    }
+    const int steps = std::abs(stepsPerCell) * static_cast<int>(white.size());
+    for (int step = 0; step < steps; ++step) {
+        const int at = white[random.Below(static_cast<int>(white.size()))];
+        const int x = at % plan.width;
+        const int y = at / plan.width;
+        const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
+        if (others == 0) {
+            continue;
+        }
+        const int digit = PickDigit(others, random);
+        const double change = CombinationChange(plan, x, y, digit);
+        if (stepsPerCell > 0 ? change <= 0 : change >= 0) {
+            plan.cells[at] = static_cast<std::int8_t>(digit);
+        }
+    }
+}
+
+int PickDigit(std::uint16_t digits, GeneratorRandom& random) {
+    int pick = random.Below(__builtin_popcount(digits));
+    for (int d = 1; d <= 9; ++d) {
+        if ((digits >> d & 1) && pick-- == 0) {
+            return d;
+        }
+    }
+    return 1;  // not reached: some digit is on
+}
 
 bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
                 GeneratorRandom& random) {

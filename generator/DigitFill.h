@@ -20,8 +20,21 @@ enum class DigitPreference {
 bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
                 GeneratorRandom& random);
 
+// Moves the digits toward sums with few combinations (stepsPerCell > 0; the combination lookup
+// then settles more and the puzzle gets easier) or with many (< 0): that many changes of one
+// cell's digit per white cell are tried, each kept when it does not add to (take from) the
+// combinations of the cell's two runs, counted by their logarithm. Digits stay valid.
+void SteerSums(GridPlan& plan, bool nonConsecutive, int stepsPerCell, GeneratorRandom& random);
+
+// By how much another digit in the cell changes the combinations of its two runs, counted by
+// their logarithm (negative: fewer).
+double CombinationChange(const GridPlan& plan, int x, int y, int digit);
+
 // The digits the cell could take instead of its own, its runs and (non-consecutive) its
 // neighbours as they are, as bits 1..9.
 std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive);
+
+// One of the digits (bits 1..9, at least one on), all alike.
+int PickDigit(std::uint16_t digits, GeneratorRandom& random);
 
 }  // namespace tallix

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "generator/AnalyserSettling.h"
 #include "generator/CluePropagation.h"
 #include "generator/DigitFill.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/GridPlan.h"
+#include "generator/PlanRepairs.h"
+#include "generator/ScorePolish.h"
 #include "model/FileChecks.h"
 #include "model/StatusText.h"
 #include "solver/DifficultyScore.h"
-#include "solver/RunTables.h"
 #include "solver/SolutionCounter.h"
 
 namespace tallix {
@@ -21,27 +21,43 @@ namespace {
 
 // With this many cells or fewer left open by the clues, the counter shows where to repair.
 constexpr int kOpenCellsForCounter = 40;
-// On boards with this many white cells or fewer, it always does: it is quick there.
+// On boards with this many white cells or fewer, it always does: it is quick there. Larger
+// boards are repaired many cells at a time.
 constexpr int kWhiteCellsForCounter = 150;
 // Its budget of search nodes there.
 constexpr std::int64_t kProbeNodes = 4000;
-// Large boards: cells repaired per round at most, this far apart (steps along rows and columns).
-constexpr int kFarApartSamples = 16;
-constexpr int kRepairSpacing = 6;
-// A black repair may take this many white cells with it (its mirror and the tidying).
-constexpr int kMostCellsLost = 8;
 // SettleNear's radius when repairs are ranked on large boards.
 constexpr int kEstimateRadius = 6;
+// Repair rounds before a try is given up: this many, and one more per three white cells.
+constexpr int kRounds = 150;
 // Rounds without a new fewest count of open candidates before the open cells are refilled.
-constexpr int kStalledRounds = 8;
-// Repairs tried per round, the best kept.
-constexpr int kRepairSamples = 8;
-// Repairs turn cells black while fewer cells than this (percent, border included) are black.
-constexpr int kBlackPercentWanted = 40;
+constexpr int kStalledRounds = 16;
+// Changes the score polish may analyse, per white cell and at most.
+constexpr int kPolishPerCell = 5;
+constexpr int kMostPolish = 600;
+
+// What a try aims at, easiest first: how the digits are steered (SteerSums steps per white
+// cell, positive toward sums with few combinations) and what the repairs make the clues
+// settle. kBound is about what the analyser's rules settle, so those puzzles need no trial
+// step (one star) and their score is then polished into a score range; kExact asks for one
+// solution only, and the analyser then mostly needs trial rounds (two stars or more).
+struct Level {
+    int steer;
+    ClueReasoning reasoning;
+};
+constexpr Level kLevels[] = {
+    {10, ClueReasoning::kBound}, {2, ClueReasoning::kBound}, {0, ClueReasoning::kBound},
+    {-2, ClueReasoning::kBound}, {0, ClueReasoning::kExact}, {-2, ClueReasoning::kExact},
+};
+constexpr int kFirstExactLevel = 4;
+constexpr int kLastLevel = 5;
 
 bool ScoreWanted(const GeneratorRequest& request) {
     return request.minScore >= 0 || request.maxScore >= 0;
 }
+
+// How a judged try missed the target.
+enum class Verdict { kHit, kTooEasy, kTooHard, kFailed };
 
 class Generation {
   public:
@@ -60,6 +76,8 @@ class Generation {
     GeneratedPuzzle Run() {
         GeneratedPuzzle result;
         result.outcome = GeneratorOutcome::kOutOfTries;
+        GeneratorRandom levelRandom(request_.seed ^ 0x5DEECE66Dull);
+        int level = FirstLevel(levelRandom);
         for (int attempt = 0; attempt < request_.maxTries; ++attempt) {
             result.tries = attempt + 1;
             if (Cancelled()) {
@@ -71,7 +89,8 @@ class Generation {
             }
             currentTry_ = attempt + 1;
             Report();
-            if (Try(attempt, result)) {
+            const Verdict verdict = Try(attempt, level, result);
+            if (verdict == Verdict::kHit) {
                 result.outcome = GeneratorOutcome::kMade;
                 break;
             }
@@ -79,6 +98,7 @@ class Generation {
                 result.outcome = GeneratorOutcome::kCancelled;
                 break;
             }
+            level = NextLevel(level, verdict);
         }
         result.repairs = repairs_;
         result.seconds = Seconds();
@@ -101,6 +121,35 @@ class Generation {
         }
     }
 
+    // Stars from two on need trial rounds; a score range picks by its middle (the published
+    // puzzles' scores up to 80 mostly need none); without a target any easy level, as most
+    // published puzzles are.
+    int FirstLevel(GeneratorRandom& random) const {
+        int level = random.Below(kFirstExactLevel);
+        if (ScoreWanted(request_)) {
+            const double middle = (request_.minScore + request_.maxScore) / 2;
+            level = std::min(kFirstExactLevel, static_cast<int>(middle / 20));
+        }
+        return WithinStars(level);
+    }
+
+    // After a miss: a level easier or harder.
+    int NextLevel(int level, Verdict verdict) const {
+        if (verdict == Verdict::kTooEasy) {
+            ++level;
+        } else if (verdict == Verdict::kTooHard) {
+            --level;
+        }
+        return WithinStars(level);
+    }
+
+    // The nearest level that can give the stars asked.
+    int WithinStars(int level) const {
+        const int lowest = request_.stars >= 2 ? kFirstExactLevel : 0;
+        const int highest = request_.stars == 1 ? kFirstExactLevel - 1 : kLastLevel;
+        return std::clamp(level, lowest, highest);
+    }
+
     // Easy targets get sums with few combinations, hard ones sums with many.
     DigitPreference Preference(GeneratorRandom& random, bool large) const {
         const int stars = request_.stars;
@@ -119,45 +168,71 @@ class Generation {
                          : (pick == 1 ? DigitPreference::kEven : DigitPreference::kMiddle);
     }
 
-    bool Try(int attempt, GeneratedPuzzle& result) {
+    Verdict Try(int attempt, int level, GeneratedPuzzle& result) {
         GeneratorRandom random(request_.seed ^ (0xD1B54A32D192ED03ull * (attempt + 1)));
         GridPlan plan(request_.width, request_.height);
         const bool small = (request_.width - 1) * (request_.height - 1) < 50;
         const double blackShare = (small ? 0.06 : 0.16) + 0.01 * random.Below(14);
         if (!MakePattern(plan, random, blackShare)) {
-            return false;
+            return Verdict::kFailed;
         }
-        if (!FillDigits(plan, request_.nonConsecutive,
-                        Preference(random, plan.WhiteCount() > kWhiteCellsForCounter), random)) {
-            return false;
+        const bool large = plan.WhiteCount() > kWhiteCellsForCounter;
+        if (!FillDigits(plan, request_.nonConsecutive, Preference(random, large), random)) {
+            return Verdict::kFailed;
         }
-        if (!MakeUnique(plan, random)) {
-            return false;
+        SteerSums(plan, request_.nonConsecutive, kLevels[level].steer, random);
+        reasoning_ = kLevels[level].reasoning;
+        PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
+        if (!MakeUnique(plan, random, repairs)) {
+            return Verdict::kFailed;
+        }
+        if (reasoning_ != ClueReasoning::kExact) {
+            if (!SolveByRules(plan, repairs)) {
+                return Verdict::kFailed;
+            }
+            if (ScoreWanted(request_)) {
+                const int white = plan.WhiteCount();
+                PolishScore(plan, request_.nonConsecutive, {request_.minScore, request_.maxScore},
+                            std::min(kMostPolish, kPolishPerCell * white), random, cancel_);
+            }
         }
         auto state = std::make_unique<PuzzleState>();
         WritePuzzle(plan, request_.nonConsecutive, *state);
         const UniquenessAnswer count = counter_(*state, 2, cancel_);
         if (!count.complete || count.count != 1) {
-            return false;
+            return Verdict::kFailed;
         }
         return Judge(std::move(state), result);
     }
 
-    // Repairs until the clues settle every cell, or the counter finds a single solution where
-    // they leave a few open; false when the try is given up. What the clues leave open is
-    // where the ambiguity lies, so a round repairs several of those cells at once (far enough
-    // apart not to undo each other); with few left, the counter's second solution shows exactly
-    // which cells to change. The plan's digits stay a solution throughout.
-    bool MakeUnique(GridPlan& plan, GeneratorRandom& random) {
+    // Repairs until the clues settle every cell (by the try's reasoning), or, asking for one
+    // solution only, the counter finds one where they leave a few open; false when the try is
+    // given up. What the clues leave open is where the ambiguity lies, so on large boards a
+    // round repairs several of those cells at once (far enough apart not to undo each other);
+    // with few left, the counter's second solution shows exactly which cells to change. The
+    // plan's digits stay a solution throughout.
+    bool MakeUnique(GridPlan& plan, GeneratorRandom& random, PlanRepairs& repairs) {
+        const bool nonConsecutive = request_.nonConsecutive;
+        const ClueReasoning reasoning = reasoning_;
+        const PlanRepairs::Measure measure = [&](const GridPlan& trial) {
+            return SettleFromClues(trial, nonConsecutive, reasoning).spare;
+        };
+        ClueSettlement settled;
+        const PlanRepairs::Estimate estimate = [&](const GridPlan& changed,
+                                                   const GridPlan& before) {
+            return SettleNear(changed, nonConsecutive, before, settled, kEstimateRadius, reasoning)
+                .spare;
+        };
         const int whiteAtStart = plan.WhiteCount();
-        const int maxRounds = 60 + whiteAtStart / 3;
+        const bool large = whiteAtStart > kWhiteCellsForCounter;
+        const int maxRounds = kRounds + whiteAtStart / 3;
         int fewestSpare = 9 * static_cast<int>(plan.cells.size());
         int stalled = 0;
         for (int round = 0; round < maxRounds; ++round) {
             if (Cancelled()) {
                 return false;
             }
-            ClueSettlement settled = SettleFromClues(plan, request_.nonConsecutive);
+            settled = SettleFromClues(plan, nonConsecutive, reasoning);
             if (settled.open.empty()) {
                 return true;
             }
@@ -170,8 +245,8 @@ class Generation {
             }
             std::vector<int> targets = settled.open;
             bool fromCounter = false;
-            if (static_cast<int>(settled.open.size()) <= kOpenCellsForCounter ||
-                whiteAtStart <= kWhiteCellsForCounter) {
+            if (reasoning == ClueReasoning::kExact &&
+                (static_cast<int>(settled.open.size()) <= kOpenCellsForCounter || !large)) {
                 const Probe probe = ProbeWithCounter(plan);
                 if (probe.unique) {
                     return true;
@@ -185,11 +260,34 @@ class Generation {
                 }
             }
             Report();
-            if (fromCounter || whiteAtStart <= kWhiteCellsForCounter ||
-                !RepairFarApart(plan, random, targets, settled)) {
-                ++repairs_;
-                BestRepair(plan, random, targets, settled.spare);
+            int made = 0;
+            if (large && !fromCounter) {
+                made = repairs.RepairFarApart(plan, targets, settled.spare, estimate, measure);
             }
+            repairs_ += made > 0 ? made : repairs.BestRepair(plan, targets, measure);
+        }
+        return false;
+    }
+
+    // The clues' settling stands in for the analyser's rules, which may still leave a cell or
+    // two open: repairs there, measured by the analyser, until it solves the puzzle without a
+    // trial step.
+    bool SolveByRules(GridPlan& plan, PlanRepairs& repairs) {
+        const bool nonConsecutive = request_.nonConsecutive;
+        const PlanRepairs::Measure measure = [&](const GridPlan& trial) {
+            return SettleByAnalyser(trial, nonConsecutive, cancel_).spare;
+        };
+        const int maxRounds = 20 + plan.WhiteCount() / 10;
+        for (int round = 0; round < maxRounds; ++round) {
+            const AnalyserSettlement settled = SettleByAnalyser(plan, nonConsecutive, cancel_);
+            if (settled.Solved()) {
+                return true;
+            }
+            if (Cancelled() || settled.open.empty()) {
+                return false;
+            }
+            Report();
+            repairs_ += repairs.BestRepair(plan, settled.open, measure);
         }
         return false;
     }
@@ -208,151 +306,10 @@ class Generation {
         return false;
     }
 
-    // A repair at one cell: another digit, or the cell and its mirror turned black.
-    struct Change {
-        int at = -1;
-        bool black = false;
-        int digit = 0;
-    };
-
-    bool Apply(GridPlan& plan, GeneratorRandom& random, const Change& change) const {
-        if (plan.cells[change.at] == GridPlan::kBlackCell) {
-            return false;
-        }
-        const int x = change.at % plan.width;
-        const int y = change.at / plan.width;
-        if (!change.black) {
-            const std::uint16_t others = AlternativeDigits(plan, x, y, request_.nonConsecutive);
-            if ((others >> change.digit & 1) == 0) {
-                return false;
-            }
-            plan.cells[change.at] = static_cast<std::int8_t>(change.digit);
-            return true;
-        }
-        const int whiteBefore = plan.WhiteCount();
-        plan.MakeBlackPair(x, y);
-        return TidyPattern(plan, random) && whiteBefore - plan.WhiteCount() <= kMostCellsLost;
-    }
-
-    // The best of the two repairs at a cell, by the candidates the clues leave (fewer is
-    // better); spare is that count when the repair is worse than `baseline`.
-    // With `settled` (the plan's settling) the count is SettleNear's quicker estimate.
-    Change BestAt(const GridPlan& plan, GeneratorRandom& random, int at, int baseline, int& spare,
-                  const ClueSettlement* settled = nullptr) const {
-        const int cells = plan.width * plan.height;
-        const bool blackAllowed = (cells - plan.WhiteCount()) * 100 < cells * kBlackPercentWanted;
-        const int x = at % plan.width;
-        const int y = at / plan.width;
-        Change best;
-        spare = baseline;
-        const std::uint16_t others = AlternativeDigits(plan, x, y, request_.nonConsecutive);
-        GridPlan trial = plan;
-        auto consider = [&](const Change& change) {
-            trial = plan;
-            if (!Apply(trial, random, change)) {
-                return;
-            }
-            const int left =
-                settled != nullptr
-                    ? SettleNear(trial, request_.nonConsecutive, plan, *settled, kEstimateRadius)
-                          .spare
-                    : SettleFromClues(trial, request_.nonConsecutive).spare;
-            if (left < spare || (left == spare && best.at >= 0 && random.Chance(1, 2))) {
-                spare = left;
-                best = change;
-            }
-        };
-        if (others != 0) {
-            consider({at, false, RepairDigit(plan, x, y, others, random)});
-        }
-        if (blackAllowed) {
-            consider({at, true, 0});
-        }
-        return best;
-    }
-
-    // Small boards: a few repairs at cells drawn from the targets, the best one kept (even
-    // when it is no better: the counter's second solution must go).
-    void BestRepair(GridPlan& plan, GeneratorRandom& random, const std::vector<int>& targets,
-                    int spareNow) {
-        Change best;
-        int bestSpare = 0;
-        for (int sample = 0; sample < kRepairSamples; ++sample) {
-            const int at = targets[random.Below(static_cast<int>(targets.size()))];
-            int spare = 0;
-            const Change change = BestAt(plan, random, at, 9 * spareNow + 9, spare);
-            if (change.at >= 0 && (best.at < 0 || spare < bestSpare)) {
-                best = change;
-                bestSpare = spare;
-            }
-        }
-        if (best.at >= 0) {
-            Apply(plan, random, best);
-        }
-    }
-
-    // Large boards: many cells far apart, each with the repair that helps most there, all made
-    // at once (they barely interact).
-    // False when no repair helped.
-    bool RepairFarApart(GridPlan& plan, GeneratorRandom& random, std::vector<int> targets,
-                        const ClueSettlement& settled) {
-        std::vector<Change> chosen;
-        int bestSpare = 0;
-        int bestIndex = 0;
-        for (int sample = 0; sample < kFarApartSamples && !targets.empty(); ++sample) {
-            const int pick = random.Below(static_cast<int>(targets.size()));
-            const int at = targets[pick];
-            targets[pick] = targets.back();
-            targets.pop_back();
-            bool near = false;
-            for (const Change& other : chosen) {
-                near = near || Distance(plan, other.at, at) < kRepairSpacing;
-            }
-            if (near) {
-                --sample;
-                continue;
-            }
-            int spare = 0;
-            const Change change = BestAt(plan, random, at, settled.spare, spare, &settled);
-            if (change.at >= 0) {
-                if (chosen.empty() || spare < bestSpare) {
-                    bestSpare = spare;
-                    bestIndex = static_cast<int>(chosen.size());
-                }
-                chosen.push_back(change);
-            }
-        }
-        if (chosen.empty()) {
-            return false;
-        }
-        // Together they may undo each other: then the best alone.
-        const GridPlan before = plan;
-        for (const Change& change : chosen) {
-            GridPlan kept = plan;
-            if (!Apply(plan, random, change)) {
-                plan = std::move(kept);
-            }
-        }
-        if (chosen.size() > 1 &&
-            SettleFromClues(plan, request_.nonConsecutive).spare >= settled.spare) {
-            plan = before;
-            Apply(plan, random, chosen[bestIndex]);
-            chosen.resize(1);
-        }
-        repairs_ += static_cast<int>(chosen.size());
-        return true;
-    }
-
-    static int Distance(const GridPlan& plan, int a, int b) {
-        return std::abs(a % plan.width - b % plan.width) +
-               std::abs(a / plan.width - b / plan.width);
-    }
-
     struct Probe {
         bool unique = false;
         std::vector<int> differing;  // cells where a second solution differs from the plan
     };
-
     // The counter, on a budget of nodes: a few open cells usually take it only a handful.
     Probe ProbeWithCounter(const GridPlan& plan) {
         auto state = std::make_unique<PuzzleState>();
@@ -397,76 +354,26 @@ class Generation {
         return false;
     }
 
-    // Mostly the digit that leaves the cell's two runs with the fewest combinations (the
-    // ambiguity then dies out quickly), now and then any other, so harder puzzles stay possible.
-    int RepairDigit(const GridPlan& plan, int x, int y, std::uint16_t others,
-                    GeneratorRandom& random) const {
-        if (random.Chance(request_.stars >= 3 ? 2 : 1, 4)) {
-            return PickDigit(others, random);
-        }
-        const int own = plan.cells[plan.Index(x, y)];
-        int sums[2] = {};
-        int lengths[2] = {};
-        for (int direction = 0; direction < 2; ++direction) {
-            const int dx = direction == 0 ? 1 : 0;
-            const int dy = 1 - dx;
-            int cx = x;
-            int cy = y;
-            while (!plan.Black(cx - dx, cy - dy)) {
-                cx -= dx;
-                cy -= dy;
-            }
-            for (; !plan.Black(cx, cy); cx += dx, cy += dy) {
-                sums[direction] += plan.cells[plan.Index(cx, cy)];
-                ++lengths[direction];
-            }
-        }
-        int best = 0;
-        long bestCombinations = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if ((others >> d & 1) == 0) {
-                continue;
-            }
-            const long combinations = long{CombinationsOf(sums[0] - own + d, lengths[0]).count} *
-                                      CombinationsOf(sums[1] - own + d, lengths[1]).count;
-            if (best == 0 || combinations < bestCombinations ||
-                (combinations == bestCombinations && random.Chance(1, 2))) {
-                best = d;
-                bestCombinations = combinations;
-            }
-        }
-        return best;
-    }
-
-    static int PickDigit(std::uint16_t digits, GeneratorRandom& random) {
-        int pick = random.Below(__builtin_popcount(digits));
-        for (int d = 1; d <= 9; ++d) {
-            if ((digits >> d & 1) && pick-- == 0) {
-                return d;
-            }
-        }
-        return 1;  // not reached
-    }
-
     // At the stars and score asked? One analysis gives both.
-    bool Judge(std::unique_ptr<PuzzleState> state, GeneratedPuzzle& result) {
+    Verdict Judge(std::unique_ptr<PuzzleState> state, GeneratedPuzzle& result) {
         const DifficultyScore score = ScoreDifficulty(*state, cancel_);
         if (score.cancelled || score.status != kStatusSolved) {
-            return false;
+            return Verdict::kFailed;
         }
         const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));
-        if (request_.stars != 0 && stars != request_.stars) {
-            return false;
+        if ((request_.stars != 0 && stars < request_.stars) ||
+            (request_.minScore >= 0 && score.score < request_.minScore)) {
+            return Verdict::kTooEasy;
         }
-        if ((request_.minScore >= 0 && score.score < request_.minScore) ||
+        if ((request_.stars != 0 && stars > request_.stars) ||
             (request_.maxScore >= 0 && score.score > request_.maxScore)) {
-            return false;
+            return Verdict::kTooHard;
         }
         result.stars = stars;
         result.trialRounds = score.trialRounds;
         result.score = score.score;
         result.puzzle = std::move(state);
-        return true;
+        return Verdict::kHit;
     }
 
     const GeneratorRequest& request_;
@@ -476,6 +383,7 @@ class Generation {
     std::chrono::steady_clock::time_point start_;
     int repairs_ = 0;
     int currentTry_ = 0;
+    ClueReasoning reasoning_ = ClueReasoning::kExact;
 };
 
 }  // namespace

@@ -1,13 +1,16 @@
 // Makes a new puzzle with exactly one solution, of a given size and a target difficulty.
 //
 // A try: a point-symmetric black pattern (runs of 2..9 white cells, all white cells connected,
-// the clue border black), digits filled at random, clues from the digits; then repairs (another
-// digit in a cell, or the cell and its mirror turned black) until the clues alone settle every
-// cell (CluePropagation.h), or, with few cells left open, the counter finds one solution; the
-// cells the clues leave open, or where the counter's second solution differs, are the ones
-// repaired, each repair chosen among a few by how much it settles. The counter confirms the
-// result, and one analysis at the end gives the stars and score checked against the target.
-// Tries are independent and each draws from its own generator seeded by (seed, try number), so
+// the clue border black), digits filled at random and steered toward sums with few or many
+// combinations, clues from the digits; then repairs (another digit in a cell, or the cell and
+// its mirror turned black) until the clues settle every cell (CluePropagation.h). Easy targets
+// (one star, scores up to about 80, the range the published puzzles mostly fill) ask the
+// settling to reason as the analyser's rules do, so the analyser solves the result without a
+// trial step; its score is then polished into the range asked (ScorePolish.h). Hard targets ask
+// only for one solution: the counter's second solution shows where to repair, and the analyser
+// then mostly needs trial rounds. The counter confirms the result, and one analysis at the end
+// gives the stars and score checked against the target. A try that misses makes the next one
+// aim easier or harder. Every try draws from its own generator seeded by (seed, try number), so
 // a seed always gives the same puzzle whatever the machine (the time limit only decides whether
 // it is reached).
 //

@@ -84,7 +84,11 @@ double ScoreFromExcess(double excessPerCell) {
 
 DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
     auto copy = std::make_unique<PuzzleState>(puzzle);
-    PuzzleState& state = *copy;
+    return ScoreDifficultyInPlace(*copy, -1, cancel);
+}
+
+DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+                                       const std::atomic<bool>* cancel) {
     DifficultyScore result;
     RuleTally& tally = result.tally;
     auto cancelled = [&] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
@@ -112,6 +116,10 @@ DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<boo
         }
         if (state.sweepChanged == 1) {
             continue;
+        }
+        if (trialRoundLimit >= 0 && state.trialRounds >= trialRoundLimit) {
+            result.stoppedAtLimit = true;
+            break;
         }
         ++state.trialRounds;
         Counted(state, tally.trial, EliminateByTrial);

@@ -52,6 +52,7 @@ struct DifficultyScore {
     int trialRounds = 0;  // as AutoSolve counts them
     int whiteCells = 0;
     bool cancelled = false;
+    bool stoppedAtLimit = false;  // ScoreDifficultyInPlace: a trial round beyond the limit needed
     RuleTally tally;
     double excessPerCell = 0;  // weighted effort beyond a lookup-only solve, per white cell
     double score = 0;          // 0 (lookup only) upwards, one decimal; about 100 for the hardest
@@ -70,6 +71,13 @@ constexpr int kTrialWeight = 100;
 // ignored) and scores it. A set cancel flag stops between passes with cancelled set.
 DifficultyScore ScoreDifficulty(const PuzzleState& puzzle,
                                 const std::atomic<bool>* cancel = nullptr);
+
+// The same analysis on the board itself, stopped (stoppedAtLimit, status 0) when it needs more
+// than trialRoundLimit trial rounds (negative: no limit); the board keeps what the analysis
+// left, so a caller can see which candidates are still open. The score then covers the
+// candidates ruled out so far.
+DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+                                       const std::atomic<bool>* cancel = nullptr);
 
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).
 double ScoreFromExcess(double excessPerCell);

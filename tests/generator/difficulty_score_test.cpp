@@ -52,6 +52,42 @@ TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
     }
 }
 
+// In place and unlimited it is the same analysis; limited to no trial round it stops where the
+// first would be, with the candidates still open on the board.
+TEST(DifficultyScore, InPlaceStopsBeforeATrialRoundBeyondTheLimit) {
+    int stopped = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        test::Random random(seed);
+        test::GeneratorOptions options;
+        options.width = 6 + random.Below(6);
+        options.height = 6 + random.Below(6);
+        options.blackPercent = 10 + random.Below(20);
+        auto state = std::make_unique<PuzzleState>();
+        test::GeneratePuzzle(*state, seed, options);
+        const DifficultyScore whole = ScoreDifficulty(*state);
+        auto board = std::make_unique<PuzzleState>(*state);
+        const DifficultyScore unlimited = ScoreDifficultyInPlace(*board, -1);
+        EXPECT_EQ(unlimited.status, whole.status) << "seed " << seed;
+        EXPECT_EQ(unlimited.score, whole.score) << "seed " << seed;
+        EXPECT_FALSE(unlimited.stoppedAtLimit);
+
+        *board = *state;
+        const DifficultyScore limited = ScoreDifficultyInPlace(*board, 0);
+        EXPECT_EQ(limited.trialRounds, 0);
+        EXPECT_EQ(limited.tally.trial, 0);
+        if (whole.trialRounds == 0) {
+            EXPECT_FALSE(limited.stoppedAtLimit) << "seed " << seed;
+            EXPECT_EQ(limited.score, whole.score) << "seed " << seed;
+            continue;
+        }
+        EXPECT_TRUE(limited.stoppedAtLimit) << "seed " << seed;
+        EXPECT_EQ(limited.status, 0) << "seed " << seed;
+        EXPECT_GT(board->emptyCount, 0) << "seed " << seed;
+        ++stopped;
+    }
+    EXPECT_GT(stopped, 0);
+}
+
 TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
     EXPECT_EQ(ScoreFromExcess(0), 0);
     EXPECT_EQ(ScoreFromExcess(-1), 0);

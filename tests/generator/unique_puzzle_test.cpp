@@ -10,6 +10,7 @@
 #include "generator/UniquePuzzle.h"
 #include "model/StatusText.h"
 #include "solver/AutoSolve.h"
+#include "solver/DifficultyScore.h"
 #include "solver/SolutionCounter.h"
 
 namespace tallix::test {
@@ -102,6 +103,13 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
                << "analyser: status " << int(solved->status) << ", " << solved->trialRounds
                << " rounds; reported " << made.stars << " stars, asked " << request.stars;
     }
+    const double score = ScoreDifficulty(state).score;
+    if (score != made.score || (request.minScore >= 0 && score < request.minScore) ||
+        (request.maxScore >= 0 && score > request.maxScore)) {
+        return ::testing::AssertionFailure()
+               << "score " << score << ", reported " << made.score << ", asked " << request.minScore
+               << ".." << request.maxScore;
+    }
     if (request.nonConsecutive) {
         for (int x = 1; x + 1 < state.width; ++x) {
             for (int y = 1; y + 1 < state.height; ++y) {
@@ -124,11 +132,17 @@ struct Sample {
     int height;
     bool nonConsecutive;
     int stars;
+    double minScore = -1;
+    double maxScore = -1;
 };
 
 TEST(UniquePuzzle, EverySampledPuzzleIsWellMade) {
-    const Sample samples[] = {{5, 5, false, 0}, {6, 6, false, 1}, {8, 7, false, 0},
-                              {7, 9, true, 0},  {9, 9, false, 1}, {6, 8, true, 0}};
+    const Sample samples[] = {
+        {5, 5, false, 0},          {6, 6, false, 1},         {8, 7, false, 0},
+        {7, 9, true, 0},           {9, 9, false, 1},         {6, 8, true, 0},
+        {10, 10, false, 0, 0, 20}, {9, 11, true, 0, 40, 60}, {12, 12, false, 1, 60, 80},
+        {10, 10, false, 2},
+    };
     for (const Sample& sample : samples) {
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             GeneratorRequest request;
@@ -136,6 +150,8 @@ TEST(UniquePuzzle, EverySampledPuzzleIsWellMade) {
             request.height = sample.height;
             request.nonConsecutive = sample.nonConsecutive;
             request.stars = sample.stars;
+            request.minScore = sample.minScore;
+            request.maxScore = sample.maxScore;
             request.seed = seed;
             EXPECT_TRUE(WellMade(GenerateUniquePuzzle(request), request))
                 << sample.width << " x " << sample.height << " seed " << seed;
@@ -144,18 +160,25 @@ TEST(UniquePuzzle, EverySampledPuzzleIsWellMade) {
 }
 
 TEST(UniquePuzzle, TheSameSeedGivesTheSamePuzzle) {
-    GeneratorRequest request;
-    request.width = 8;
-    request.height = 8;
-    request.seed = 77;
-    const GeneratedPuzzle first = GenerateUniquePuzzle(request);
-    const GeneratedPuzzle again = GenerateUniquePuzzle(request);
-    request.seed = 78;
-    const GeneratedPuzzle other = GenerateUniquePuzzle(request);
-    ASSERT_TRUE(first.puzzle && again.puzzle && other.puzzle);
-    EXPECT_EQ(std::memcmp(first.puzzle->grid, again.puzzle->grid, sizeof first.puzzle->grid), 0);
-    EXPECT_EQ(first.tries, again.tries);
-    EXPECT_NE(std::memcmp(first.puzzle->grid, other.puzzle->grid, sizeof first.puzzle->grid), 0);
+    for (const double lowest : {-1.0, 30.0}) {  // any difficulty; a score range, polished
+        GeneratorRequest request;
+        request.width = 8;
+        request.height = 8;
+        request.minScore = lowest;
+        request.maxScore = lowest < 0 ? -1 : lowest + 10;
+        request.seed = 77;
+        const GeneratedPuzzle first = GenerateUniquePuzzle(request);
+        const GeneratedPuzzle again = GenerateUniquePuzzle(request);
+        request.seed = 78;
+        const GeneratedPuzzle other = GenerateUniquePuzzle(request);
+        ASSERT_TRUE(first.puzzle && again.puzzle && other.puzzle);
+        EXPECT_EQ(std::memcmp(first.puzzle->grid, again.puzzle->grid, sizeof first.puzzle->grid),
+                  0);
+        EXPECT_EQ(first.tries, again.tries);
+        EXPECT_EQ(first.score, again.score);
+        EXPECT_NE(std::memcmp(first.puzzle->grid, other.puzzle->grid, sizeof first.puzzle->grid),
+                  0);
+    }
 }
 
 TEST(UniquePuzzle, RefusesBadRequests) {

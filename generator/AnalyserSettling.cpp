@@ -1,0 +1,37 @@
+#include "generator/AnalyserSettling.h"
+
+#include <memory>
+
+#include "model/PuzzleState.h"
+
+namespace tallix {
+
+AnalyserSettlement SettleByAnalyser(const GridPlan& plan, bool nonConsecutive,
+                                    const std::atomic<bool>* cancel) {
+    auto state = std::make_unique<PuzzleState>();
+    WritePuzzle(plan, nonConsecutive, *state);
+    AnalyserSettlement result;
+    result.score = ScoreDifficultyInPlace(*state, 0, cancel);
+    if (result.Solved()) {
+        return result;
+    }
+    for (int y = 1; y < plan.height; ++y) {
+        for (int x = 1; x < plan.width; ++x) {
+            const Cell& cell = state->cell(x, y);
+            if (!cell.isEmptyWhite()) {
+                continue;  // black, or a digit placed
+            }
+            int left = 0;
+            for (int d = 1; d <= 9; ++d) {
+                left += cell.excluded(d) == 0 ? 1 : 0;
+            }
+            if (left > 1) {
+                result.open.push_back(plan.Index(x, y));
+                result.spare += left - 1;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace tallix

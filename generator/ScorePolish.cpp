@@ -1,0 +1,79 @@
+#include "generator/ScorePolish.h"
+
+#include <memory>
+#include <vector>
+
+#include "generator/DigitFill.h"
+#include "model/PuzzleState.h"
+
+namespace tallix {
+namespace {
+
+DifficultyScore ScorePlan(const GridPlan& plan, bool nonConsecutive,
+                          const std::atomic<bool>* cancel) {
+    auto state = std::make_unique<PuzzleState>();
+    WritePuzzle(plan, nonConsecutive, *state);
+    return ScoreDifficultyInPlace(*state, 0, cancel);
+}
+
+// Draws to find a change that moves the runs the right way, per analysis at most.
+constexpr int kDrawsPerAnalysis = 20;
+
+}  // namespace
+
+double ScoreRange::Distance(double score) const {
+    if (lowest >= 0 && score < lowest) {
+        return lowest - score;
+    }
+    if (highest >= 0 && score > highest) {
+        return score - highest;
+    }
+    return 0;
+}
+
+DifficultyScore PolishScore(GridPlan& plan, bool nonConsecutive, const ScoreRange& range,
+                            int analyses, GeneratorRandom& random,
+                            const std::atomic<bool>* cancel) {
+    DifficultyScore now = ScorePlan(plan, nonConsecutive, cancel);
+    double distance = range.Distance(now.score);
+    std::vector<int> white;
+    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
+        if (plan.cells[at] > 0) {
+            white.push_back(static_cast<int>(at));
+        }
+    }
+    for (int draws = 0; distance > 0 && analyses > 0 && draws < kDrawsPerAnalysis * analyses;
+         ++draws) {
+        const int at = white[random.Below(static_cast<int>(white.size()))];
+        const int x = at % plan.width;
+        const int y = at / plan.width;
+        const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
+        if (others == 0) {
+            continue;
+        }
+        const int digit = PickDigit(others, random);
+        const bool lower = range.highest >= 0 && now.score > range.highest;
+        const double change = CombinationChange(plan, x, y, digit);
+        if (lower ? change > 0 : change < 0) {
+            continue;
+        }
+        --analyses;
+        const int own = plan.cells[at];
+        plan.cells[at] = static_cast<std::int8_t>(digit);
+        const DifficultyScore next = ScorePlan(plan, nonConsecutive, cancel);
+        if (next.cancelled) {
+            plan.cells[at] = static_cast<std::int8_t>(own);
+            break;
+        }
+        const double nextDistance = next.status == 7 ? range.Distance(next.score) : distance + 1;
+        if (nextDistance <= distance) {
+            distance = nextDistance;
+            now = next;
+        } else {
+            plan.cells[at] = static_cast<std::int8_t>(own);
+        }
+    }
+    return now;
+}
+
+}  // namespace tallix
