@@ -24,8 +24,24 @@ int Count(unsigned mask) {
 // The digits a partner of a digit of a pair adding up to `sum` (3..17) may be: all but sum / 2,
 // since the two cells differ.
 constexpr std::uint16_t kPairDigits[18] = {
-    0, 0, 0, kAll, kAll & ~0x002u, kAll, kAll & ~0x004u, kAll, kAll & ~0x008u, kAll,
-    kAll & ~0x010u, kAll, kAll & ~0x020u, kAll, kAll & ~0x040u, kAll, kAll & ~0x080u, kAll,
+    0,
+    0,
+    0,
+    kAll,
+    kAll & ~0x002u,
+    kAll,
+    kAll & ~0x004u,
+    kAll,
+    kAll & ~0x008u,
+    kAll,
+    kAll & ~0x010u,
+    kAll,
+    kAll & ~0x020u,
+    kAll,
+    kAll & ~0x040u,
+    kAll,
+    kAll & ~0x080u,
+    kAll,
 };
 
 // The digits sum - d for the digits d of the mask that fall within 1..9, apart from d = sum - d;
@@ -132,7 +148,10 @@ bool EnumerationIsCheaper(const unsigned* c, int n) {
             second = count;
         }
     }
-    return most == 0 || product / (most * second) <= kEnumerationWeight * total;
+    if (second == 0) {
+        return true;  // a cell without candidates: no filling, which Enumerate sees at once
+    }
+    return product / (most * second) <= kEnumerationWeight * total;
 }
 
 // Cell k of the run, and the cells it displaces, take digits of a[] (one bit each) so that
