@@ -17,6 +17,7 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
     std::uint16_t downRun = 0;
     std::uint16_t downSlot = 0;
     int slotsUsed = 0;
+    const bool nonConsecutive = state.nonConsecutive != 0;
     board.cellCount = 0;
     board.runCount = 0;
     board.acrossTotal = 0;
@@ -32,9 +33,12 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
         board.runOf[i][1] = downRun;
         board.runCells[acrossSlot[y]++] = static_cast<std::uint16_t>(i);
         board.runCells[downSlot++] = static_cast<std::uint16_t>(i);
+        board.neighbourCount[i] = 0;
+        if (!nonConsecutive) {
+            return;
+        }
         // Neighbours in the order up, left, down, right: the cells below and to the right come
         // later in board order and link themselves to this one.
-        board.neighbourCount[i] = 0;
         const bool up = i > 0 && board.column[i - 1] == x && board.row[i - 1] == y - 1;
         const int left = lastInRow[y];
         const bool hasLeft = left >= 0 && board.column[left] == x - 1;

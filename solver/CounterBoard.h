@@ -30,7 +30,8 @@ struct CounterBoard {
     std::uint8_t column[kMaxCells];
     std::uint8_t row[kMaxCells];
     std::uint16_t runOf[kMaxCells][2];  // across run, down run
-    // Up, left, down, right, those that are white.
+    // Up, left, down, right, those that are white; only on a board with the non-consecutive
+    // rule on, the one rule that reads them (neighbourCount is 0 otherwise).
     std::int16_t neighbours[kMaxCells][4];
     std::uint8_t neighbourCount[kMaxCells];
     Run runs[kMaxRuns];

@@ -21,22 +21,42 @@ int Count(unsigned mask) {
     return kTables.digitCount[mask];
 }
 
-// The digits sum - d for the digits d of the mask that fall within 1..9, apart from d = sum - d
-// (two cells of a run differ): digit 10 - d shifted by sum - 10.
+// The digits a partner of a digit of a pair adding up to `sum` (3..17) may be: all but sum / 2,
+// since the two cells differ.
+constexpr std::uint16_t kPairDigits[18] = {
+    0,
+    0,
+    0,
+    kAll,
+    kAll & ~0x002u,
+    kAll,
+    kAll & ~0x004u,
+    kAll,
+    kAll & ~0x008u,
+    kAll,
+    kAll & ~0x010u,
+    kAll,
+    kAll & ~0x020u,
+    kAll,
+    kAll & ~0x040u,
+    kAll,
+    kAll & ~0x080u,
+    kAll,
+};
+
+// The digits sum - d for the digits d of the mask that fall within 1..9, apart from d = sum - d;
+// sum is 3..17. Digit 10 - d of the mirrored mask lands on sum - d when shifted by sum - 10,
+// done as one shift of the mask placed ten bits up.
 unsigned Partners(unsigned mask, int sum) {
-    if (sum < 3 || sum > 17) {
-        return 0;  // no two different digits make it
-    }
-    const unsigned mirrored = kTables.mirrored[mask];
-    unsigned partners = sum >= 10 ? mirrored << (sum - 10) : mirrored >> (10 - sum);
-    if (sum % 2 == 0) {
-        partners &= ~(1u << (sum / 2 - 1));
-    }
-    return partners & kAll;
+    const std::uint64_t mirrored = kTables.mirrored[mask];
+    return static_cast<unsigned>((mirrored << 10) >> (20 - sum)) & kPairDigits[sum];
 }
 
 // Two cells with different digits adding up to `sum`: adds their supported digits to s0, s1.
 bool Two(unsigned c0, unsigned c1, int sum, unsigned& s0, unsigned& s1) {
+    if (sum < 3 || sum > 17) {
+        return false;  // no two different digits make it
+    }
     const unsigned first = c0 & Partners(c1, sum);
     if (first == 0) {
         return false;
@@ -128,7 +148,10 @@ bool EnumerationIsCheaper(const unsigned* c, int n) {
             second = count;
         }
     }
-    return most == 0 || product / (most * second) <= kEnumerationWeight * total;
+    if (second == 0) {
+        return true;  // a cell without candidates: no filling, which Enumerate sees at once
+    }
+    return product / (most * second) <= kEnumerationWeight * total;
 }
 
 // Cell k of the run, and the cells it displaces, take digits of a[] (one bit each) so that

@@ -96,8 +96,11 @@ TEST(RunSupport, FullCandidatesGiveTheCombinationDigits) {
         }
         unsigned oneEmpty[9] = {0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF};
         oneEmpty[length - 1] = 0;
+        const unsigned allButOneEmpty[9] = {0x1FF};
         unsigned support[9];
         EXPECT_FALSE(RunSupport(oneEmpty, length, length * 5, support)) << "length " << length;
+        EXPECT_EQ(RunSupport(allButOneEmpty, length, length * 5, support), length == 1)
+            << "length " << length;
     }
 }
 
