@@ -26,8 +26,8 @@ struct DrawingModule {
     QByteArray (*boardSvg)(const PuzzleState& state, const BoardImageOptions& options);
 };
 
-// The module, loaded once: from beside the program (the build tree) or from the folder of internal programs
-// it is installed in. nullptr, with error set to the reason, when it cannot be loaded.
+// The module, loaded once: from beside the program (the build tree) or from the folder of
+// internal programs it is installed in. nullptr, with error set to the reason, when it cannot be loaded.
 const DrawingModule* LoadDrawingModule(std::string& error);
 
 }  // namespace tallix::cli
