@@ -27,7 +27,8 @@ struct DrawingModule {
 };
 
 // The module, loaded once: from beside the program (the build tree) or from the folder of
-// internal programs it is installed in. nullptr, with error set to the reason, when it cannot be loaded.
+// internal programs it is installed in. nullptr, with error set to the reason, when it cannot be
+// loaded.
 const DrawingModule* LoadDrawingModule(std::string& error);
 
 }  // namespace tallix::cli
