@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/CounterBoard.h"
-#include "solver/SolutionCounter.h"
+#include "solver/counter/CounterBoard.h"
+#include "solver/counter/SolutionCounter.h"
 #include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "solver/AutoSolve.h"
+#include "solver/analyser/AutoSolve.h"
 #include "support/PuzzleGenerator.h"
 
 namespace {

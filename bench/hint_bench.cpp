@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "generator/UniquePuzzle.h"
-#include "solver/Hint.h"
-#include "solver/SolutionCounter.h"
+#include "solver/hint/Hint.h"
+#include "solver/counter/SolutionCounter.h"
 #include "support/PuzzleGenerator.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "solver/AutoSolve.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/SolverDriver.h"
 #include "support/PuzzleGenerator.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QJsonArray>
 
-#include "model/PuzzleState.h"
-#include "solver/SolutionCounter.h"
+#include "model/board/PuzzleState.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
 

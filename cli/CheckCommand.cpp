@@ -12,8 +12,8 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/PuzzleState.h"
-#include "solver/SolutionCounter.h"
+#include "model/board/PuzzleState.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
 

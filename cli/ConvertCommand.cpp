@@ -13,8 +13,8 @@
 #include "cli/DrawingModule.h"
 #include "cli/PuzzleInput.h"
 #include "draw/BoardImage.h"
-#include "model/ExchangeImport.h"
-#include "model/SumFile.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/files/SumFile.h"
 #include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {

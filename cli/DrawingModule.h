@@ -8,7 +8,7 @@
 #include <string>
 
 #include "draw/BoardImage.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::cli {
 

@@ -6,8 +6,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "model/PuzzleFile.h"
-#include "model/PuzzleState.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::cli {
 

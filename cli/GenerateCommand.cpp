@@ -18,7 +18,7 @@
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
 #include "generator/UniquePuzzle.h"
-#include "model/SumFile.h"
+#include "model/files/SumFile.h"
 #include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {

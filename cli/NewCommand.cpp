@@ -6,9 +6,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "model/FileChecks.h"
-#include "model/PuzzleFile.h"
-#include "model/PuzzleState.h"
+#include "model/files/FileChecks.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::cli {
 

@@ -7,8 +7,8 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
-#include "model/PuzzleFile.h"
-#include "model/PuzzleState.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {

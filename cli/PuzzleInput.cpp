@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "model/ExchangeImport.h"
-#include "model/PuzzLinkUrl.h"
-#include "model/PuzzleFile.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/exchange/PuzzLinkUrl.h"
+#include "model/files/PuzzleFile.h"
 #include "platform/files/FileBytes.h"
 
 namespace tallix::cli {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::cli {
 

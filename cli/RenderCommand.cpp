@@ -8,10 +8,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
-#include "model/PuzzleFile.h"
-#include "model/PuzzleState.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/PuzzleState.h"
 #include "platform/files/SafeWrite.h"
-#include "solver/AutoSolve.h"
+#include "solver/analyser/AutoSolve.h"
 
 namespace tallix::cli {
 

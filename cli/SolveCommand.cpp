@@ -12,10 +12,10 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/PuzzleState.h"
-#include "model/StatusText.h"
-#include "solver/AutoSolve.h"
-#include "solver/DifficultyScore.h"
+#include "model/board/PuzzleState.h"
+#include "model/board/StatusText.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix::cli {
 

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QSize>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 class QPainter;
 

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "draw/JapaneseFonts.h"
-#include "model/RunWalk.h"
+#include "model/board/RunWalk.h"
 
 namespace tallix {
 

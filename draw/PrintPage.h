@@ -3,7 +3,7 @@
 // state.
 #pragma once
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 class QPainter;
 

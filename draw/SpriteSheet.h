@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/Rect.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::sheet {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/Rect.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 

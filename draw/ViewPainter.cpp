@@ -7,8 +7,8 @@
 #include "draw/JapaneseFonts.h"
 #include "draw/Layout.h"
 #include "draw/SpriteSheet.h"
-#include "model/RunWalk.h"
-#include "model/StatusText.h"
+#include "model/board/RunWalk.h"
+#include "model/board/StatusText.h"
 
 namespace tallix {
 

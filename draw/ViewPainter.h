@@ -6,7 +6,7 @@
 
 #include "draw/Canvas.h"
 #include "draw/WindowServices.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 class QImage;
 

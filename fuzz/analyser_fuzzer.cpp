@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/PuzzleState.h"
-#include "solver/AutoSolve.h"
+#include "model/board/PuzzleState.h"
+#include "solver/analyser/AutoSolve.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/ExchangeImport.h"
-#include "model/PuzzleState.h"
-#include "model/SumFile.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/board/PuzzleState.h"
+#include "model/files/SumFile.h"
 
 namespace {
 

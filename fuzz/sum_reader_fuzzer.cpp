@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/PuzzleState.h"
-#include "model/SumFile.h"
-#include "model/TextExport.h"
+#include "model/board/PuzzleState.h"
+#include "model/files/SumFile.h"
+#include "model/files/TextExport.h"
 
 namespace {
 

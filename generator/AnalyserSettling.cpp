@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "generator/GridPlan.h"
-#include "solver/DifficultyScore.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix {
 

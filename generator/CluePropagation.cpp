@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "solver/DigitSetTables.h"
-#include "solver/RunSupport.h"
-#include "solver/RunTables.h"
+#include "solver/runs/DigitSetTables.h"
+#include "solver/runs/RunSupport.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {

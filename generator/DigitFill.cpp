@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "solver/RunTables.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generator/GeneratorRandom.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "generator/DigitFill.h"
-#include "solver/RunTables.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "generator/DigitFill.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 namespace {

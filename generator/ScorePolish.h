@@ -9,7 +9,7 @@
 
 #include "generator/GeneratorRandom.h"
 #include "generator/GridPlan.h"
-#include "solver/DifficultyScore.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix {
 

@@ -1,6 +1,6 @@
 #include "generator/SolutionCounting.h"
 
-#include "solver/SolutionCounter.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <functional>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 
@@ -18,7 +18,7 @@ struct UniquenessAnswer {
 
 // Counts the solutions of the puzzle given by its clues, black cells and variant switch (digits
 // in the cells are ignored), stopping at the limit. Must be exact when complete.
-// CountSolutionsForGenerator below wraps the analyser's counter (solver/SolutionCounter.h).
+// CountSolutionsForGenerator below wraps the analyser's counter (solver/counter/SolutionCounter.h).
 using SolutionCounter = std::function<UniquenessAnswer(const PuzzleState& puzzle, int limit,
                                                        const std::atomic<bool>* cancel)>;
 

@@ -11,10 +11,10 @@
 #include "generator/GridPlan.h"
 #include "generator/PlanRepairs.h"
 #include "generator/ScorePolish.h"
-#include "model/FileChecks.h"
-#include "model/StatusText.h"
-#include "solver/DifficultyScore.h"
-#include "solver/SolutionCounter.h"
+#include "model/files/FileChecks.h"
+#include "model/board/StatusText.h"
+#include "solver/score/DifficultyScore.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix {
 namespace {

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "generator/SolutionCounting.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix {
 

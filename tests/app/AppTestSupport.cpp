@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "ui/EditorArguments.h"
+#include "ui/app/EditorArguments.h"
 
 namespace tallix::test {
 

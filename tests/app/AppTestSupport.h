@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/FileDialogs.h"
-#include "ui/BoardView.h"
-#include "ui/MainWindow.h"
-#include "ui/TallixApplication.h"
+#include "ui/board/BoardView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/TallixApplication.h"
 
 namespace tallix::test {
 

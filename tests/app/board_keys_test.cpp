@@ -8,7 +8,7 @@
 #include "AppTestSupport.h"
 #include "draw/Layout.h"
 #include "support/BoardText.h"
-#include "ui/CursorOverlay.h"
+#include "ui/board/CursorOverlay.h"
 
 namespace tallix::test {
 namespace {

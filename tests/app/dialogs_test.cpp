@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "ui/Command.h"
-#include "ui/DialogBuilder.h"
-#include "ui/DialogTemplates.h"
-#include "ui/HelpDialogs.h"
-#include "ui/SizeDialogs.h"
-#include "ui/TemplateDialog.h"
+#include "ui/common/Command.h"
+#include "ui/dialogs/DialogBuilder.h"
+#include "ui/dialogs/DialogTemplates.h"
+#include "ui/dialogs/HelpDialogs.h"
+#include "ui/dialogs/SizeDialogs.h"
+#include "ui/dialogs/TemplateDialog.h"
 
 namespace tallix::test {
 namespace {

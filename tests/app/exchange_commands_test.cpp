@@ -13,11 +13,11 @@
 
 #include "AppTestSupport.h"
 #include "draw/BoardImage.h"
-#include "model/ExchangeImport.h"
-#include "model/PuzzleFile.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/files/PuzzleFile.h"
 #include "support/SameState.h"
-#include "ui/Command.h"
-#include "ui/StringTable.h"
+#include "ui/common/Command.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix::test {
 namespace {

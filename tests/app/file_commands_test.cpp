@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "model/PuzzleFile.h"
-#include "ui/Command.h"
-#include "ui/EditorArguments.h"
+#include "model/files/PuzzleFile.h"
+#include "ui/common/Command.h"
+#include "ui/app/EditorArguments.h"
 
 namespace tallix::test {
 namespace {

@@ -14,10 +14,10 @@
 
 #include "AppTestSupport.h"
 #include "draw/Layout.h"
-#include "model/SumFile.h"
+#include "model/files/SumFile.h"
 #include "support/BoardText.h"
-#include "ui/Command.h"
-#include "ui/UniquenessCheck.h"
+#include "ui/common/Command.h"
+#include "ui/tools/UniquenessCheck.h"
 
 namespace tallix::test {
 namespace {

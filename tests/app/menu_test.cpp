@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "ui/Command.h"
+#include "ui/common/Command.h"
 
 namespace tallix::test {
 namespace {

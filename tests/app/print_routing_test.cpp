@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "ui/Command.h"
+#include "ui/common/Command.h"
 
 namespace tallix::test {
 namespace {

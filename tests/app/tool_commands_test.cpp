@@ -13,13 +13,13 @@
 
 #include "AppTestSupport.h"
 #include "draw/Layout.h"
-#include "model/StatusText.h"
-#include "model/SumFile.h"
-#include "solver/SolutionCounter.h"
+#include "model/board/StatusText.h"
+#include "model/files/SumFile.h"
+#include "solver/counter/SolutionCounter.h"
 #include "support/BoardText.h"
-#include "ui/Command.h"
-#include "ui/GeneratorDialog.h"
-#include "ui/UniquenessCheck.h"
+#include "ui/common/Command.h"
+#include "ui/tools/GeneratorDialog.h"
+#include "ui/tools/UniquenessCheck.h"
 
 namespace tallix::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "solver/SolutionCounter.h"
+#include "solver/counter/SolutionCounter.h"
 #include "support/PublishedCorpus.h"
 
 namespace tallix::test {

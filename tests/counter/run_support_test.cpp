@@ -2,8 +2,8 @@
 // clue, the same digits as trying every filling of the run.
 #include <gtest/gtest.h>
 
-#include "solver/DigitSetTables.h"
-#include "solver/RunSupport.h"
+#include "solver/runs/DigitSetTables.h"
+#include "solver/runs/RunSupport.h"
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/SolutionCounter.h"
+#include "solver/counter/SolutionCounter.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

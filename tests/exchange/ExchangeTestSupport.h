@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/ExchangePuzzle.h"
-#include "model/GridText.h"
+#include "model/exchange/ExchangePuzzle.h"
+#include "model/exchange/GridText.h"
 
 namespace tallix::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/ExchangeImport.h"
+#include "model/exchange/ExchangeImport.h"
 
 namespace tallix::test {
 namespace {

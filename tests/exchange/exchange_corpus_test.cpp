@@ -6,8 +6,8 @@
 #include <string>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/ExchangeImport.h"
-#include "model/SumFile.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/files/SumFile.h"
 #include "support/PublishedCorpus.h"
 
 namespace tallix::test {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/ExchangeImport.h"
+#include "model/exchange/ExchangeImport.h"
 #include "model/FileTestSupport.h"
-#include "model/SumFile.h"
+#include "model/files/SumFile.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {

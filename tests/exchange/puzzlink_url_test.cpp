@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/PuzzLinkUrl.h"
+#include "model/exchange/PuzzLinkUrl.h"
 #include "support/PublishedCorpus.h"
 
 namespace tallix::test {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/PuzzLinkUrl.h"
-#include "model/Pzprv3File.h"
+#include "model/exchange/PuzzLinkUrl.h"
+#include "model/exchange/Pzprv3File.h"
 
 namespace tallix::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "generator/CluePropagation.h"
 #include "generator/DigitFill.h"
 #include "generator/GridPlan.h"
-#include "solver/SolutionCounter.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix::test {
 namespace {

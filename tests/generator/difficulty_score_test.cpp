@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "solver/AutoSolve.h"
-#include "solver/DifficultyScore.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/score/DifficultyScore.h"
 #include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
 

@@ -6,7 +6,7 @@
 
 #include "generator/DigitFill.h"
 #include "generator/GridPlan.h"
-#include "solver/RunTables.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "generator/UniquePuzzle.h"
-#include "model/StatusText.h"
-#include "solver/AutoSolve.h"
-#include "solver/DifficultyScore.h"
-#include "solver/SolutionCounter.h"
+#include "model/board/StatusText.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/score/DifficultyScore.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PressSupport.h"
-#include "ui/BoardKeys.h"
+#include "ui/board/BoardKeys.h"
 
 namespace tallix::test {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "draw/RecordingWindowServices.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
-#include "ui/Interaction.h"
+#include "ui/board/Interaction.h"
 
 namespace tallix::test {
 // Rectangles print as corner pairs in failure messages.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PressSupport.h"
-#include "model/AnswerHistory.h"
+#include "model/play/AnswerHistory.h"
 
 namespace tallix::test {
 namespace {

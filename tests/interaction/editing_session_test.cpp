@@ -1,7 +1,7 @@
 // One whole session through the presses: build a small puzzle, answer part of it, save it while
 // answering, open it again and undo from where the file left off.
 #include "PressSupport.h"
-#include "model/SumFile.h"
+#include "model/files/SumFile.h"
 
 namespace tallix::test {
 namespace {

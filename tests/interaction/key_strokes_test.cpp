@@ -1,7 +1,7 @@
 // Which Qt keys are board keys, with which modifiers.
 #include <gtest/gtest.h>
 
-#include "ui/KeyStrokes.h"
+#include "ui/board/KeyStrokes.h"
 
 namespace tallix::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PressSupport.h"
-#include "model/PlacementCheck.h"
+#include "model/play/PlacementCheck.h"
 
 namespace tallix::test {
 namespace {

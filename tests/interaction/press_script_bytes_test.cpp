@@ -1,6 +1,6 @@
 // The mouse session of PressScript.h still writes the file it wrote before the keys came.
 #include "PressScript.h"
-#include "model/SumFile.h"
+#include "model/files/SumFile.h"
 
 namespace tallix::test {
 namespace {

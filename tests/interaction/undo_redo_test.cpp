@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "KeySupport.h"
-#include "model/AnswerHistory.h"
-#include "model/ModeButtons.h"
-#include "model/SumFile.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/ModeButtons.h"
+#include "model/files/SumFile.h"
 
 namespace tallix::test {
 namespace {

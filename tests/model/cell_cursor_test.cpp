@@ -2,7 +2,7 @@
 // board, never off the board.
 #include <gtest/gtest.h>
 
-#include "model/CellCursor.h"
+#include "model/play/CellCursor.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "model/PuzzleFile.h"
-#include "model/SumFile.h"
-#include "model/TextExport.h"
+#include "model/files/PuzzleFile.h"
+#include "model/files/SumFile.h"
+#include "model/files/TextExport.h"
 #include "support/CliRun.h"
 
 namespace tallix::test {

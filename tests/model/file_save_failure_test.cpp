@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
-#include "model/PuzzleFile.h"
+#include "model/files/PuzzleFile.h"
 
 namespace tallix::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/PuzzleState.h"
-#include "model/StatusText.h"
+#include "model/board/PuzzleState.h"
+#include "model/board/StatusText.h"
 
 namespace tallix::test {
 namespace {

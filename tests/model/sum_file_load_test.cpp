@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FileTestSupport.h"
-#include "model/PuzzleFile.h"
-#include "model/SumFile.h"
+#include "model/files/PuzzleFile.h"
+#include "model/files/SumFile.h"
 
 namespace tallix::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FileTestSupport.h"
-#include "model/PuzzleFile.h"
-#include "model/TextExport.h"
+#include "model/files/PuzzleFile.h"
+#include "model/files/TextExport.h"
 
 namespace tallix::test {
 namespace {

@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
-#include "ui/PrintCommands.h"
+#include "ui/files/PrintCommands.h"
 
 namespace tallix::test {
 namespace {

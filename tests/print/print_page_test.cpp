@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "draw/PrintPage.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {

@@ -9,7 +9,7 @@
 #include "draw/Rect.h"
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {

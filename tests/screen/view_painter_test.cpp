@@ -5,7 +5,7 @@
 
 #include "PaintSupport.h"
 #include "draw/Layout.h"
-#include "model/StatusText.h"
+#include "model/board/StatusText.h"
 
 namespace tallix::test {
 namespace {

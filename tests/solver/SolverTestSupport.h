@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
 #include "support/PuzzleGenerator.h"
 #include "support/SameState.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "solver/AutoSolve.h"
-#include "solver/PairBoundRules.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

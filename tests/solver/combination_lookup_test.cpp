@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "solver/RunTables.h"
-#include "solver/SolverDriver.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "solver/CombinationSweep.h"
-#include "solver/DigitPlacement.h"
-#include "solver/RunTables.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "solver/DigitPlacement.h"
-#include "solver/RunTables.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "solver/AutoSolve.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

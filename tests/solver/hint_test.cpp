@@ -1,6 +1,6 @@
 // The hint: the next cell the analyser's rules fill, the rule and run it names and the sentence;
 // a wrong entry first; puzzles without one solution; and the check of the entries so far.
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
-#include "solver/EntryCheck.h"
-#include "solver/HintSentence.h"
-#include "solver/NextDeduction.h"
-#include "solver/SolutionCounter.h"
+#include "solver/hint/EntryCheck.h"
+#include "solver/hint/HintSentence.h"
+#include "solver/hint/NextDeduction.h"
+#include "solver/counter/SolutionCounter.h"
 #include "support/BoardText.h"
 #include "support/PuzzleGenerator.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/PairBoundRules.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "support/PublishedCorpus.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::test {

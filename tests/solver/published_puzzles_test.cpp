@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/AutoSolve.h"
+#include "solver/analyser/AutoSolve.h"
 #include "support/PublishedCorpus.h"
 
 namespace tallix::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PuzzleFile.h"
+#include "model/files/PuzzleFile.h"
 #include "solver/SolverTestSupport.h"
 #include "support/CliRun.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "solver/AutoSolve.h"
-#include "solver/RunTables.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 
 namespace tallix::test {

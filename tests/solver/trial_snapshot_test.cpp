@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "solver/TrialSnapshot.h"
+#include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix::test {
 namespace {

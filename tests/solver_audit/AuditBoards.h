@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::test {

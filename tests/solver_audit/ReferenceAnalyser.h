@@ -4,7 +4,7 @@
 // works on the cell bytes of the puzzle state directly; speed does not matter here.
 #pragma once
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::test::reference {
 

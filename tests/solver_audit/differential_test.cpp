@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "solver/AutoSolve.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
 #include "solver_audit/AuditBoards.h"
 #include "solver_audit/ReferenceAnalyser.h"

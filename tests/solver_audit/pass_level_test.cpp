@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "solver/CombinationSweep.h"
-#include "solver/DigitPlacement.h"
-#include "solver/PairBoundRules.h"
-#include "solver/RunTables.h"
-#include "solver/SolverDriver.h"
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver_audit/AuditBoards.h"
 #include "solver_audit/ReferenceAnalyser.h"
 #include "support/SameState.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::test {
 

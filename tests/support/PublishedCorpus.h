@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::test {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/PuzzleState.h"
+#include "model/board/PuzzleState.h"
 
 namespace tallix::test {
 

@@ -1,0 +1,30 @@
+// Checks shared by the readers of the two line-based formats.
+#pragma once
+
+#include <string_view>
+
+#include "model/exchange/ExchangeLines.h"
+#include "model/exchange/ExchangePuzzle.h"
+
+namespace tallix {
+
+// Builds failures of one format at a line and token.
+class LineProblems {
+  public:
+    explicit LineProblems(ExchangeFormat format) : format_(format) {}
+
+    ExchangeRead Fail(ExchangeError code, int line = 0, int token = 0,
+                      std::string_view found = {}) const;
+    // The size check of a reader: columns and rows count the border; line is where they stand.
+    bool SizeFails(int columns, int rows, int line, ExchangeRead& failure) const;
+    // A board line must hold one token per column; columns counts what the format writes.
+    bool TokenCountFails(const ExchangeLine& line, int columns, ExchangeRead& failure) const;
+    // A clue token: `none` values mean no clue, others must lie in 1..45.
+    bool ReadClue(std::string_view token, bool emptyIsNone, int line, int index, int& clue,
+                  ExchangeRead& failure) const;
+
+  private:
+    ExchangeFormat format_;
+};
+
+}  // namespace tallix

@@ -1,0 +1,113 @@
+#include "model/exchange/GridText.h"
+
+#include "model/exchange/ExchangeLines.h"
+#include "model/exchange/ExchangeTextReading.h"
+
+namespace tallix {
+
+namespace {
+
+std::string ClueText(int clue) {
+    return clue >= 1 && clue <= kMaxClue ? std::to_string(clue) : "";
+}
+
+}  // namespace
+
+ExchangeRead ReadGridText(std::string_view text) {
+    const LineProblems problems(ExchangeFormat::kGridText);
+    const std::vector<ExchangeLine> lines = TokenLines(WithoutBom(text));
+    if (lines.empty()) {
+        return problems.Fail(ExchangeError::kEmpty);
+    }
+    const ExchangeLine& header = lines[0];
+    int sizes[2] = {0, 0};  // rows, columns
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (header.tokens.size() <= i) {
+            return problems.Fail(ExchangeError::kEndsEarly, header.number);
+        }
+        const std::string_view token = header.tokens[i];
+        // One row and one column are the border alone.
+        if (!ParseWhole(token, sizes[i]) || sizes[i] < 2) {
+            return problems.Fail(ExchangeError::kBadSize, header.number, static_cast<int>(i) + 1,
+                                 token);
+        }
+    }
+    if (header.tokens.size() > 2) {
+        return problems.Fail(ExchangeError::kExtraData, header.number, 3, header.tokens[2]);
+    }
+    const int rows = sizes[0];
+    const int columns = sizes[1];
+    ExchangeRead failure;
+    if (problems.SizeFails(columns, rows, header.number, failure)) {
+        return failure;
+    }
+    if (lines.size() < static_cast<std::size_t>(1 + rows)) {
+        return problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
+    }
+    if (lines.size() > static_cast<std::size_t>(1 + rows)) {
+        const ExchangeLine& extra = lines[static_cast<std::size_t>(1 + rows)];
+        return problems.Fail(ExchangeError::kExtraData, extra.number, 1, extra.tokens[0]);
+    }
+
+    ExchangeRead read;
+    read.puzzle = ExchangePuzzle(columns, rows);
+    for (int y = 0; y < rows; ++y) {
+        const ExchangeLine& line = lines[static_cast<std::size_t>(1 + y)];
+        if (problems.TokenCountFails(line, columns, failure)) {
+            return failure;
+        }
+        for (int x = 0; x < columns; ++x) {
+            const std::string_view token = line.tokens[static_cast<std::size_t>(x)];
+            ExchangeCell& cell = read.puzzle.at(x, y);
+            const int place = x + 1;
+            if (token == "0") {
+                if (x == 0 || y == 0) {
+                    return problems.Fail(ExchangeError::kWhiteInBorder, line.number, place);
+                }
+                cell.black = false;
+                continue;
+            }
+            cell.black = true;
+            if (token == "-") {
+                continue;
+            }
+            const std::size_t comma = token.find(',');
+            if (comma == std::string_view::npos) {
+                return problems.Fail(ExchangeError::kUnknownCharacter, line.number, place, token);
+            }
+            if (!problems.ReadClue(token.substr(0, comma), true, line.number, place, cell.down,
+                                   failure) ||
+                !problems.ReadClue(token.substr(comma + 1), true, line.number, place, cell.across,
+                                   failure)) {
+                return failure;
+            }
+        }
+    }
+    read.ok = true;
+    return read;
+}
+
+std::string WriteGridText(const ExchangePuzzle& puzzle) {
+    std::string out = std::to_string(puzzle.rows) + " " + std::to_string(puzzle.columns) + "\n";
+    for (int y = 0; y < puzzle.rows; ++y) {
+        for (int x = 0; x < puzzle.columns; ++x) {
+            const ExchangeCell& cell = puzzle.at(x, y);
+            if (x > 0) {
+                out += ' ';
+            }
+            const std::string down = ClueText(cell.down);
+            const std::string across = ClueText(cell.across);
+            if (!cell.black) {
+                out += '0';
+            } else if (down.empty() && across.empty()) {
+                out += '-';
+            } else {
+                out += down + "," + across;
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace tallix

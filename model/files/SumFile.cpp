@@ -1,0 +1,211 @@
+#include "model/files/SumFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "model/play/AnswerHistory.h"
+#include "model/files/FileChecks.h"
+#include "model/board/RunWalk.h"
+#include "model/board/StatusText.h"
+#include "platform/files/FileBytes.h"
+#include "platform/files/SafeWrite.h"
+#include "platform/files/TextModeStream.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr int kOffset = 48;  // most values are stored as printable characters
+constexpr char kLineFeed = 10;
+
+char Raw(int value) {
+    return static_cast<char>(static_cast<unsigned char>(value & 0xFF));
+}
+char Shifted(int value) {
+    return Raw(value + kOffset);
+}
+std::int8_t ToByte(int value) {
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(value));
+}
+
+std::string Quoted(const std::string& name) {
+    return "'" + name + "'";
+}
+
+std::string InRange(const char* what, int value, const char* range) {
+    return std::string(what) + " " + std::to_string(value) + " outside " + range;
+}
+
+// What makes the header unusable, or "".
+std::string HeaderProblem(int mode, int width, int height, int selectedNumber, int historyCount) {
+    if (mode < static_cast<int>(Mode::Creation) || mode > static_cast<int>(Mode::AutoSolved)) {
+        return InRange("mode", mode, "0..3");
+    }
+    std::string size = BoardSizeProblem(width, height);
+    if (!size.empty()) {
+        return size;
+    }
+    if (historyCount < 0 || historyCount > kHistoryCapacity) {
+        return InRange("history count", historyCount, "0..300");
+    }
+    if (mode == static_cast<int>(Mode::Creation) && (selectedNumber < 3 || selectedNumber > 45)) {
+        return InRange("selected number", selectedNumber, "3..45 in creation mode");
+    }
+    if (mode != static_cast<int>(Mode::Creation) && (selectedNumber < 1 || selectedNumber > 9)) {
+        return InRange("selected number", selectedNumber, "1..9 in answer mode");
+    }
+    return "";
+}
+
+// Undo puts history entries back into the board: each must name a board cell and a digit.
+std::string HistoryProblem(const PuzzleState& read) {
+    for (int i = 0; i < read.historyCount; ++i) {
+        const int x = read.historyColumn[i];
+        const int y = read.historyRow[i];
+        const int value = read.historyValue[i];
+        if (!read.onBoard(x, y)) {
+            return "history entry " + std::to_string(i) + " names cell (" + std::to_string(x) +
+                   ", " + std::to_string(y) + ") outside the board";
+        }
+        if (value < 0 || value > 9) {
+            return "history entry " + std::to_string(i) + " holds " + std::to_string(value) +
+                   ", outside 0..9";
+        }
+    }
+    return "";
+}
+
+FileResult Unreadable(PuzzleState& state, const std::string& error) {
+    state.status = kStatusUnreadable;
+    return FileResult{false, error};
+}
+
+}  // namespace
+
+std::string SumFileBytes(const PuzzleState& state) {
+    // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
+    const int width = BoardColumns(state);
+    const int height = BoardRows(state);
+    std::string logical;
+    logical.reserve(922 + kStoredCellBytes * width * height);
+    logical += Raw(static_cast<int>(state.mode));
+    logical += Raw(state.paintStage);
+    logical += Raw(state.width);
+    logical += Raw(state.height);
+    logical += Shifted(state.selectedNumber);
+    logical += Shifted(state.historyCount / 100);
+    logical += Shifted(state.historyCount % 100);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int b = 0; b < kStoredCellBytes; ++b) {
+                logical += Shifted(state.grid[x][y].bytes[b]);
+            }
+        }
+    }
+    for (char byte : state.comboMask) {
+        logical += Shifted(byte);
+    }
+    for (int i = 0; i < kHistoryCapacity; ++i) {
+        logical += Shifted(state.historyColumn[i]);
+        logical += Shifted(state.historyRow[i]);
+        logical += Shifted(state.historyValue[i]);
+    }
+    logical += Raw(state.status);
+    logical.append(4, kLineFeed);
+    return files::EncodeTextMode(logical);
+}
+
+FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::string& name) {
+    files::TextModeReader in(disk);
+    const int mode = in.Get();
+    in.Get();  // the stored paintStage: a good read always repaints from the start
+    const int width = in.Get();
+    const int height = in.Get();
+    const int selectedNumber = in.Get() - kOffset;
+    const int hundreds = in.Get() - kOffset;
+    const int historyCount = hundreds * 100 + (in.Get() - kOffset);
+    if (in.eof()) {
+        return Unreadable(state, Quoted(name) + " ends early");
+    }
+    const std::string header = HeaderProblem(mode, width, height, selectedNumber, historyCount);
+    if (!header.empty()) {
+        return Unreadable(state, Quoted(name) + ": " + header);
+    }
+
+    // Fields the file does not carry keep their values, so the read starts from a copy.
+    auto read = std::make_unique<PuzzleState>(state);
+    read->mode = static_cast<Mode>(mode);
+    read->width = ToByte(width);
+    read->height = ToByte(height);
+    read->selectedNumber = ToByte(selectedNumber);
+    read->historyCount = static_cast<std::int16_t>(historyCount);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int b = 0; b < kStoredCellBytes; ++b) {
+                read->grid[x][y].bytes[b] = ToByte(in.Get() - kOffset);
+            }
+        }
+    }
+    for (char& byte : read->comboMask) {
+        byte = static_cast<char>(ToByte(in.Get() - kOffset));
+    }
+    for (int i = 0; i < kHistoryCapacity; ++i) {
+        read->historyColumn[i] = static_cast<std::int16_t>(in.Get() - kOffset);
+        read->historyRow[i] = static_cast<std::int16_t>(in.Get() - kOffset);
+        read->historyValue[i] = static_cast<std::int16_t>(in.Get() - kOffset);
+    }
+    read->status = ToByte(in.Get());
+    if (in.eof()) {
+        return Unreadable(state, Quoted(name) + " ends early");
+    }
+    const std::string history = HistoryProblem(*read);
+    if (!history.empty()) {
+        return Unreadable(state, Quoted(name) + ": " + history);
+    }
+
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            if (x >= width || y >= height) {
+                read->grid[x][y].setContent(kBlack);
+            }
+        }
+    }
+    // The file keeps status 5 but not where the second solution goes: the place and the digit
+    // left from this session's last check would point at the wrong cell, so they start as in a
+    // freshly started program: the digit 0 and the circle on the corner, which is no puzzle cell.
+    if (read->status == kStatusSecondSolution) {
+        read->messageNumber = 0;
+        read->errorColumn = 0;
+        read->errorRow = 0;
+        read->errorKind = 0;
+    }
+    read->paintStage = 1;
+    // What was undone belongs to the puzzle that was on the board.
+    ForgetRedo(*read);
+    state = *read;
+    return FileResult{true, ""};
+}
+
+FileResult LoadPuzzle(PuzzleState& state, const std::string& path) {
+    std::string disk;
+    std::string error;
+    if (!files::ReadFileBytes(path, kSumFileReadLimit, disk, error)) {
+        return Unreadable(state, error);
+    }
+    return ReadSumFile(state, disk, path);
+}
+
+FileResult SavePuzzle(const PuzzleState& state, const std::string& path) {
+    const std::string size = BoardSizeProblem(state.width, state.height);
+    if (!size.empty()) {
+        return FileResult{false, "cannot write " + Quoted(path) + ": " + size};
+    }
+    std::string error;
+    if (!files::WriteFileSafely(path, SumFileBytes(state), error)) {
+        return FileResult{false, error};
+    }
+    return FileResult{true, ""};
+}
+
+}  // namespace tallix

@@ -1,0 +1,47 @@
+#include "model/play/ModeButtons.h"
+
+#include "model/play/AnswerHistory.h"
+#include "model/board/StatusText.h"
+
+namespace tallix {
+
+void SwitchMode(PuzzleState& state) {
+    // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
+    ForgetRedo(state);
+    if (state.mode == Mode::Creation) {
+        // The grid, the status and the history entries stay.
+        state.mode = Mode::AnswerStart;
+        state.historyCount = 0;
+        state.selectedNumber = 1;
+    } else if (state.mode == Mode::AnswerStart) {
+        state.selectedNumber = 3;
+        state.status = kStatusNone;
+        state.mode = Mode::Creation;
+    } else {
+        // The chosen digit stays.
+        ResetToStart(state);
+        state.mode = Mode::AnswerStart;
+        state.historyCount = 0;
+    }
+}
+
+ButtonAction ActionButtonAction(Mode mode) {
+    switch (mode) {
+        case Mode::AnswerStart:
+            return ButtonAction::Analyse;
+        case Mode::Answering:
+            return ButtonAction::UndoEntry;
+        case Mode::Creation:
+        case Mode::AutoSolved:
+            break;
+    }
+    return ButtonAction::ClearBoard;
+}
+
+void ClearToCreation(PuzzleState& state) {
+    ClearBoard(state);
+    state.mode = Mode::Creation;
+    state.selectedNumber = 3;
+}
+
+}  // namespace tallix

@@ -1,0 +1,29 @@
+// The switch button and the action button beside the board: what each does to the puzzle in
+// each mode. Repainting is the caller's.
+//
+//   mode           switch button                    action button
+//   creation       to answer start                  clear the board
+//   answer start   back to creation                 analyse, then auto-solved
+//   answering      back to answer start (reset)     undo one entry
+//   auto-solved    back to answer start (reset)     clear the board, back to creation
+#pragma once
+
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+// The switch button's change of mode.
+void SwitchMode(PuzzleState& state);
+
+// What the action button does in a mode.
+enum class ButtonAction {
+    ClearBoard,  // ClearToCreation
+    Analyse,     // the analyser, as the auto-solve button runs it
+    UndoEntry,   // UndoLastEntry
+};
+ButtonAction ActionButtonAction(Mode mode);
+
+// An empty board of the current size in creation mode, with the smallest clue chosen.
+void ClearToCreation(PuzzleState& state);
+
+}  // namespace tallix

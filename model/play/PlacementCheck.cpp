@@ -1,0 +1,60 @@
+// Whether the chosen digit may go into an empty white cell: back along each run to its clue cell
+// (the run walk), then on to the run's end.
+#include "model/play/PlacementCheck.h"
+
+#include "model/board/RunWalk.h"
+#include "model/board/StatusText.h"
+
+namespace tallix {
+namespace {
+
+// The digits of a run seen so far, counting the tested digit.
+struct RunTally {
+    int sum = 0;
+    bool open = false;    // another cell of the run is still empty
+    bool repeat = false;  // another cell already holds the tested digit
+
+    void Add(const Cell& cell, int digit) {
+        if (cell.content() == kDigitBase + digit) {
+            repeat = true;
+        } else if (cell.isEmptyWhite()) {
+            open = true;
+        } else {
+            sum += cell.content() - kDigitBase;
+        }
+    }
+};
+
+bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit) {
+    RunTally tally;
+    tally.sum = digit;
+    const auto add = [&](const Cell& cell, int, int) { tally.Add(cell, digit); };
+    // A run that meets the grid's edge before a black cell (a whitened border cell) has no clue.
+    int clueX = 0;
+    int clueY = 0;
+    const bool hasClueCell = WalkToRunClue(state, x, y, direction, clueX, clueY, add);
+    const int clue = hasClueCell ? state.cell(clueX, clueY).clue(direction) : 0;
+    // Onwards to the grid's edge, not the board's: the placement looks at what the grid holds.
+    const int stepX = direction == kAcross ? 1 : 0;
+    const int stepY = 1 - stepX;
+    for (int ax = x + stepX, ay = y + stepY; state.inGrid(ax, ay) && !state.cell(ax, ay).isBlack();
+         ax += stepX, ay += stepY) {
+        tally.Add(state.cell(ax, ay), digit);
+    }
+    if (tally.repeat) {
+        return false;
+    }
+    return tally.open ? tally.sum < clue : tally.sum == clue;
+}
+
+}  // namespace
+
+void CheckPlacement(PuzzleState& state, int x, int y) {
+    const int digit = state.selectedNumber;
+    const bool allowed = digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
+                         RunAllows(state, x, y, kAcross, digit) &&
+                         RunAllows(state, x, y, kDown, digit);
+    state.status = static_cast<std::int8_t>(allowed ? kStatusNone : kStatusRefused);
+}
+
+}  // namespace tallix

@@ -1,0 +1,694 @@
+#include "solver/analyser/FastAnalysis.h"
+
+#include <cstring>
+
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/runs/RunTables.h"
+
+namespace tallix {
+namespace {
+
+inline bool TestBit(const std::uint64_t* bits, int i) {
+    return (bits[i >> 6] >> (i & 63)) & 1u;
+}
+inline void SetBit(std::uint64_t* bits, int i) {
+    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+}
+inline void ClearBit(std::uint64_t* bits, int i) {
+    bits[i >> 6] &= ~(std::uint64_t{1} << (i & 63));
+}
+
+// Index of the lowest set bit of a non-zero word (de Bruijn multiplication).
+inline int LowestBit(std::uint64_t word) {
+    static constexpr int kIndex[64] = {
+        0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+        43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+        44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+    return kIndex[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
+}
+
+// First set bit at index from or above, or -1.
+inline int NextBit(const std::uint64_t* bits, int words, int from) {
+    int word = from >> 6;
+    if (word >= words) {
+        return -1;
+    }
+    std::uint64_t current = bits[word] & (~std::uint64_t{0} << (from & 63));
+    for (;;) {
+        if (current != 0) {
+            return (word << 6) + LowestBit(current);
+        }
+        if (++word >= words) {
+            return -1;
+        }
+        current = bits[word];
+    }
+}
+
+// Count, lowest and highest digit of every candidate mask (bits 1..9).
+struct MaskFacts {
+    std::uint8_t count[1024] = {};
+    std::uint8_t lowest[1024] = {};
+    std::uint8_t highest[1024] = {};
+    constexpr MaskFacts() {
+        for (int mask = 0; mask < 1024; ++mask) {
+            count[mask] = lowest[mask] = highest[mask] = 0;
+            for (int bit = 0; bit < 10; ++bit) {
+                if (mask & (1 << bit)) {
+                    ++count[mask];
+                    lowest[mask] = lowest[mask] ? lowest[mask] : static_cast<std::uint8_t>(bit);
+                    highest[mask] = static_cast<std::uint8_t>(bit);
+                }
+            }
+        }
+    }
+};
+constexpr MaskFacts kFacts;
+
+inline int CountDigits(std::uint16_t mask) {
+    return kFacts.count[mask & 1023];
+}
+inline int LowestDigit(std::uint16_t mask) {
+    return kFacts.lowest[mask & 1023];
+}
+inline int HighestDigit(std::uint16_t mask) {
+    return kFacts.highest[mask & 1023];
+}
+
+// Digits from first to last (clamped to 1..9) as a mask.
+inline std::uint16_t DigitRange(int first, int last) {
+    if (first < 1) {
+        first = 1;
+    }
+    if (last > 9) {
+        last = 9;
+    }
+    if (first > last) {
+        return 0;
+    }
+    return static_cast<std::uint16_t>(((1u << (last + 1)) - 1) & ~((1u << first) - 1));
+}
+
+std::uint16_t CandidateMask(const Cell& cell) {
+    std::uint16_t mask = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (cell.excluded(d) == 0) {
+            mask = static_cast<std::uint16_t>(mask | DigitBit(d));
+        }
+    }
+    return mask;
+}
+
+constexpr int kNeighbourDx[4] = {0, -1, 0, 1};
+constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
+
+}  // namespace
+
+FastAnalysis::FastAnalysis(PuzzleState& state)
+    : state_(state),
+      cells_(&state.grid[0][0]),
+      columns_(BoardColumns(state)),
+      rows_(BoardRows(state)) {
+    std::memset(pending_, 0, sizeof pending_);
+    std::memset(lastChange_, 0, sizeof lastChange_);
+    std::memset(readLines_, 0, sizeof readLines_);
+    // Only the candidates of open cells are ever assumed, and those lie on the board.
+    memo_ = MemoTable();
+    for (int x = 0; x < columns_; ++x) {
+        for (int y = 0; y < rows_; ++y) {
+            for (int d = 0; d < 9; ++d) {
+                memo_[(x * kAcrossStride + y) * 9 + d].clock = 0;
+            }
+        }
+    }
+    std::memset(empty_, 0, sizeof empty_);
+    std::memset(single_, 0, sizeof single_);
+    std::memset(written_, 0, sizeof written_);
+    for (int pos = 0; pos < kCells; ++pos) {
+        mask_[pos] = CandidateMask(cells_[pos]);
+        acrossRun_[pos] = -1;
+        downRun_[pos] = -1;
+    }
+    // Lines over the whole grid, so that every cell a propagation can write has one. They are
+    // numbered in board order, so that lines sharing a bucket lie far apart: an assumption
+    // reads and a trial step changes lines close together.
+    int lines = 0;
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            const int pos = x * kAcrossStride + y;
+            if (cells_[pos].isBlack()) {
+                acrossLine_[pos] = downLine_[pos] = kNoLine;
+                continue;
+            }
+            const bool startsAcross = x == 0 || cells_[pos - kAcrossStride].isBlack();
+            acrossLine_[pos] = startsAcross ? static_cast<std::uint16_t>(lines++ % kSignatureBits)
+                                            : acrossLine_[pos - kAcrossStride];
+            const bool startsDown = y == 0 || cells_[pos - 1].isBlack();
+            downLine_[pos] = startsDown ? static_cast<std::uint16_t>(lines++ % kSignatureBits)
+                                        : downLine_[pos - 1];
+        }
+    }
+    // Runs in the order every sweep visits them: columns from the left, rows from the top,
+    // across before down. Only records that start with two or more cells can ever be visited.
+    for (int x = 0; x < columns_; ++x) {
+        for (int y = 0; y < rows_; ++y) {
+            const Cell& clue = state.grid[x][y];
+            if (!clue.isBlack()) {
+                continue;
+            }
+            for (int direction : {kAcross, kDown}) {
+                if (clue.remainingCells(direction) < 2) {
+                    continue;
+                }
+                const int run = runCount_++;
+                const int step = direction == kAcross ? kAcrossStride : 1;
+                runClue_[run] = static_cast<std::int16_t>(x * kAcrossStride + y);
+                runDirection_[run] = static_cast<std::int8_t>(direction);
+                runFirst_[run] = static_cast<std::int16_t>(x * kAcrossStride + y + step);
+                runStep_[run] = static_cast<std::int16_t>(step);
+                int length = 0;
+                WalkRun(state, x, y, direction, [&](Cell&, int cx, int cy) {
+                    const int pos = cx * kAcrossStride + cy;
+                    (direction == kAcross ? acrossRun_ : downRun_)[pos] =
+                        static_cast<std::int16_t>(run);
+                    ++length;
+                });
+                runLength_[run] = static_cast<std::int8_t>(length);
+                for (int rule = 0; rule < kRuleCount; ++rule) {
+                    SetBit(pending_[rule], run);
+                }
+            }
+        }
+    }
+    for (int x = 1; x < columns_; ++x) {
+        for (int y = 1; y < rows_; ++y) {
+            const int pos = x * kAcrossStride + y;
+            if (cells_[pos].isEmptyWhite()) {
+                SetBit(empty_, pos);
+                UpdateSingleSet(pos);
+            }
+        }
+    }
+}
+
+FastAnalysis::Memo* FastAnalysis::MemoTable() {
+    static thread_local Memo table[kCandidates];
+    return table;
+}
+
+// Every change to a cell goes through here: it is noted for the restore, and either as a line
+// read by the running assumption or as a change that outdates remembered assumptions.
+Cell& FastAnalysis::Write(int pos) {
+    if (!TestBit(written_, pos)) {
+        SetBit(written_, pos);
+        writtenList_[writtenCount_++] = static_cast<std::int16_t>(pos);
+    }
+    if (acrossLine_[pos] != kNoLine) {
+        if (propagating_) {
+            SetBit(readLines_, acrossLine_[pos]);
+            SetBit(readLines_, downLine_[pos]);
+        } else {
+            lastChange_[acrossLine_[pos]] = clock_;
+            lastChange_[downLine_[pos]] = clock_;
+        }
+    }
+    return cells_[pos];
+}
+
+void FastAnalysis::NoteRead(int pos) {
+    if (propagating_ && acrossLine_[pos] != kNoLine) {
+        SetBit(readLines_, acrossLine_[pos]);
+    }
+}
+
+void FastAnalysis::Touch(int pos) {
+    for (int run : {acrossRun_[pos], downRun_[pos]}) {
+        if (run >= 0) {
+            for (int rule = 0; rule < kRuleCount; ++rule) {
+                SetBit(pending_[rule], run);
+            }
+        }
+    }
+}
+
+void FastAnalysis::UpdateSingleSet(int pos) {
+    if (TestBit(empty_, pos) && CountDigits(mask_[pos]) <= 1) {
+        SetBit(single_, pos);
+    } else {
+        ClearBit(single_, pos);
+    }
+}
+
+// Turns the flags of the given digits that are still 0 to 1; true when any changed.
+bool FastAnalysis::RemoveCandidates(int pos, std::uint16_t digits) {
+    const std::uint16_t removed = mask_[pos] & digits;
+    if (removed == 0) {
+        return false;
+    }
+    Cell& cell = Write(pos);
+    for (int d = 1; d <= 9; ++d) {
+        if (removed & DigitBit(d)) {
+            cell.setExcluded(d, 1);
+        }
+    }
+    mask_[pos] = static_cast<std::uint16_t>(mask_[pos] & ~removed);
+    Touch(pos);
+    UpdateSingleSet(pos);
+    return true;
+}
+
+// Sets the flag to 1 whatever it held.
+void FastAnalysis::ForceExcluded(int pos, int digit) {
+    if (cells_[pos].excluded(digit) == 1) {
+        return;
+    }
+    if (!RemoveCandidates(pos, DigitBit(digit))) {
+        Write(pos).setExcluded(digit, 1);
+    }
+}
+
+void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
+    const std::uint16_t ruledOut = ComboMaskDigits(state_);
+    if (ruledOut == 0) {
+        return;
+    }
+    const int x = cluePos / kAcrossStride;
+    const int y = cluePos % kAcrossStride;
+    WalkRun(state_, x, y, direction, [&](Cell& cell, int cx, int cy) {
+        const int pos = cx * kAcrossStride + cy;
+        for (int d = 1; d <= 9; ++d) {
+            if ((ruledOut & DigitBit(d)) && cell.excluded(d) != 1) {
+                ForceExcluded(pos, d);
+            }
+        }
+    });
+}
+
+bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
+    int clueColumn = 0;
+    int clueRow = 0;
+    const bool clueFound = WalkToRunClue(
+        state_, pos / kAcrossStride, pos % kAcrossStride, direction, clueColumn, clueRow,
+        [&](Cell&, int x, int y) { ForceExcluded(x * kAcrossStride + y, digit); });
+    if (!clueFound) {
+        return false;
+    }
+    const int at = clueColumn * kAcrossStride + clueRow;
+    Cell& clue = Write(at);
+    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
+    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
+    const int sum = clue.remainingSum(direction);
+    const int cells = clue.remainingCells(direction);
+    bool impossible = sum < 0 || cells < 0;
+    if (sum > 0) {
+        LookupCombination(state_, sum, cells);
+        lookupMade_ = true;
+        ApplyComboMask(at, direction);
+        impossible = impossible || state_.comboImpossible == 1;
+    }
+    return impossible;
+}
+
+void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
+    WalkRun(state_, pos / kAcrossStride, pos % kAcrossStride, direction,
+            [&](Cell& cell, int cx, int cy) {
+                if (cell.excluded(digit) != 1) {
+                    ForceExcluded(cx * kAcrossStride + cy, digit);
+                }
+            });
+}
+
+bool FastAnalysis::KeepApartFrom(int pos, int other) {
+    const int x = pos / kAcrossStride;
+    const int y = pos % kAcrossStride;
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + kNeighbourDx[i];
+        const int ny = y + kNeighbourDy[i];
+        if (state_.inGrid(nx, ny)) {
+            NoteRead(nx * kAcrossStride + ny);
+        }
+        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].content() == kDigitBase + other) {
+            state_.status = 1;
+            return false;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + kNeighbourDx[i];
+        const int ny = y + kNeighbourDy[i];
+        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].isEmptyWhite()) {
+            ForceExcluded(nx * kAcrossStride + ny, other);
+        }
+    }
+    return true;
+}
+
+void FastAnalysis::PlaceDigit(int pos, int digit) {
+    state_.comboImpossible = 0;
+    Cell& cell = Write(pos);
+    cell.setDigit(digit);
+    for (int d = 1; d <= 9; ++d) {
+        cell.setExcluded(d, 1);
+    }
+    mask_[pos] = 0;
+    ClearBit(empty_, pos);
+    ClearBit(single_, pos);
+    Touch(pos);
+    const bool acrossImpossible = WalkToClue(pos, kAcross, digit);
+    WalkAwayFromClue(pos, kAcross, digit);
+    const bool downImpossible = WalkToClue(pos, kDown, digit);
+    WalkAwayFromClue(pos, kDown, digit);
+    state_.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (state_.nonConsecutive == 1) {
+        if (digit < 9 && !KeepApartFrom(pos, digit + 1)) {
+            return;
+        }
+        if (digit > 1 && !KeepApartFrom(pos, digit - 1)) {
+            return;
+        }
+    }
+    --state_.emptyCount;
+    state_.sweepChanged = 1;
+}
+
+void FastAnalysis::HiddenSingle(int run) {
+    const int first = runFirst_[run];
+    const int step = runStep_[run];
+    const int length = runLength_[run];
+    for (int j = 1; j <= 9; ++j) {
+        const std::uint16_t bit = DigitBit(j);
+        int count = 0;
+        int last = -1;
+        for (int i = 0, pos = first; i < length; ++i, pos += step) {
+            if (mask_[pos] & bit) {
+                ++count;
+                last = pos;
+            }
+        }
+        if (count == 1 && RemoveCandidates(last, static_cast<std::uint16_t>(kAllDigits & ~bit))) {
+            state_.sweepChanged = 1;
+        }
+    }
+}
+
+void FastAnalysis::Combination(int run) {
+    const Cell& clue = cells_[runClue_[run]];
+    const int direction = runDirection_[run];
+    const int sum = clue.remainingSum(direction);
+    const int cells = clue.remainingCells(direction);
+    const int first = runFirst_[run];
+    const int step = runStep_[run];
+    const int length = runLength_[run];
+    std::uint16_t present = 0;
+    for (int i = 0, pos = first; i < length; ++i, pos += step) {
+        present = static_cast<std::uint16_t>(present | mask_[pos]);
+    }
+    std::uint16_t excluded = 0;
+    const std::uint16_t missing = static_cast<std::uint16_t>(kAllDigits & ~present);
+    for (int x = 1; x <= 9; ++x) {
+        if (missing & DigitBit(x)) {
+            excluded =
+                static_cast<std::uint16_t>(excluded | CombinationRuleExclusions(cells, sum, x));
+        }
+    }
+    if (excluded == 0) {
+        return;
+    }
+    for (int i = 0, pos = first; i < length; ++i, pos += step) {
+        if (RemoveCandidates(pos, excluded)) {
+            state_.sweepChanged = 1;
+        }
+    }
+}
+
+void FastAnalysis::NakedPair(int run) {
+    const int first = runFirst_[run];
+    const int step = runStep_[run];
+    const int length = runLength_[run];
+    int entries[kPairTableSize];
+    int count = 0;
+    for (int i = 0, pos = first; i < length && count < kPairTableSize; ++i, pos += step) {
+        if (cells_[pos].isEmptyWhite() && CountDigits(mask_[pos]) == 2) {
+            entries[count++] = pos;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            const std::uint16_t pair = mask_[entries[i]];
+            if (mask_[entries[j]] != pair) {
+                continue;
+            }
+            for (int k = 0, pos = first; k < length; ++k, pos += step) {
+                if (pos != entries[i] && pos != entries[j] && RemoveCandidates(pos, pair)) {
+                    state_.sweepChanged = 1;
+                }
+            }
+            return;
+        }
+    }
+}
+
+void FastAnalysis::SumBound(int run) {
+    const int direction = runDirection_[run];
+    const int sum = cells_[runClue_[run]].remainingSum(direction);
+    const int first = runFirst_[run];
+    const int step = runStep_[run];
+    const int length = runLength_[run];
+    int position[kBoundTableSize];
+    int highest[kBoundTableSize];
+    int lowest[kBoundTableSize];
+    int collected = 0;
+    int lowTotal = 0;
+    int highTotal = 0;
+    for (int i = 0, pos = first; i < length && collected < kBoundTableSize; ++i, pos += step) {
+        if (!cells_[pos].isEmptyWhite()) {
+            continue;
+        }
+        const std::uint16_t mask = mask_[pos];
+        position[collected] = pos;
+        highest[collected] = mask ? HighestDigit(mask) : kNoCandidateHighest;
+        lowest[collected] = mask ? LowestDigit(mask) : kNoCandidateLowest;
+        lowTotal += lowest[collected];
+        highTotal += highest[collected];
+        ++collected;
+    }
+    for (int i = 0; i < collected; ++i) {
+        const int low = lowTotal - lowest[i];
+        const int high = highTotal - highest[i];
+        std::uint16_t excluded = 0;
+        if (highest[i] > sum - low) {
+            excluded = static_cast<std::uint16_t>(excluded | DigitRange(sum - low + 1, 9));
+        }
+        if (lowest[i] < sum - high) {
+            excluded = static_cast<std::uint16_t>(excluded | DigitRange(1, sum - high - 1));
+        }
+        if (excluded != 0 && RemoveCandidates(position[i], excluded)) {
+            state_.sweepChanged = 1;
+        }
+    }
+}
+
+void FastAnalysis::ApplyRule(Rule rule, int run) {
+    const Cell& clue = cells_[runClue_[run]];
+    const int direction = runDirection_[run];
+    const int cells = clue.remainingCells(direction);
+    switch (rule) {
+        case kHiddenSingle:
+            if (WithinSumLimits(cells, clue.remainingSum(direction))) {
+                HiddenSingle(run);
+            }
+            break;
+        case kCombination:
+            if (cells >= 2 && cells <= 7) {
+                Combination(run);
+            }
+            break;
+        case kNakedPair:
+            if (cells >= 3) {
+                NakedPair(run);
+            }
+            break;
+        case kSumBound:
+            if (cells >= 2 && cells <= 7) {
+                SumBound(run);
+            }
+            break;
+        case kRuleCount:
+            break;
+    }
+}
+
+void FastAnalysis::RuleSweep(Rule rule) {
+    std::uint64_t* pending = pending_[rule];
+    for (int run = NextBit(pending, kRunWords, 0); run >= 0;
+         run = NextBit(pending, kRunWords, run + 1)) {
+        ClearBit(pending, run);  // set again by any change the rule makes to the run
+        ApplyRule(rule, run);
+    }
+}
+
+void FastAnalysis::SingleCandidateSweep() {
+    for (int pos = 0;; ++pos) {
+        // Only cells with at most one candidate do anything, unless comboImpossible is
+        // already raised: then the first open cell reports it, which depends on the whole board.
+        if (state_.comboImpossible == 1) {
+            readEverything_ = true;
+        }
+        pos = NextBit(state_.comboImpossible == 1 ? empty_ : single_, kCellWords, pos);
+        if (pos < 0) {
+            return;
+        }
+        const std::uint16_t mask = mask_[pos];
+        if (CountDigits(mask) == 1) {
+            PlaceDigit(pos, LowestDigit(mask));
+        }
+        if (mask == 0 || state_.comboImpossible == 1) {
+            state_.status = 1;
+            state_.errorKind = 0;
+            state_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
+            state_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
+            return;
+        }
+    }
+}
+
+void FastAnalysis::SweepCycle() {
+    state_.sweepChanged = 0;
+    RuleSweep(kHiddenSingle);
+    RuleSweep(kCombination);
+    RuleSweep(kNakedPair);
+    RuleSweep(kSumBound);
+    SingleCandidateSweep();
+}
+
+void FastAnalysis::Propagate(int pos, int digit) {
+    PlaceDigit(pos, digit);
+    state_.status = 0;
+    do {
+        SweepCycle();
+    } while (state_.status != 1 && state_.sweepChanged != 0);
+}
+
+void FastAnalysis::TakeSnapshot() {
+    SaveTrialSnapshot(state_, snapshot_);
+    std::memcpy(savedMask_, mask_, sizeof mask_);
+    std::memcpy(savedEmpty_, empty_, sizeof empty_);
+    std::memcpy(savedSingle_, single_, sizeof single_);
+    std::memcpy(savedPending_, pending_, sizeof pending_);
+    std::memset(written_, 0, sizeof written_);
+    writtenCount_ = 0;
+}
+
+// Gives back exactly what RestoreTrialSnapshot would: only the written cells differ from the
+// snapshot.
+// The runs are back in the state they had at the snapshot, so the rules' marks are too.
+void FastAnalysis::RestoreSnapshot() {
+    for (int i = 0; i < writtenCount_; ++i) {
+        const int pos = writtenList_[i];
+        cells_[pos] = (&snapshot_.grid[0][0])[pos];
+        mask_[pos] = savedMask_[pos];
+        ClearBit(written_, pos);
+    }
+    writtenCount_ = 0;
+    state_.emptyCount = snapshot_.emptyCount;
+    std::memcpy(empty_, savedEmpty_, sizeof empty_);
+    std::memcpy(single_, savedSingle_, sizeof single_);
+    std::memcpy(pending_, savedPending_, sizeof pending_);
+}
+
+bool FastAnalysis::MemoStillHolds(int candidate) const {
+    const Memo& memo = memo_[candidate];
+    if (memo.clock == 0) {
+        return false;
+    }
+    for (int word = 0; word < kSignatureWords; ++word) {
+        for (std::uint64_t bits = memo.lines[word]; bits != 0; bits &= bits - 1) {
+            if (lastChange_[word * 64 + LowestBit(bits)] >= memo.clock) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void FastAnalysis::EliminateByTrial() {
+    ++clock_;
+    TakeSnapshot();
+    // Remembered assumptions are only valid between boards at rest: no rule has a run left to
+    // look at, no open cell has fewer than two candidates, no run was left impossible.
+    memoUsable_ = state_.comboImpossible == 0;
+    for (int word = 0; word < kCellWords; ++word) {
+        memoUsable_ = memoUsable_ && single_[word] == 0;
+    }
+    for (int rule = 0; rule < kRuleCount; ++rule) {
+        for (int word = 0; word < kRunWords; ++word) {
+            memoUsable_ = memoUsable_ && pending_[rule][word] == 0;
+        }
+    }
+    for (int pos = NextBit(savedEmpty_, kCellWords, 0); pos >= 0;
+         pos = NextBit(savedEmpty_, kCellWords, pos + 1)) {
+        const std::uint16_t candidates = savedMask_[pos];
+        for (int d = 1; d <= 9; ++d) {
+            if ((candidates & DigitBit(d)) == 0) {
+                continue;
+            }
+            const int candidate = pos * 9 + d - 1;
+            Memo& memo = memo_[candidate];
+            if (memoUsable_ && MemoStillHolds(candidate)) {
+                // The same propagation again: no contradiction, the board comes back as it
+                // was, and only what survives a restore is replayed.
+                state_.comboImpossible = memo.comboImpossible;
+                if (memo.lookupMade) {
+                    state_.comboMask[0] = '9';
+                    for (int digit = 1; digit <= 9; ++digit) {
+                        state_.comboMask[digit] = (memo.comboDigits & DigitBit(digit)) ? '1' : '0';
+                    }
+                }
+                state_.sweepChanged = 0;
+                continue;
+            }
+            std::memset(readLines_, 0, sizeof readLines_);
+            readEverything_ = false;
+            lookupMade_ = false;
+            propagating_ = true;
+            Propagate(pos, d);
+            propagating_ = false;
+            RestoreSnapshot();
+            if (state_.status == 1) {
+                state_.status = 0;
+                state_.comboImpossible = 0;
+                ForceExcluded(pos, d);
+                return;
+            }
+            memo.clock = (memoUsable_ && !readEverything_) ? clock_ : 0;
+            memo.comboDigits = ComboMaskDigits(state_);
+            memo.lookupMade = lookupMade_ ? 1 : 0;
+            memo.comboImpossible = static_cast<std::uint8_t>(state_.comboImpossible);
+            std::memcpy(memo.lines, readLines_, sizeof readLines_);
+        }
+    }
+    state_.status = 2;
+}
+
+void FastAnalysis::Run() {
+    for (;;) {
+        SweepCycle();
+        if (state_.status == 1) {
+            return;
+        }
+        if (state_.emptyCount == 0) {
+            state_.status = 7;
+            return;
+        }
+        if (state_.sweepChanged == 1) {
+            continue;
+        }
+        ++state_.trialRounds;
+        EliminateByTrial();
+        if (state_.status == 2) {
+            return;
+        }
+    }
+}
+
+}  // namespace tallix

@@ -1,0 +1,142 @@
+#include "solver/analyser/PairBoundRules.h"
+
+#include "solver/runs/RunTables.h"
+
+namespace tallix {
+namespace {
+
+void Exclude(PuzzleState& state, Cell& cell, int digit) {
+    if (cell.excluded(digit) == 0) {
+        cell.setExcluded(digit, 1);
+        state.sweepChanged = 1;
+    }
+}
+
+struct PairEntry {
+    std::int16_t higher;
+    std::int16_t lower;
+    std::int16_t column;
+    std::int16_t row;
+};
+
+struct BoundEntry {
+    std::int32_t position;
+    std::int32_t highest;
+    std::int32_t lowest;
+};
+
+void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+    const int sum = state.grid[column][row].remainingSum(direction);
+    int collected = 0;
+    WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+        if (!cell.isEmptyWhite() || collected == kBoundTableSize) {
+            return;
+        }
+        BoundEntry& entry = table[collected++];
+        entry.position = direction == kAcross ? x : y;
+        entry.highest = kNoCandidateHighest;
+        entry.lowest = kNoCandidateLowest;
+        for (int d = 9; d >= 1; --d) {
+            if (cell.excluded(d) == 0) {
+                entry.highest = d;
+                break;
+            }
+        }
+        for (int d = 1; d <= 9; ++d) {
+            if (cell.excluded(d) == 0) {
+                entry.lowest = d;
+                break;
+            }
+        }
+    });
+    for (int i = 0; i < collected; ++i) {
+        int low = 0;
+        int high = 0;
+        for (int k = 0; k < collected; ++k) {
+            if (k != i) {
+                low += table[k].lowest;
+                high += table[k].highest;
+            }
+        }
+        const int position = table[i].position;
+        Cell& cell =
+            direction == kAcross ? state.grid[position][row] : state.grid[column][position];
+        if (table[i].highest > sum - low) {
+            for (int d = sum - low + 1 < 1 ? 1 : sum - low + 1; d <= 9; ++d) {
+                Exclude(state, cell, d);
+            }
+        }
+        if (table[i].lowest < sum - high) {
+            for (int d = sum - high - 1 > 9 ? 9 : sum - high - 1; d >= 1; --d) {
+                Exclude(state, cell, d);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+    PairEntry table[kPairTableSize];
+    int entries = 0;
+    WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+        if (!cell.isEmptyWhite() || entries == kPairTableSize) {
+            return;
+        }
+        int count = 0;
+        int higher = 0;
+        int lower = 0;
+        for (int d = 1; d <= 9; ++d) {
+            if (cell.excluded(d) == 0) {
+                ++count;
+                lower = count == 1 ? d : lower;
+                higher = d;
+            }
+        }
+        if (count == 2) {
+            table[entries++] = {static_cast<std::int16_t>(higher), static_cast<std::int16_t>(lower),
+                                static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        }
+    });
+    for (int i = 0; i < entries; ++i) {
+        for (int j = i + 1; j < entries; ++j) {
+            if (table[i].higher != table[j].higher || table[i].lower != table[j].lower) {
+                continue;
+            }
+            WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+                const bool first = x == table[i].column && y == table[i].row;
+                const bool second = x == table[j].column && y == table[j].row;
+                if (!first && !second) {
+                    Exclude(state, cell, table[i].higher);
+                    Exclude(state, cell, table[i].lower);
+                }
+            });
+            return;
+        }
+    }
+}
+
+void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
+    BoundEntry table[kBoundTableSize] = {};
+    ApplySumBound(state, column, row, direction, table);
+}
+
+void NakedPairSweep(PuzzleState& state) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        if (cell.remainingCells(direction) >= 3) {
+            ApplyNakedPair(state, x, y, direction);
+        }
+    });
+}
+
+void SumBoundSweep(PuzzleState& state) {
+    BoundEntry table[kBoundTableSize] = {};
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+        const int cells = cell.remainingCells(direction);
+        if (cells >= 2 && cells <= 7) {
+            ApplySumBound(state, x, y, direction, table);
+        }
+    });
+}
+
+}  // namespace tallix

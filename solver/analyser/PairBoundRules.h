@@ -1,0 +1,35 @@
+// Two run rules that only ever rule candidates out: the naked pair and the sum bound.
+#pragma once
+
+#include <cstdint>
+
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+// Cells with exactly two candidates noted by the pair rule; more are not looked at.
+constexpr int kPairTableSize = 10;
+// Open cells collected by the bound rule; more are not looked at.
+constexpr int kBoundTableSize = 9;
+
+// Extremes used by the bound rule for an open cell that has no candidate left: it counts as a
+// cell that could take any digit, so it sharpens no bound of the other cells (the cell itself is
+// reported as a contradiction by the single-candidate sweep of the same cycle).
+constexpr int kNoCandidateLowest = 1;
+constexpr int kNoCandidateHighest = 9;
+
+// In a run, the first two open cells left with the same two candidates take those digits away
+// from every other cell of the run.
+void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
+
+// The pair rule on every run with at least three remaining cells, across before down.
+void NakedPairSweep(PuzzleState& state);
+
+// In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
+// of reach of the remaining sum.
+void ApplySumBound(PuzzleState& state, int column, int row, int direction);
+
+// The bound rule on every run with 2 to 7 remaining cells, across before down.
+void SumBoundSweep(PuzzleState& state);
+
+}  // namespace tallix

@@ -1,0 +1,32 @@
+// The analyser step by step: every rule pass and every step of the driver can be called on its
+// own and works on the cell bytes alone, so a caller can run the passes one at a time and watch
+// what each one deduces (the hints will). AutoSolvePlain chains them into a whole analysis.
+//
+// The shipped analysis (AutoSolve, FastAnalysis.h) must give exactly the same results; the
+// tests and the benchmark compare the two paths, and tests/solver_audit checks both against an
+// independent reference.
+#pragma once
+
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+// Resets the counters (the error place keeps its value), empties every white cell of the board
+// and opens the run records of the clues from 3 to 45.
+void PrepareAnalysis(PuzzleState& state);
+
+// Clears sweepChanged and runs the five rule passes once, in their fixed order.
+void RunSweepCycle(PuzzleState& state);
+
+// Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
+// contradiction arises (status 1).
+void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
+
+// One trial step: removes the first candidate whose assumption leads to a contradiction
+// (status 0), or leaves the board as it was with status 2 when there is none.
+void EliminateByTrial(PuzzleState& state);
+
+// The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
+void AutoSolvePlain(PuzzleState& state);
+
+}  // namespace tallix

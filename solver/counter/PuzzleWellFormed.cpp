@@ -1,0 +1,12 @@
+#include "solver/counter/PuzzleWellFormed.h"
+
+#include "solver/counter/BoardScan.h"
+
+namespace tallix {
+
+WellFormedness CheckWellFormed(const PuzzleState& state) {
+    return ScanBoard(
+        state, [](int, int) {}, [](int, int, int, int, int) {});
+}
+
+}  // namespace tallix

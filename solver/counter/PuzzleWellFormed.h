@@ -1,0 +1,53 @@
+// Whether the clues and black cells of a board can be a puzzle at all, before any search.
+//
+// Every white cell must belong to an across run and a down run that each start after a black
+// cell carrying a clue; every clue must have a run of one to nine white cells after it, and a
+// sum that some set of that many distinct digits makes. Digits entered in the cells play no
+// part. The board is read as the analyser reads it: width and height clamped to the grid, the
+// cells beyond them black.
+#pragma once
+
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+enum class Malformation {
+    kNone,
+    kRunWithoutClue,    // white cells after a black cell without that clue, or at the border
+    kClueWithoutCells,  // a clue followed directly by a black cell or the edge of the board
+    kRunTooLong,        // more than nine white cells
+    kClueUnreachable,   // no set of distinct digits of the run's length makes the clue
+};
+
+// A place on the board with the analyser's error kinds: 0 a white cell, kAcross (1) the across
+// clue of the black cell there, kDown (2) its down clue.
+struct BoardPlace {
+    int column = 0;
+    int row = 0;
+    int kind = 0;
+};
+
+struct WellFormedness {
+    Malformation problem = Malformation::kNone;
+    BoardPlace place;  // meaningful when problem is not kNone
+    bool ok() const { return problem == Malformation::kNone; }
+};
+
+// The first fault in board order: columns from the left, rows from the top, across before down.
+// A missing clue is placed on the black cell whose clue is missing (kind 1 or 2); a white cell in
+// column 0 or row 0, whose run has no cell before it to carry a clue, is placed on itself (kind 0).
+WellFormedness CheckWellFormed(const PuzzleState& state);
+
+// True when some set of `length` distinct digits 1..9 adds up to `sum`.
+inline bool ClueIsReachable(int sum, int length) {
+    if (length < 1 || length > 9) {
+        return false;
+    }
+    // The smallest sum of `length` distinct digits is 1 + ... + length, the largest
+    // 9 + ... + (10 - length); every sum between is reachable by raising one digit at a time.
+    const int smallest = length * (length + 1) / 2;
+    const int largest = length * (19 - length) / 2;
+    return sum >= smallest && sum <= largest;
+}
+
+}  // namespace tallix

@@ -1,0 +1,429 @@
+#include "solver/counter/SolutionCounter.h"
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include "solver/counter/CounterBoard.h"
+#include "solver/runs/DigitSetTables.h"
+#include "solver/runs/RunSupport.h"
+
+namespace tallix {
+namespace {
+
+int CountBits(unsigned mask) {
+    return digitsets::kTables.digitCount[mask];
+}
+
+int LowestDigit(unsigned mask) {
+    return __builtin_ctz(mask) + 1;
+}
+
+class CounterSearch {
+  public:
+    CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
+        : options_(options),
+          result_(result),
+          nonConsecutive_(state.nonConsecutive != 0),
+          limit_(options.limit < 1 ? 1 : options.limit) {}
+
+    // Reads the board; false when it is not a puzzle (the fault is in the result).
+    bool Build(const PuzzleState& state) {
+        result_.wellFormed = BuildCounterBoard(state, board_);
+        return result_.wellFormed.ok();
+    }
+
+    void Run() {
+        if (StartDomains() && PropagateAtStart()) {
+            const int rootMark = trailSize_;
+            // Runs of the search with a growing node budget. A run that ends within its budget
+            // has searched everything and its count is exact; one that meets its budget is
+            // dropped, keeping the solutions it found and the run weights it learnt, and the
+            // next run starts over with a budget larger by a fifth. Frequent restarts with
+            // random digits escape the early wrong turns that leave a large board's search
+            // stuck in a dead subtree; the slowly growing budget keeps the search complete.
+            for (std::int64_t budget = kFirstBudget;; budget += budget / 5) {
+                budget_ = budget;
+                runNodes_ = 0;
+                runSolutions_ = 0;
+                overBudget_ = false;
+                Search();
+                Undo(rootMark);
+                if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
+                    break;
+                }
+            }
+            if (!result_.cancelled && !overBudget_ && runSolutions_ > result_.count) {
+                result_.count = runSolutions_;  // beyond the two kept, counted by the last run
+            }
+        }
+        result_.complete = !result_.cancelled;
+    }
+
+  private:
+    struct TrailEntry {
+        std::uint16_t cell;
+        std::uint16_t domain;
+    };
+    static constexpr int kMaxCells = CounterBoard::kMaxCells;
+    static constexpr int kMaxRuns = CounterBoard::kMaxRuns;
+
+    static constexpr std::int64_t kFirstBudget = 100;
+
+    // Every cell starts with the digits of the combinations of both its runs, which is what
+    // revising each run on full candidates would leave; then only the runs where a cell holds
+    // less than its run's combinations allow (and, with the non-consecutive rule, the cells
+    // that ban digits of their neighbours) are queued. False when a cell is left with nothing,
+    // or when the across and down clues add up to different totals: that is what a single
+    // mistyped clue shows, and no run on its own sees it, so the search would have to try every
+    // filling of the board to find that none fits.
+    bool StartDomains() {
+        if (board_.acrossTotal != board_.downTotal) {
+            return false;
+        }
+        const auto& digits = digitsets::kTables.combinationDigits;
+        for (int r = 0; r < board_.runCount; ++r) {
+            const CounterBoard::Run& run = board_.runs[r];
+            runDigits_[r] = digits[run.length][run.sum];
+            weight_[r] = 1;
+        }
+        for (int i = 0; i < board_.cellCount; ++i) {
+            const int across = board_.runOf[i][0];
+            const int down = board_.runOf[i][1];
+            cellWeight_[i] = 2;
+            const unsigned domain = runDigits_[across] & runDigits_[down];
+            if (domain == 0) {
+                return false;
+            }
+            domain_[i] = static_cast<std::uint16_t>(domain);
+            if (domain != runDigits_[across]) {
+                EnqueueRun(across);
+            }
+            if (domain != runDigits_[down]) {
+                EnqueueRun(down);
+            }
+            if (nonConsecutive_ && tables_.nonConsecutiveBan[domain] != 0) {
+                cellQueued_[i] = true;
+                cellQueue_[cellQueueSize_++] = static_cast<std::uint16_t>(i);
+            }
+        }
+        return true;
+    }
+
+    bool Stopped() const {
+        return result_.count >= limit_ || runSolutions_ >= limit_ || result_.cancelled ||
+               overBudget_;
+    }
+
+    // One node per pass of the loop: choose a cell, try one of its candidates below, then go on
+    // here with that candidate removed.
+    void Search() {
+        while (true) {
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
+                return;
+            }
+            ++result_.nodes;
+            if (++runNodes_ > budget_) {
+                overBudget_ = true;
+                return;
+            }
+            if (options_.progress && result_.nodes % options_.progressInterval == 0) {
+                options_.progress(result_.nodes);
+            }
+            const int cell = ChooseCell();
+            if (cell < 0) {
+                RecordSolution();
+                return;
+            }
+            const unsigned digit = PickDigit(domain_[cell]);
+            const int mark = trailSize_;
+            if (Narrow(cell, digit, -1) && Propagate()) {
+                Search();
+            }
+            Undo(mark);
+            if (Stopped()) {
+                return;
+            }
+            if (!Narrow(cell, domain_[cell] & ~digit, -1) || !Propagate()) {
+                return;  // the caller undoes what this level narrowed
+            }
+        }
+    }
+
+    // The open cell with the fewest candidates per unit of weight of its two runs (a run's
+    // weight counts the dead ends it caused), the first in board order among equals; -1 when
+    // every cell holds one digit.
+    int ChooseCell() const {
+        int best = -1;
+        std::uint64_t bestCount = 10;
+        std::uint64_t bestWeight = 1;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            const int count = CountBits(domain_[i]);
+            if (count < 2) {
+                continue;
+            }
+            const std::uint64_t weight = cellWeight_[i];
+            if (static_cast<std::uint64_t>(count) * bestWeight < bestCount * weight) {
+                best = i;
+                bestCount = static_cast<std::uint64_t>(count);
+                bestWeight = weight;
+            }
+        }
+        return best;
+    }
+
+    // A candidate picked at random (a fixed sequence, so counts and solutions repeat exactly):
+    // on boards with many solutions a fixed order keeps leading into the same dead ends.
+    unsigned PickDigit(unsigned domain) {
+        random_ ^= random_ << 13;
+        random_ ^= random_ >> 17;
+        random_ ^= random_ << 5;
+        int skip = static_cast<int>(random_ % static_cast<std::uint32_t>(CountBits(domain)));
+        while (skip-- > 0) {
+            domain &= domain - 1;
+        }
+        return domain & (0u - domain);
+    }
+
+    // Counts a solution of this run; keeps the first two different ones over all runs. A later
+    // run may meet again a solution an earlier run found.
+    void RecordSolution() {
+        ++runSolutions_;
+        std::uint8_t* digits = result_.count == 0 ? firstDigits_ : secondDigits_;
+        if (result_.count >= 2) {
+            return;
+        }
+        for (int i = 0; i < board_.cellCount; ++i) {
+            digits[i] = static_cast<std::uint8_t>(LowestDigit(domain_[i]));
+        }
+        if (result_.count == 1 && std::memcmp(firstDigits_, secondDigits_, board_.cellCount) == 0) {
+            return;
+        }
+        SolutionGrid& grid = result_.count == 0 ? result_.first : result_.second;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            grid.digit[board_.column[i]][board_.row[i]] = static_cast<std::int8_t>(digits[i]);
+        }
+        ++result_.count;
+    }
+
+    // Sets the candidates of a cell to `domain` (a subset of the present ones), with its trail
+    // entry, and queues what depends on it except the run `from`. False when nothing is left.
+    bool Narrow(int cell, unsigned domain, int from) {
+        if (domain == 0) {
+            return false;
+        }
+        if (domain == domain_[cell]) {
+            return true;
+        }
+        trail_[trailSize_++] = TrailEntry{static_cast<std::uint16_t>(cell), domain_[cell]};
+        domain_[cell] = static_cast<std::uint16_t>(domain);
+        for (int r : board_.runOf[cell]) {
+            if (r != from) {
+                EnqueueRun(r);
+            }
+        }
+        if (nonConsecutive_ && !cellQueued_[cell]) {
+            cellQueued_[cell] = true;
+            cellQueue_[cellQueueSize_++] = static_cast<std::uint16_t>(cell);
+        }
+        return true;
+    }
+
+    void Undo(int mark) {
+        while (trailSize_ > mark) {
+            const TrailEntry& entry = trail_[--trailSize_];
+            domain_[entry.cell] = entry.domain;
+        }
+    }
+
+    void EnqueueRun(int run) {
+        if (runQueued_[run]) {
+            return;
+        }
+        runQueued_[run] = true;
+        if (starting_) {
+            const int length = board_.runs[run].length;
+            nextWaiting_[run] = waitingHead_[length];
+            waitingHead_[length] = static_cast<std::int16_t>(run);
+            waitingLengths_ |= 1u << length;
+        } else {
+            runQueue_[runQueueSize_++] = static_cast<std::uint16_t>(run);
+        }
+    }
+
+    // The propagation at the start, before any choice: its outcome does not depend on the order
+    // (nothing is chosen yet, and a dead end here means no solution), so the shortest waiting
+    // run goes first: short runs are cheap to revise and narrow the cells of the long ones before
+    // those are revised, mostly once. Ends the start.
+    bool PropagateAtStart() {
+        bool ok = true;
+        while (ok && (waitingLengths_ != 0 || cellQueueSize_ > 0)) {
+            if (cellQueueSize_ > 0) {
+                const int cell = cellQueue_[--cellQueueSize_];
+                cellQueued_[cell] = false;
+                ok = ReviseNeighbours(cell);
+                continue;
+            }
+            const int length = __builtin_ctz(waitingLengths_);
+            const int run = waitingHead_[length];
+            waitingHead_[length] = nextWaiting_[run];
+            if (waitingHead_[length] < 0) {
+                waitingLengths_ &= ~(1u << length);
+            }
+            runQueued_[run] = false;
+            ok = ReviseRun(run);
+        }
+        starting_ = false;
+        return ok;
+    }
+
+    bool Propagate() {
+        while (runQueueSize_ > 0 || cellQueueSize_ > 0) {
+            bool ok;
+            if (cellQueueSize_ > 0) {
+                const int cell = cellQueue_[--cellQueueSize_];
+                cellQueued_[cell] = false;
+                ok = ReviseNeighbours(cell);
+            } else {
+                const int run = runQueue_[--runQueueSize_];
+                runQueued_[run] = false;
+                ok = ReviseRun(run);
+                if (!ok) {
+                    Blame(run);
+                }
+            }
+            if (!ok) {
+                ClearQueues();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A dead end met in the run: its weight grows, and with it that of its cells' two runs
+    // together, which ChooseCell reads for every cell at every node.
+    void Blame(int run) {
+        ++weight_[run];
+        const CounterBoard::Run& info = board_.runs[run];
+        for (int k = 0; k < info.length; ++k) {
+            ++cellWeight_[board_.runCells[info.firstCell + k]];
+        }
+    }
+
+    void ClearQueues() {
+        while (runQueueSize_ > 0) {
+            runQueued_[runQueue_[--runQueueSize_]] = false;
+        }
+        while (cellQueueSize_ > 0) {
+            cellQueued_[cellQueue_[--cellQueueSize_]] = false;
+        }
+    }
+
+    bool ReviseNeighbours(int cell) {
+        const unsigned ban = tables_.nonConsecutiveBan[domain_[cell]];
+        if (ban == 0) {
+            return true;
+        }
+        for (int k = 0; k < board_.neighbourCount[cell]; ++k) {
+            const int other = board_.neighbours[cell][k];
+            if ((domain_[other] & ban) != 0 && !Narrow(other, domain_[other] & ~ban, -1)) {
+                Blame(board_.runOf[other][0]);
+                Blame(board_.runOf[other][1]);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Keeps in every cell of the run exactly the candidates that occur in some filling of the
+    // whole run (distinct digits, the clue's sum, each from its cell's candidates).
+    bool ReviseRun(int run) {
+        const CounterBoard::Run& info = board_.runs[run];
+        const int length = info.length;
+        const std::uint16_t* cells = &board_.runCells[info.firstCell];
+        unsigned candidates[9];
+        unsigned support[9];
+        for (int k = 0; k < length; ++k) {
+            candidates[k] = domain_[cells[k]];
+        }
+        if (!RunSupport(candidates, length, info.sum, support)) {
+            return false;
+        }
+        for (int k = 0; k < length; ++k) {
+            if (!Narrow(cells[k], support[k], run)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const CountOptions& options_;
+    SolutionCount& result_;
+    const digitsets::Tables& tables_ = digitsets::kTables;
+    const bool nonConsecutive_;
+    const int limit_;
+    CounterBoard board_;
+    std::uint16_t domain_[kMaxCells];
+    // Left uninitialised (a count starts by writing what it reads): only the flags are cleared.
+    // Each cell's mask shrinks at most eight times along one path.
+    TrailEntry trail_[9 * kMaxCells];
+    int trailSize_ = 0;
+    std::uint16_t runQueue_[kMaxRuns];
+    bool runQueued_[kMaxRuns] = {};
+    int runQueueSize_ = 0;
+    // At the start, the queued runs by length: a stack per length, linked through nextWaiting_.
+    bool starting_ = true;
+    std::int16_t waitingHead_[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::int16_t nextWaiting_[kMaxRuns];
+    unsigned waitingLengths_ = 0;
+    std::uint16_t cellQueue_[kMaxCells];
+    bool cellQueued_[kMaxCells] = {};
+    int cellQueueSize_ = 0;
+    std::uint32_t weight_[kMaxRuns];
+    std::uint32_t cellWeight_[kMaxCells];  // the weights of each cell's two runs added up
+    std::uint16_t runDigits_[kMaxRuns];    // the digits of the combinations of each run
+    std::uint8_t firstDigits_[kMaxCells];
+    std::uint8_t secondDigits_[kMaxCells];
+    std::int64_t budget_ = 0;
+    std::int64_t runNodes_ = 0;
+    int runSolutions_ = 0;
+    bool overBudget_ = false;
+    std::uint32_t random_ = 0x9E3779B9u;
+};
+
+void FindDifference(SolutionCount& result) {
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            if (result.first.digit[x][y] != result.second.digit[x][y]) {
+                result.differColumn = x;
+                result.differRow = y;
+                result.differFirst = result.first.digit[x][y];
+                result.differSecond = result.second.digit[x][y];
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    SolutionCount result;
+    auto search = std::make_unique<CounterSearch>(state, options, result);
+    if (search->Build(state)) {
+        search->Run();
+        if (result.count >= 2) {
+            FindDifference(result);
+        }
+    } else {
+        result.complete = true;
+    }
+    result.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    return result;
+}
+
+}  // namespace tallix

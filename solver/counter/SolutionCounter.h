@@ -1,0 +1,96 @@
+// Counts the solutions of a puzzle from its clues alone, up to a limit, exactly.
+//
+// Why a separate search beside the analyser: the analyser applies a fixed set of human rules and
+// one-level trials, and stops with "beyond its methods" both for a hard unique puzzle and for a
+// broken one with many solutions. The counter answers "how many solutions, and where do two of
+// them differ" with a complete search, so a count below the limit is a proof.
+//
+// How it searches
+// - Board: the white cells (in board order, columns from the left, rows from the top) and the
+//   runs are copied into a compact form in one reading of the board, which also checks that it
+//   is a puzzle: per cell its two runs and its white neighbours, per run its cells and clue.
+//   Every array has its size fixed by the largest grid, so a count takes the same bounded
+//   memory whatever the board, and nothing is allocated during search.
+// - Domains: a 9-bit mask of candidates per cell. Every narrowing is written to a trail (cell,
+//   old mask); undoing a branch pops the trail back to the branch's mark. Along one path a mask
+//   can only shrink, at most eight times per cell, which bounds the trail by 9 x cells.
+// - Run propagation (the strong part): a run of L cells with clue s holds a set of L distinct
+//   digits summing to s, one per cell. For each run we keep exactly the digits that still take
+//   part in some complete filling of the run given all its cells' masks (generalised arc
+//   consistency on the run; RunSupport.h). This is stronger than intersecting with the union of
+//   combinations, and it subsumes the naked and hidden singles, pairs and sum bounds of a run in
+//   a single pass.
+// - Non-consecutive rule: a neighbour loses a digit e when every candidate of the cell is e - 1
+//   or e + 1 (a 512-entry table per mask), which is exact for a pair of cells.
+// - Propagation runs to a fixpoint with a queue of changed runs and cells. At the start every
+//   cell takes the digits of the combinations of its two runs (a table per length and clue), and
+//   only the runs whose cells hold less than that are queued, shortest first: the outcome of the
+//   first propagation does not depend on the order, and short runs are cheap and narrow the long
+//   ones before those are revised. During the search the queue is a plain stack, since there the
+//   order decides which run takes the blame for a dead end (below).
+// - Clue totals: every white cell counts once among the across clues and once among the down
+//   clues, so when the two totals differ there is no solution. A single mistyped clue does just
+//   that, and no run on its own shows it; without this check the search would have to try
+//   every filling of the board, which on an open board can take minutes.
+// - Branching: on the open cell with the fewest candidates per weight of its two runs, where a
+//   run's weight counts the dead ends its propagation met (so the search turns to the part of
+//   the board that keeps failing); binary: one candidate, then, after undoing it, its removal
+//   with propagation, so a refuted digit narrows the rest of the search instead of being
+//   retried below.
+// - Restarts: published puzzles are settled in a few dozen nodes, but on large open boards with
+//   many solutions one early wrong turn can leave the search in a dead subtree for minutes. So
+//   the search runs with a node budget (100, then a fifth more each time) and a candidate picked
+//   by a fixed pseudo-random sequence; a run that meets its budget starts over, keeping the run
+//   weights and the solutions found. A run that ends within its budget has searched everything,
+//   so the count stays exact, and results repeat exactly from call to call.
+//
+// A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
+// the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
+// without a search.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "model/board/PuzzleState.h"
+#include "solver/counter/PuzzleWellFormed.h"
+
+namespace tallix {
+
+// Digits of one filling of the board, [column][row] as the grid; 0 for black cells.
+struct SolutionGrid {
+    std::int8_t digit[kGridColumns][kGridRows] = {};
+};
+
+struct CountOptions {
+    int limit = 2;  // stop after this many solutions (values below 1 count as 1)
+    // Set by another thread to stop the search; read before every node. May be null.
+    const std::atomic<bool>* cancel = nullptr;
+    // Called from the counting thread every `progressInterval` nodes with the nodes so far.
+    std::function<void(std::int64_t nodes)> progress;
+    std::int64_t progressInterval = 1 << 16;
+};
+
+struct SolutionCount {
+    int count = 0;           // solutions found, 0..limit
+    bool complete = false;   // search finished or limit reached: a count below the limit is exact
+    bool cancelled = false;  // stopped by the cancel flag; count is then a lower bound
+    WellFormedness wellFormed;  // when !wellFormed.ok() nothing was searched and count is 0
+    SolutionGrid first;         // meaningful when count >= 1
+    SolutionGrid second;        // meaningful when count >= 2
+    // When count >= 2: the first cell in board order where the two solutions differ.
+    int differColumn = 0;
+    int differRow = 0;
+    int differFirst = 0;   // its digit in the first solution
+    int differSecond = 0;  // its digit in the second
+    std::int64_t nodes = 0;
+    std::int64_t microseconds = 0;
+};
+
+// Counts the solutions of the puzzle given by the black cells and clues of `state` and its
+// non-consecutive switch; digits entered in the cells are ignored. Safe to call from any thread
+// on a state no one writes meanwhile; concurrent calls share only read-only tables.
+SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options = {});
+
+}  // namespace tallix

@@ -1,0 +1,144 @@
+#include "solver/score/DifficultyScore.h"
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/runs/RunTables.h"
+#include "solver/analyser/SolverDriver.h"
+
+namespace tallix {
+namespace {
+
+// The scale: excess effort per white cell -> score. Piecewise linear through the deciles of
+// the published puzzles (0..90 % of them on 0..80), then logarithmic, reaching 100 at the
+// hardest of them and open above. The bulk of published puzzles differ little in excess
+// (80 % lie between 6 and 12), so a plain log scale would crowd them into one fifth.
+struct Knot {
+    double excess;
+    double score;
+};
+constexpr Knot kKnots[] = {{0.0, 0},  {3.2, 4},  {6.1, 9},  {7.0, 18},  {7.7, 27}, {8.3, 36},
+                           {8.9, 44}, {9.3, 53}, {9.8, 62}, {10.5, 71}, {12.1, 80}};
+constexpr double kTailPerLog = 9.0;  // score per e-fold of excess beyond the last knot
+
+// Candidate flags set in the open and placed white cells of the board: only ever grows during
+// an analysis (a trial step puts back what it tried), by 9 per white cell in all.
+int FlagsSet(const PuzzleState& state) {
+    const int columns = BoardColumns(state);
+    const int rows = BoardRows(state);
+    int flags = 0;
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            const Cell& cell = state.grid[x][y];
+            if (cell.isBlack()) {
+                continue;
+            }
+            for (int d = 1; d <= 9; ++d) {
+                flags += cell.excluded(d) != 0 ? 1 : 0;
+            }
+        }
+    }
+    return flags;
+}
+
+// Runs the pass and puts the candidates it ruled out to the account.
+template <typename Pass>
+void Counted(PuzzleState& state, int& account, Pass&& pass) {
+    const int before = FlagsSet(state);
+    pass(state);
+    account += FlagsSet(state) - before;
+}
+
+int WhiteCells(const PuzzleState& state) {
+    int white = 0;
+    for (int x = 0; x < BoardColumns(state); ++x) {
+        for (int y = 0; y < BoardRows(state); ++y) {
+            white += state.grid[x][y].isBlack() ? 0 : 1;
+        }
+    }
+    return white;
+}
+
+}  // namespace
+
+double ScoreFromExcess(double excessPerCell) {
+    if (!(excessPerCell > 0)) {
+        return 0.0;
+    }
+    const Knot& last = kKnots[std::size(kKnots) - 1];
+    if (excessPerCell >= last.excess) {
+        return last.score + kTailPerLog * std::log(excessPerCell / last.excess);
+    }
+    std::size_t i = 1;
+    while (kKnots[i].excess < excessPerCell) {
+        ++i;
+    }
+    const Knot& a = kKnots[i - 1];
+    const Knot& b = kKnots[i];
+    return a.score + (b.score - a.score) * (excessPerCell - a.excess) / (b.excess - a.excess);
+}
+
+DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
+    auto copy = std::make_unique<PuzzleState>(puzzle);
+    return ScoreDifficultyInPlace(*copy, -1, cancel);
+}
+
+DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+                                       const std::atomic<bool>* cancel) {
+    DifficultyScore result;
+    RuleTally& tally = result.tally;
+    auto cancelled = [&] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+
+    // The same sequence as AutoSolvePlain, pass by pass.
+    PrepareAnalysis(state);
+    Counted(state, tally.lookup, InitialRunFilter);
+    for (;;) {
+        if (cancelled()) {
+            result.cancelled = true;
+            break;
+        }
+        state.sweepChanged = 0;
+        Counted(state, tally.hiddenSingle, HiddenSingleSweep);
+        Counted(state, tally.combination, CombinationSweep);
+        Counted(state, tally.pair, NakedPairSweep);
+        Counted(state, tally.bound, SumBoundSweep);
+        Counted(state, tally.lookup, SingleCandidateSweep);
+        if (state.status == 1) {
+            break;
+        }
+        if (state.emptyCount == 0) {
+            state.status = 7;
+            break;
+        }
+        if (state.sweepChanged == 1) {
+            continue;
+        }
+        if (trialRoundLimit >= 0 && state.trialRounds >= trialRoundLimit) {
+            result.stoppedAtLimit = true;
+            break;
+        }
+        ++state.trialRounds;
+        Counted(state, tally.trial, EliminateByTrial);
+        if (state.status == 2) {
+            break;
+        }
+    }
+
+    result.status = state.status;
+    result.trialRounds = state.trialRounds;
+    result.whiteCells = WhiteCells(state);
+    const double excess = (kHiddenSingleWeight - kLookupWeight) * double(tally.hiddenSingle) +
+                          (kCombinationWeight - kLookupWeight) * double(tally.combination) +
+                          (kPairWeight - kLookupWeight) * double(tally.pair) +
+                          (kBoundWeight - kLookupWeight) * double(tally.bound) +
+                          (kTrialWeight - kLookupWeight) * double(tally.trial);
+    result.excessPerCell = result.whiteCells > 0 ? excess / result.whiteCells : 0.0;
+    result.score = std::round(ScoreFromExcess(result.excessPerCell) * 10) / 10;
+    return result;
+}
+
+}  // namespace tallix

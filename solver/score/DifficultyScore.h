@@ -1,0 +1,85 @@
+// A finer difficulty than the stars: what the analyser's own passes had to do to solve the
+// puzzle, weighted by how hard each rule is for a person.
+//
+// The analysis is the plain pass-by-pass one (SolverDriver.h), run here rule by rule so that
+// every candidate a rule rules out is put to that rule's account; the verdict and the trial
+// rounds are the same as AutoSolve's. Every white cell loses all nine candidate flags by the end
+// of a solved analysis, so the counts always add up to 9 per white cell: the effort is taken per
+// white cell, which does not grow merely with the board's size.
+//
+// Weights (effort of ruling one candidate out), with the ten Nikoli puzzles that carry labels
+// as the check that they order puzzles as people feel them:
+//   lookup 1        the combination table of a run's sum and length, and a placed digit leaving
+//                   its runs: what a beginner does first.
+//   hidden single 2 a digit with one place left in a run: a glance along the run.
+//   bound 5         the other cells' extremes put a digit out of reach of the sum: everyday
+//                   arithmetic, but over several cells (it takes a third of the candidates
+//                   that are not lookups in published puzzles, more in the harder ones).
+//   combination 6   a digit missing from a run rules out the combinations that need it: the
+//                   table of combinations held in the head.
+//   pair 16         two cells of a run sharing the same two digits: a pattern that people spot
+//                   late; the harder Nikoli puzzles are the ones that need it.
+//   trial 100       a candidate ruled out by assuming it and running into a contradiction:
+//                   chains of steps held in the head; rare, and then the hardest part.
+// The lookup takes away most candidates of every puzzle, so the rarer harder steps decide the
+// score: the excess effort per white cell over a lookup-only solve is put on a rank-like scale
+// (the deciles of the published puzzles, then logarithmic; see the .cpp) running from 0 to
+// about 100 for the hardest published puzzle, open above.
+//
+// Cost: one plain analysis. On published-size boards a millisecond or two; on a large open
+// board that needs many trial rounds the plain trial steps dominate (about 0.3 s per full trial
+// step on a 25 x 35 open board).
+#pragma once
+
+#include <atomic>
+
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+// Candidates ruled out by each rule during one analysis.
+struct RuleTally {
+    int lookup = 0;        // combination lookup, digit placement and its re-filtering
+    int hiddenSingle = 0;  // hidden-single rule
+    int combination = 0;   // combination rule
+    int pair = 0;          // naked pair
+    int bound = 0;         // sum bound
+    int trial = 0;         // eliminated by a trial step
+};
+
+struct DifficultyScore {
+    int status = 0;       // the analysis verdict: 1 contradiction, 2 beyond its methods, 7 solved
+    int trialRounds = 0;  // as AutoSolve counts them
+    int whiteCells = 0;
+    bool cancelled = false;
+    bool stoppedAtLimit = false;  // ScoreDifficultyInPlace: a trial round beyond the limit needed
+    RuleTally tally;
+    double excessPerCell = 0;  // weighted effort beyond a lookup-only solve, per white cell
+    double score = 0;          // 0 (lookup only) upwards, one decimal; about 100 for the hardest
+                               // published puzzle; meaningful only when status is 7
+};
+
+// The weight of each rule (the effort of one candidate it rules out).
+constexpr int kLookupWeight = 1;
+constexpr int kHiddenSingleWeight = 2;
+constexpr int kBoundWeight = 5;
+constexpr int kCombinationWeight = 6;
+constexpr int kPairWeight = 16;
+constexpr int kTrialWeight = 100;
+
+// Analyses a copy of the puzzle (its clues, black cells and variant switch; entered digits are
+// ignored) and scores it. A set cancel flag stops between passes with cancelled set.
+DifficultyScore ScoreDifficulty(const PuzzleState& puzzle,
+                                const std::atomic<bool>* cancel = nullptr);
+
+// The same analysis on the board itself, stopped (stoppedAtLimit, status 0) when it needs more
+// than trialRoundLimit trial rounds (negative: no limit); the board keeps what the analysis
+// left, so a caller can see which candidates are still open. The score then covers the
+// candidates ruled out so far.
+DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+                                       const std::atomic<bool>* cancel = nullptr);
+
+// The score for a given excess effort per white cell (the scale ScoreDifficulty uses).
+double ScoreFromExcess(double excessPerCell);
+
+}  // namespace tallix

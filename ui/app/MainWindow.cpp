@@ -1,0 +1,96 @@
+#include "ui/app/MainWindow.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/app/AcceleratorTable.h"
+#include "ui/app/MenuBuilder.h"
+#include "ui/app/MenuTable.h"
+#include "ui/common/ResourcePaths.h"
+#include "ui/common/StringTable.h"
+
+namespace tallix {
+
+MainWindow::MainWindow() {
+    auto onCommand = [this](Command command) { RouteCommand(command); };
+    BuildMenuBar(*menuBar(), kMainMenu, kMainMenuSize, onCommand);
+    BuildAccelerators(*this, kMainAccelerators, kMainAcceleratorsSize, onCommand);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
+    }
+    setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
+}
+
+void MainWindow::SetRoute(CommandTarget* view, CommandTarget* application) {
+    view_ = view;
+    application_ = application;
+    UpdateCommandStates();
+}
+
+bool MainWindow::RouteCommand(Command command) {
+    CommandTarget* const targets[] = {view_, application_};
+    bool taken = false;
+    for (CommandTarget* target : targets) {
+        if (target != nullptr && target->HandleCommand(command)) {
+            taken = true;
+            break;
+        }
+    }
+    UpdateCommandStates();
+    return taken;
+}
+
+void MainWindow::UpdateCommandStates() {
+    CommandTarget* const targets[] = {view_, application_};
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            CommandState state{action->data().value<Command>()};
+            for (CommandTarget* target : targets) {
+                if (target != nullptr && target->UpdateCommandState(state)) {
+                    action->setCheckable(true);
+                    action->setChecked(state.checked);
+                    break;
+                }
+            }
+            action->setEnabled(true);
+        }
+    }
+}
+
+QAction* MainWindow::MenuAction(Command command) const {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->data().value<Command>() == command) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::ShowUntitledPuzzle() {
+    puzzleTitle_ = UiString(UiText::UntitledTitle);
+    UpdateCaption();
+}
+
+void MainWindow::ShowPuzzlePath(const QString& path) {
+    puzzleTitle_ = QFileInfo(path).fileName();
+    UpdateCaption();
+}
+
+void MainWindow::UpdateCaption() {
+    setWindowTitle(puzzleTitle_ + QStringLiteral(" - ") + UiString(UiText::WindowTitle));
+}
+
+void MainWindow::ResizeOuter(int outerWidth, int outerHeight) {
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    resize(outerWidth - decorations.width(), outerHeight - decorations.height());
+}
+
+}  // namespace tallix

@@ -1,0 +1,48 @@
+// The main window: the menu bar, the keys, the caption and the view. It handles no command
+// itself; it offers each command to the view and then to the application, and the first taker
+// wins. The caption names the puzzle: its file's name, or the untitled title.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "ui/common/CommandTarget.h"
+
+class QAction;
+
+namespace tallix {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    MainWindow();
+
+    // The command targets, in the order they are offered a command.
+    void SetRoute(CommandTarget* view, CommandTarget* application);
+
+    // Offers a command to the targets in order; false when none took it.
+    bool RouteCommand(Command command);
+    // Brings every menu item's check mark up to date.
+    void UpdateCommandStates();
+    // The menu item of a command, or nullptr.
+    QAction* MenuAction(Command command) const;
+
+    // The puzzle has no file: the caption shows the untitled title.
+    void ShowUntitledPuzzle();
+    // The puzzle stands for the file at path: the caption shows the file's name.
+    void ShowPuzzlePath(const QString& path);
+    const QString& puzzleTitle() const { return puzzleTitle_; }
+
+    // Sets the outer size of the window, decorations included, keeping its position.
+    void ResizeOuter(int outerWidth, int outerHeight);
+
+  private:
+    // "puzzle title - window title".
+    void UpdateCaption();
+
+    CommandTarget* view_ = nullptr;
+    CommandTarget* application_ = nullptr;
+    QString puzzleTitle_;
+};
+
+}  // namespace tallix

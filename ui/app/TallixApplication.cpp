@@ -1,0 +1,146 @@
+#include "ui/app/TallixApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+
+#include "draw/Layout.h"
+#include "model/play/AnswerHistory.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/StatusText.h"
+#include "platform/FileDialogs.h"
+#include "ui/board/BoardView.h"
+#include "ui/files/ExchangeCommands.h"
+#include "ui/dialogs/HelpDialogs.h"
+#include "ui/app/MainWindow.h"
+#include "ui/files/PrintCommands.h"
+#include "ui/common/ResourcePaths.h"
+#include "ui/tools/ScoreInTitle.h"
+#include "ui/app/ToolCommands.h"
+
+namespace tallix {
+namespace {
+
+const CommandEntry<TallixApplication> kApplicationCommands[] = {
+    {Command::About, &TallixApplication::ShowAbout},
+    {Command::HelpRules, &TallixApplication::ShowRules},
+    {Command::HelpCreation, &TallixApplication::ShowCreationHelp},
+    {Command::HelpAnswer, &TallixApplication::ShowAnswerHelp},
+    {Command::Exit, &TallixApplication::ConfirmExit},
+    {Command::NewPuzzle, &TallixApplication::StartNewPuzzle},
+    {Command::PrinterSetup, &TallixApplication::OpenPrinterSetup},
+};
+
+}  // namespace
+
+TallixApplication::TallixApplication(FileDialogs* fileDialogs)
+    : state_(std::make_unique<PuzzleState>()), fileDialogs_(fileDialogs) {
+    if (fileDialogs_ == nullptr) {
+        ownFileDialogs_ = std::make_unique<QtFileDialogs>();
+        fileDialogs_ = ownFileDialogs_.get();
+    }
+}
+
+TallixApplication::~TallixApplication() {
+    if (!qtTexts_.isEmpty()) {
+        QCoreApplication::removeTranslator(&qtTexts_);
+    }
+}
+
+void TallixApplication::Start(const std::string& puzzleFile) {
+    // The program speaks Japanese, so Qt's standard dialogs do too where Qt has the texts.
+    if (qtTexts_.load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts_);
+    }
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
+
+    mainWindow_ = std::make_unique<MainWindow>();
+    view_ = new BoardView(*state_, *fileDialogs_, mainWindow_.get());
+    mainWindow_->setCentralWidget(view_);
+    view_->setFocus();  // the board's keys work from the start
+    MainWindow* window = mainWindow_.get();
+    view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
+        window->ResizeOuter(outerWidth, outerHeight);
+    });
+    BoardView* view = view_;
+    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window, [view]() {
+        view->ResizeWindowAtNextPaint();
+        view->InvalidateAll();
+    });
+    mainWindow_->SetRoute(view_, this);
+    new ScoreInTitle(*state_, view_, mainWindow_.get());  // owned by the window
+
+    if (puzzleFile.empty()) {
+        mainWindow_->ShowUntitledPuzzle();
+    } else {
+        OpenFromCommandLine(puzzleFile);
+    }
+    view_->ResetScrollSizes();
+
+    // Open at the size that the first paint sets, so the window does not jump.
+    const layout::Size outer = layout::MainWindowOuterSize(
+        layout::BoardPixelWidth(state_->width), layout::BoardPixelHeight(state_->height));
+    mainWindow_->resize(outer.width, outer.height);
+    mainWindow_->show();
+}
+
+// A puzzle file named on the command line (as when a file manager opens it) is read like the
+// load command reads it. One that cannot be read leaves the empty board with the cannot-read
+// message, and the caption does not name it.
+void TallixApplication::OpenFromCommandLine(const std::string& path) {
+    const FileResult result = LoadPuzzle(*state_, path);
+    view_->ResizeWindowAtNextPaint();  // the first paint sizes the window for the board
+    if (result.ok) {
+        mainWindow_->ShowPuzzlePath(QFile::decodeName(path.c_str()));
+        return;
+    }
+    mainWindow_->ShowUntitledPuzzle();
+    view_->ShowLoadProblem(result.error);
+    ClearBoard(*state_);
+    state_->status = kStatusUnreadable;
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+bool TallixApplication::HandleCommand(Command command) {
+    return DispatchCommand(*this, kApplicationCommands, command) ||
+           (exchange_ && exchange_->HandleCommand(command)) ||
+           HandleToolCommand(command, *state_, *view_, *mainWindow_);
+}
+
+void TallixApplication::ShowAbout() {
+    AboutDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowRules() {
+    RulesDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowCreationHelp() {
+    CreationHelpDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ShowAnswerHelp() {
+    AnswerHelpDialog(mainWindow_.get()).exec();
+}
+
+void TallixApplication::ConfirmExit() {
+    if (ExitConfirmDialog(mainWindow_.get()).exec() == QDialog::Accepted) {
+        mainWindow_->close();
+    }
+}
+
+// The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
+void TallixApplication::StartNewPuzzle() {
+    ForgetRedo(*state_);
+    mainWindow_->ShowUntitledPuzzle();
+    view_->ResetScrollSizes();
+}
+
+void TallixApplication::OpenPrinterSetup() {
+    SetUpPrinter(mainWindow_.get());
+}
+
+}  // namespace tallix

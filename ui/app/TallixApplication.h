@@ -1,0 +1,60 @@
+// The application: owns the puzzle state and the main window with its view, starts them up, and
+// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup) and
+// hands the exchange and clipboard commands to ExchangeCommands.
+#pragma once
+
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+#include <string>
+
+#include "model/board/PuzzleState.h"
+#include "ui/common/CommandTarget.h"
+
+namespace tallix {
+
+class MainWindow;
+class BoardView;
+class FileDialogs;
+class ExchangeCommands;
+
+class TallixApplication : public CommandTarget {
+  public:
+    // fileDialogs: the dialogs of the file commands; nullptr for Qt's own.
+    explicit TallixApplication(FileDialogs* fileDialogs = nullptr);
+    ~TallixApplication() override;
+    TallixApplication(const TallixApplication&) = delete;
+    TallixApplication& operator=(const TallixApplication&) = delete;
+
+    // Creates the main window and the view and shows the window. arguments are the command
+    // line without the program name; a file named there is loaded as a puzzle.
+    // Shows the window; puzzleFile (the name's bytes as the system gave them), when not empty,
+    // is opened as the load command opens a file.
+    void Start(const std::string& puzzleFile);
+
+    bool HandleCommand(Command command) override;
+    void ShowAbout();
+    void ShowRules();
+    void ShowCreationHelp();
+    void ShowAnswerHelp();
+    void ConfirmExit();
+    void StartNewPuzzle();
+    void OpenPrinterSetup();
+
+    PuzzleState& state() { return *state_; }
+    MainWindow* mainWindow() { return mainWindow_.get(); }
+    BoardView* view() { return view_; }
+
+  private:
+    void OpenFromCommandLine(const std::string& path);
+
+    std::unique_ptr<PuzzleState> state_;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    FileDialogs* fileDialogs_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    BoardView* view_ = nullptr;  // owned by the main window
+    std::unique_ptr<ExchangeCommands> exchange_;
+    QTranslator qtTexts_;
+};
+
+}  // namespace tallix

@@ -1,0 +1,94 @@
+// Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
+// enters it when the runs allow it, a right press while answering erases a digit. The keys enter
+// and erase through the same functions.
+#include "draw/Layout.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/PlacementCheck.h"
+#include "model/board/StatusText.h"
+#include "ui/board/Interaction.h"
+
+namespace tallix::interaction {
+namespace {
+
+// The message line shows the status; it is repainted with the cell whenever an entry or an
+// erase changes it, so a refusal shows at once.
+void RepaintMessageIfChanged(const PuzzleState& state, WindowServices& window, const Press& press,
+                             int statusBefore) {
+    if (state.status != statusBefore) {
+        InvalidateLogical(press, window, layout::MessageLineArea());
+    }
+}
+
+}  // namespace
+
+void ChooseDigit(PuzzleState& state, WindowServices& window, const Press& press, int digit) {
+    const int W = layout::BoardPixelWidth(state.width);
+    InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
+    state.selectedNumber = static_cast<std::int8_t>(digit);
+    InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
+}
+
+void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& press, int x,
+                      int y) {
+    Cell& cell = state.cell(x, y);
+    if (!cell.isEmptyWhite()) {
+        return;
+    }
+    const int statusBefore = state.status;
+    CheckPlacement(state, x, y);
+    if (state.status == kStatusNone) {
+        cell.setDigit(state.selectedNumber);
+        if (state.mode == Mode::AnswerStart) {
+            // The buttons' captions change with the first entry.
+            state.mode = Mode::Answering;
+            InvalidateLogical(press, window,
+                              layout::ButtonColumn(layout::BoardPixelWidth(state.width)));
+        }
+        RecordHistoryEntry(state, x, y, 0);
+    }
+    // Also after a refusal, so that the press is seen to have been handled.
+    InvalidateLogical(press, window, layout::CellRect(x, y));
+    RepaintMessageIfChanged(state, window, press, statusBefore);
+}
+
+void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, int x, int y) {
+    if (state.mode != Mode::Answering) {
+        return;
+    }
+    Cell& cell = state.cell(x, y);
+    if (!cell.holdsDigit()) {
+        return;
+    }
+    // An erase is not checked against the rules and keeps the mode.
+    const int statusBefore = state.status;
+    RecordHistoryEntry(state, x, y, cell.digit());
+    cell.setContent(kEmptyWhite);
+    state.status = kStatusNone;
+    InvalidateLogical(press, window, layout::CellRect(x, y));
+    RepaintMessageIfChanged(state, window, press, statusBefore);
+}
+
+void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
+    const int W = layout::BoardPixelWidth(state.width);
+    const int x = press.x;
+    const int y = press.y;
+    BoardHit hit;
+    if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
+        ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
+    } else if (HitBoard(state, press, hit)) {
+        EnterChosenDigit(state, window, press, hit.x, hit.y);
+    } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
+        PressSwitchButton(state, window);
+    } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
+        PressActionButton(state, window);
+    }
+}
+
+void AnswerRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
+    BoardHit hit;
+    if (state.mode == Mode::Answering && HitBoard(state, press, hit)) {
+        EraseDigit(state, window, press, hit.x, hit.y);
+    }
+}
+
+}  // namespace tallix::interaction

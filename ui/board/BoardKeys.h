@@ -1,0 +1,65 @@
+// The board's keys: the cell cursor and what each key does in each mode. A key acts through the
+// same handlers as a press on the cursor's cell, and invalidates as that press would at the
+// scroll position read when the key comes. The view turns Qt's key events into strokes.
+#pragma once
+
+#include "draw/Rect.h"
+#include "draw/WindowServices.h"
+#include "model/play/CellCursor.h"
+#include "model/board/PuzzleState.h"
+
+namespace tallix {
+
+enum class BoardKey {
+    Left,  // the arrows; with Ctrl to the ends of the runs
+    Right,
+    Up,
+    Down,
+    Home,  // with Ctrl to the board's corners
+    End,
+    Digit,  // 0..9, the main keys or the keypad
+    Delete,
+    Backspace,
+    Space,
+    Tab,
+    Enter,  // Return or the keypad's Enter
+    Slash,
+    Escape,
+};
+
+struct KeyStroke {
+    BoardKey key = BoardKey::Escape;
+    int digit = 0;         // for BoardKey::Digit
+    bool control = false;  // Ctrl held
+};
+
+// What the keys keep between strokes: the cursor and, in creation mode, the clue being typed.
+struct KeyboardState {
+    CellCursor cursor;
+    int typedClue = 0;    // the digits typed so far, as a number
+    int typedDigits = 0;  // how many: 0, 1 or 2
+};
+
+// Handles one stroke. False when the key means nothing in the current mode: the view passes it
+// on.
+//   every mode     arrows, Home, End (with or without Ctrl) move the cursor
+//   answer modes   1..9 choose that digit on the bar and enter it into the cursor's cell;
+//                  0, Delete and Backspace erase its digit
+//   creation mode  Space turns a white cell black or a black cell without clues white;
+//                  digits type a clue of one or two digits, Enter puts it on the cursor's side,
+//                  / puts it there and turns to the other side, Tab only turns, Escape drops
+//                  it, Backspace takes back a typed digit; Delete removes the clue on the
+//                  cursor's side (or, with none, makes a black cell white) as a right press
+bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& keys,
+                    const KeyStroke& stroke);
+
+// A press on board cell (x, y) takes the cursor there and drops a half-typed clue; a press
+// anywhere else only drops the clue (DropTypedClue), repainting the cursor that showed it.
+void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
+                       int y);
+void DropTypedClue(WindowServices& window, KeyboardState& keys);
+
+// Where the cursor is drawn, in logical pixels: its cell with the grid lines around it.
+Rect CursorArea(const CellCursor& cursor);
+
+}  // namespace tallix

@@ -1,0 +1,439 @@
+#include "ui/board/BoardView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+#include <string>
+
+#include "draw/Canvas.h"
+#include "draw/Layout.h"
+#include "draw/ViewPainter.h"
+#include "model/files/PuzzleFile.h"
+#include "model/board/StatusText.h"
+#include "platform/FileDialogs.h"
+#include "ui/board/CursorOverlay.h"
+#include "ui/board/ClearMarksOnInput.h"
+#include "ui/board/Interaction.h"
+#include "ui/board/KeyStrokes.h"
+#include "ui/files/PrintCommands.h"
+#include "ui/dialogs/SizeDialogs.h"
+#include "ui/common/StringTable.h"
+
+namespace tallix {
+namespace {
+
+const CommandEntry<BoardView> kViewCommands[] = {
+    {Command::SizeTenByTen, &BoardView::SetSizeTenByTen},
+    {Command::SizeTwelveByTwelve, &BoardView::SetSizeTwelveByTwelve},
+    {Command::SizeCustom, &BoardView::ChooseCustomSize},
+    {Command::OpenPuzzle, &BoardView::OpenPuzzle},
+    {Command::SavePuzzleAs, &BoardView::SavePuzzleAs},
+    // Ctrl+S saves the puzzle too, as the menu shows beside the save item.
+    {Command::SavePuzzle, &BoardView::SavePuzzleAs},
+    {Command::SaveText, &BoardView::SaveAsText},
+    {Command::NonConsecutive, &BoardView::ToggleNonConsecutive},
+    {Command::Print, &BoardView::PrintPuzzleNow},
+    {Command::PrintPreview, &BoardView::ShowPrintPreview},
+    {Command::Undo, &BoardView::UndoOneEntry},
+    {Command::Redo, &BoardView::RedoOneEntry},
+};
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The failure message: what failed, then the reader's or writer's reason, which names the file.
+QString FailureMessage(UiText headline, const QString& path, const std::string& reason) {
+    QString detail = QString::fromLocal8Bit(reason.c_str());
+    if (!detail.contains(QFileInfo(path).fileName())) {
+        detail = path + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail);
+    }
+    return UiString(headline) + QStringLiteral("\n\n") + detail;
+}
+
+}  // namespace
+
+BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      state_(state),
+      fileDialogs_(fileDialogs),
+      canvas_(layout::kCanvasWidth, layout::kCanvasHeight, QImage::Format_RGB32) {
+    canvas_.fill(Qt::white);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+    auto* clearMarks = new ClearMarksOnInput(this, [this]() { ClearMarks(); });
+    installEventFilter(clearMarks);
+    viewport()->installEventFilter(clearMarks);
+}
+
+void BoardView::ResetScrollSizes() {
+    const layout::Size size = layout::InitialScrollSize(layout::BoardPixelWidth(state_.width),
+                                                        layout::BoardPixelHeight(state_.height));
+    SetScrollSizes(size.width, size.height);
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+bool BoardView::HandleCommand(Command command) {
+    ClearMarks();  // every command comes here first
+    return DispatchCommand(*this, kViewCommands, command);
+}
+
+bool BoardView::UpdateCommandState(CommandState& state) {
+    if (state.command != Command::NonConsecutive) {
+        return false;
+    }
+    state.checked = state_.nonConsecutive == 1;
+    return true;
+}
+
+void BoardView::ChangeToFixedSize(int size) {
+    SizeConfirmDialog dialog(Owner());
+    if (dialog.exec() == QDialog::Accepted) {
+        RebuildAtNextPaint(size, size);
+    }
+}
+
+void BoardView::ChooseCustomSize() {
+    SizeDialog dialog(Owner());
+    dialog.boardWidth = state_.width;
+    dialog.boardHeight = state_.height;
+    if (dialog.exec() == QDialog::Accepted) {
+        RebuildAtNextPaint(dialog.boardWidth, dialog.boardHeight);
+    }
+}
+
+void BoardView::RebuildAtNextPaint(int width, int height) {
+    state_.width = static_cast<std::int8_t>(width);
+    state_.height = static_cast<std::int8_t>(height);
+    state_.paintStage = 0;
+    InvalidateAll();
+}
+
+void BoardView::ShowLoadProblem(const std::string& reason) {
+    loadProblem_ =
+        reason.empty()
+            ? QString()
+            : UiString(UiText::LoadProblemTip)
+                  .arg(QString::fromLocal8Bit(reason.data(), static_cast<int>(reason.size())));
+}
+
+QString BoardView::ToolTipAt(QPoint viewportPoint) const {
+    const int x = viewportPoint.x() + ScrollX();
+    const int y = viewportPoint.y() + ScrollY();
+    if (state_.status == kStatusUnreadable &&
+        layout::StrictlyInside(layout::MessageLineArea(), x, y)) {
+        return loadProblem_;
+    }
+    // A long hint may run past the window's edge beside a small board.
+    const Rect messageLine{layout::kMessageAt.x - 1, layout::kMessageAt.y - 1, layout::kCanvasWidth,
+                           layout::kBoardOrigin};
+    if (!marks_.message.isEmpty() && layout::StrictlyInside(messageLine, x, y)) {
+        return marks_.message;
+    }
+    return QString();
+}
+
+void BoardView::ShowMarks(ViewMarks marks) {
+    ClearMarks();
+    marks_ = std::move(marks);
+    marksAreas_ = MarkedAreas(marks_, state_);
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+}
+
+void BoardView::ClearMarks() {
+    if (marks_.empty()) {
+        return;
+    }
+    for (const Rect& area : marksAreas_) {
+        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+    }
+    marks_ = ViewMarks();
+    marksAreas_.clear();
+}
+
+bool BoardView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAt(help->pos());
+    if (!tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void BoardView::OpenPuzzle() {
+    const QString path = fileDialogs_.ChooseFileToOpen(
+        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
+    if (path.isEmpty()) {
+        return;
+    }
+    // A file that cannot be read shows on the message line; the loader keeps the board.
+    const FileResult result = LoadPuzzle(state_, LocalPath(path));
+    ShowLoadProblem(result.ok ? std::string() : result.error);
+    if (result.ok) {
+        ResizeWindowAtNextPaint();
+    }
+    InvalidateAll();
+}
+
+void BoardView::SavePuzzleAs() {
+    const QString path = fileDialogs_.ChooseFileToSave(
+        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
+    if (path.isEmpty()) {
+        return;
+    }
+    const FileResult result = SavePuzzle(state_, LocalPath(path));
+    if (!result.ok) {
+        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
+                                     FailureMessage(UiText::SaveFailed, path, result.error));
+    }
+    InvalidateAll();
+}
+
+void BoardView::SaveAsText() {
+    const QString path = fileDialogs_.ChooseFileToSave(
+        Owner(), {UiString(UiText::TextFilter), QStringLiteral("txt")});
+    if (path.isEmpty()) {
+        return;
+    }
+    const FileResult result = ExportText(state_, LocalPath(path));
+    if (!result.ok) {
+        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
+                                     FailureMessage(UiText::ExportFailed, path, result.error));
+    }
+}
+
+void BoardView::ToggleNonConsecutive() {
+    state_.nonConsecutive = state_.nonConsecutive == 0 ? 1 : 0;
+    InvalidateAll();
+}
+
+void BoardView::PrintPuzzleNow() {
+    PrintPuzzle(state_, Owner());
+}
+
+void BoardView::ShowPrintPreview() {
+    PreviewPuzzle(state_, Owner());
+}
+
+void BoardView::UndoOneEntry() {
+    interaction::UndoByKey(state_, *this);
+}
+
+void BoardView::RedoOneEntry() {
+    interaction::RedoByKey(state_, *this);
+}
+
+QWidget* BoardView::Owner() {
+    return window();
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    const QPoint scroll(ScrollX(), ScrollY());
+    const QRegion region = event->region();
+    inPaint_ = true;
+    const PaintPlan plan = PrepareForPaint(state_, *this, resizeWindowAtNextPaint_);
+    resizeWindowAtNextPaint_ = false;
+    {
+        // The whole canvas is drawn every time; only the invalidated part changes.
+        QPainter painter(&canvas_);
+        painter.setClipRegion(region.translated(scroll));
+        if (erasePending_) {
+            painter.fillRect(canvas_.rect(), Qt::white);
+            erasePending_ = false;
+        }
+        Canvas canvas(painter);
+        PaintView(state_, plan, canvas);
+        PaintViewMarks(marks_, state_, canvas);
+    }
+    inPaint_ = false;
+
+    QPainter screen(viewport());
+    screen.setClipRegion(region);
+    const QRect canvasOnScreen = canvas_.rect().translated(-scroll);
+    screen.drawImage(canvasOnScreen.topLeft(), canvas_);
+    // Beyond the canvas, when the window is larger than anything ever painted.
+    const QRegion outside = QRegion(viewport()->rect()).subtracted(QRegion(canvasOnScreen));
+    for (const QRect& rect : outside) {
+        screen.fillRect(rect, Qt::white);
+    }
+    // Over the picture, never into the canvas.
+    if (hasFocus()) {
+        keys_.cursor = OnBoard(state_, keys_.cursor);
+        PaintCursor(screen, keys_, state_.mode, scroll);
+    }
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    ApplyScrollSizes();
+}
+
+void BoardView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+// --- Mouse ------------------------------------------------------------------------------------
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        lastPress_ = PressLeft(state_, *this, point.x(), point.y());
+    } else if (event->button() == Qt::RightButton) {
+        pressed_ = true;
+        lastPress_ = PressRight(state_, *this, point.x(), point.y());
+    } else {
+        return;
+    }
+    interaction::BoardHit hit;
+    if (interaction::HitBoard(state_, lastPress_, hit)) {
+        MoveCursorByPress(state_, *this, keys_, hit.x, hit.y);
+    } else {
+        DropTypedClue(*this, keys_);
+    }
+}
+
+// A quick second click is a press like any other (a quick double click on a white cell then
+// makes it black and sets a clue, as two single clicks would).
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        pressed_ = false;
+        ReleasePress(*this);
+    }
+}
+
+// --- Keys -------------------------------------------------------------------------------------
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<KeyStroke> stroke = StrokeOf(event->key(), event->modifiers());
+    if (stroke && HandleBoardKey(state_, *this, keys_, *stroke)) {
+        ScrollToCursor();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+// The cursor shows only while the keys come here.
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    InvalidateCursor();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    InvalidateCursor();
+}
+
+void BoardView::InvalidateCursor() {
+    interaction::InvalidateLogical(interaction::KeyOrigin(*this), *this, CursorArea(keys_.cursor));
+}
+
+// With the board's margin around the cursor: the cells beyond it come into sight first, and the
+// top row brings the message line.
+void BoardView::ScrollToCursor() {
+    const Rect area = CursorArea(keys_.cursor);
+    const int margin = layout::kBoardOrigin;
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setValue(
+        ScrollToShow(ScrollX(), visible.width(), qMax(0, area.left - margin), area.right + margin));
+    verticalScrollBar()->setValue(ScrollToShow(ScrollY(), visible.height(),
+                                               qMax(0, area.top - margin), area.bottom + margin));
+}
+
+// --- WindowServices ---------------------------------------------------------------------------
+
+// While a button is held Qt sends every mouse event to the widget that was pressed, which is
+// what the capture is for; the flag records the request.
+void BoardView::SetCapture() {
+    captured_ = true;
+}
+
+void BoardView::ReleaseCapture() {
+    captured_ = false;
+}
+
+int BoardView::ScrollX() const {
+    return horizontalScrollBar()->value();
+}
+
+int BoardView::ScrollY() const {
+    return verticalScrollBar()->value();
+}
+
+void BoardView::InvalidateRect(const Rect& clientRect) {
+    viewport()->update(
+        QRect(clientRect.left, clientRect.top, clientRect.width(), clientRect.height()));
+}
+
+void BoardView::InvalidateAll() {
+    viewport()->update();
+}
+
+void BoardView::RepaintAllNow() {
+    erasePending_ = true;
+    viewport()->repaint();
+}
+
+void BoardView::ResizeMainWindow(int outerWidth, int outerHeight) {
+    OutsidePaint([this, outerWidth, outerHeight]() {
+        if (resizeMainWindow_) {
+            resizeMainWindow_(outerWidth, outerHeight);
+        }
+    });
+}
+
+void BoardView::SetScrollSizes(int totalWidth, int totalHeight) {
+    OutsidePaint([this, totalWidth, totalHeight]() {
+        totalWidth_ = totalWidth;
+        totalHeight_ = totalHeight;
+        ApplyScrollSizes();
+    });
+}
+
+void BoardView::ApplyScrollSizes() {
+    const QSize visible = viewport()->size();
+    QScrollBar* horizontal = horizontalScrollBar();
+    QScrollBar* vertical = verticalScrollBar();
+    horizontal->setRange(0, qMax(0, totalWidth_ - visible.width()));
+    horizontal->setPageStep(qMax(1, visible.width()));
+    horizontal->setSingleStep(qMax(1, totalWidth_ / 100));
+    vertical->setRange(0, qMax(0, totalHeight_ - visible.height()));
+    vertical->setPageStep(qMax(1, visible.height()));
+    vertical->setSingleStep(qMax(1, totalHeight_ / 100));
+}
+
+// Window and scroll-bar geometry must not change while the view is being painted.
+void BoardView::OutsidePaint(std::function<void()> work) {
+    if (inPaint_) {
+        QTimer::singleShot(0, this, std::move(work));
+    } else {
+        work();
+    }
+}
+
+}  // namespace tallix

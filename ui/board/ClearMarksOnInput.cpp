@@ -1,0 +1,45 @@
+#include "ui/board/ClearMarksOnInput.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace tallix {
+namespace {
+
+// A modifier alone starts a key combination (Ctrl of Ctrl+H); the combination decides.
+bool ModifierOnly(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ClearMarksOnInput::ClearMarksOnInput(QObject* parent, std::function<void()> clear)
+    : QObject(parent), clear_(std::move(clear)) {}
+
+bool ClearMarksOnInput::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            clear_();
+            break;
+        case QEvent::KeyPress:
+            if (!ModifierOnly(*static_cast<QKeyEvent*>(event))) {
+                clear_();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace tallix

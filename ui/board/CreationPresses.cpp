@@ -1,0 +1,108 @@
+// Presses in creation mode: the sum bar chooses a clue, the board turns cells black and sets or
+// removes clues, the buttons clear the board or go to answer mode. The keys edit cells and
+// choose sums through the same functions.
+#include "draw/Layout.h"
+#include "ui/board/Interaction.h"
+
+namespace tallix::interaction {
+namespace {
+
+constexpr int kSideDiagonal = 20;  // side values below it are the across side, above the down side
+constexpr int kSmallestClue = 3;
+constexpr int kLargestClue = 45;
+
+// The clue a press inside a black cell names; exactly on the diagonal it names none.
+std::optional<ClueSide> SideOfPress(const BoardHit& hit) {
+    if (hit.side() < kSideDiagonal) {
+        return ClueSide::Across;
+    }
+    if (hit.side() > kSideDiagonal) {
+        return ClueSide::Down;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+    const int W = layout::BoardPixelWidth(state.width);
+    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
+    // The top two cells of the first column (1 and 2) are blank: no clue below 3.
+    if (number >= kSmallestClue) {
+        state.selectedNumber = static_cast<std::int8_t>(number);
+    }
+    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
+}
+
+bool ChooseTypedSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+    if (number < kSmallestClue || number > kLargestClue) {
+        return false;
+    }
+    ChooseSum(state, window, press, number);
+    return true;
+}
+
+void SetCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+                          int y, std::optional<ClueSide> side) {
+    Cell& cell = state.cell(x, y);
+    if (cell.isEmptyWhite()) {
+        cell.setContent(kBlack);
+        cell.setAcrossClue(0);
+        cell.setDownClue(0);
+    } else if (cell.isBlack()) {
+        // A set clue is never replaced: it has to be removed first. A chosen number outside the
+        // clue range is never used as a clue.
+        const std::int8_t sum = state.selectedNumber;
+        const bool usable = sum >= kSmallestClue && sum <= kLargestClue;
+        if (usable && side == ClueSide::Across && cell.acrossClue() == 0) {
+            cell.setAcrossClue(sum);
+        } else if (usable && side == ClueSide::Down && cell.downClue() == 0) {
+            cell.setDownClue(sum);
+        }
+    } else {
+        return;
+    }
+    InvalidateLogical(press, window, layout::CellRect(x, y));
+}
+
+void ClearCellWithRightPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+                             int y, std::optional<ClueSide> side) {
+    Cell& cell = state.cell(x, y);
+    if (!cell.isBlack()) {
+        return;
+    }
+    // A black cell goes back to white in steps: one clue per press, then the cell itself.
+    if (cell.acrossClue() == 0 && cell.downClue() == 0) {
+        cell.setContent(kEmptyWhite);
+    } else if (side == ClueSide::Across && cell.acrossClue() != 0) {
+        cell.setAcrossClue(0);
+    } else if (side == ClueSide::Down && cell.downClue() != 0) {
+        cell.setDownClue(0);
+    }
+    InvalidateLogical(press, window, layout::CellRect(x, y));
+}
+
+void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
+    const int W = layout::BoardPixelWidth(state.width);
+    const int x = press.x;
+    const int y = press.y;
+    BoardHit hit;
+    if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
+        ChooseSum(state, window, press, layout::SumBarNumberAt(W, x, y));
+    } else if (HitBoard(state, press, hit)) {
+        SetCellWithLeftPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
+    } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
+        PressSwitchButton(state, window);
+    } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
+        PressActionButton(state, window);
+    }
+}
+
+void CreationRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
+    BoardHit hit;
+    if (HitBoard(state, press, hit)) {
+        ClearCellWithRightPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
+    }
+}
+
+}  // namespace tallix::interaction

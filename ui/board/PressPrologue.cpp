@@ -1,0 +1,47 @@
+// What every press shares: the prologue, the board hit test and invalidation in logical pixels.
+#include "draw/Layout.h"
+#include "ui/board/Interaction.h"
+
+namespace tallix::interaction {
+
+Press PressPrologue(WindowServices& window, int clientX, int clientY) {
+    window.SetCapture();
+    Press press;
+    press.scrollX = window.ScrollX();
+    press.scrollY = window.ScrollY();
+    press.x = clientX + press.scrollX;
+    press.y = clientY + press.scrollY;
+    return press;
+}
+
+Press KeyOrigin(const WindowServices& window) {
+    Press press;
+    press.scrollX = window.ScrollX();
+    press.scrollY = window.ScrollY();
+    press.x = press.scrollX;
+    press.y = press.scrollY;
+    return press;
+}
+
+void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical) {
+    window.InvalidateRect(logical.shifted(-press.scrollX, -press.scrollY));
+}
+
+bool HitBoard(const PuzzleState& state, const Press& press, BoardHit& hit) {
+    const Rect board = layout::BoardHitArea(layout::BoardPixelWidth(state.width),
+                                            layout::BoardPixelHeight(state.height));
+    if (!layout::StrictlyInside(board, press.x, press.y)) {
+        return false;
+    }
+    // Strictly inside the board, so both offsets from the top-left grid line are positive.
+    const int fromLeft = press.x - layout::kBoardOrigin;
+    const int fromTop = press.y - layout::kBoardOrigin;
+    hit.x = fromLeft / layout::kCellPitch;
+    hit.y = fromTop / layout::kCellPitch;
+    hit.dx = fromLeft - layout::kCellPitch * hit.x;
+    hit.dy = fromTop - layout::kCellPitch * hit.y;
+    // Whatever the board size, a hit never leads outside the grid.
+    return state.inGrid(hit.x, hit.y);
+}
+
+}  // namespace tallix::interaction

@@ -1,0 +1,65 @@
+#include "ui/common/StringTable.h"
+
+namespace tallix {
+namespace {
+
+struct StringEntry {
+    UiText id;
+    const char* text;
+};
+
+const StringEntry kStrings[] = {
+    {UiText::AppTitle, "簡易タリックス"},
+    {UiText::WindowTitle, "解答ツール"},
+    {UiText::UntitledTitle, "タリックス"},
+    {UiText::ParseInt, "整数を入力してください。"},
+    {UiText::ParseIntRange, "%1 から %2 までの整数を入力してください。"},
+    {UiText::SaveFailed, "ﾃﾞｰﾀを保存できませんでした。"},
+    {UiText::ExportFailed, "ﾃｷｽﾄ形式で保存できませんでした。"},
+    {UiText::LoadProblemTip, "読み込めなかった理由: %1"},
+    {UiText::DataFilter, "Data Files (*.sum)"},
+    {UiText::TextFilter, "TXTﾌｧｲﾙ (*.txt)"},
+    {UiText::ImportFilters, "pzprv3 ﾌｧｲﾙ (*.txt);;盤面ﾃｷｽﾄ (*.txt);;puzz.link URL (*.url *.txt)"},
+    {UiText::UrlFilter, "puzz.link URL (*.url)"},
+    {UiText::Pzprv3Filter, "pzprv3 ﾌｧｲﾙ (*.txt)"},
+    {UiText::GridTextFilter, "盤面ﾃｷｽﾄ (*.txt)"},
+    {UiText::PngFilter, "PNG 画像 (*.png)"},
+    {UiText::SvgFilter, "SVG 画像 (*.svg)"},
+    {UiText::ImportFailed, "他の形式から読み込めませんでした。"},
+    {UiText::PasteFailed, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから読み込めませんでした。"},
+    {UiText::ExchangeExportFailed, "他の形式で保存できませんでした。"},
+    {UiText::ImageSaveFailed, "画像として保存できませんでした。"},
+    {UiText::CheckRunning, "別解を調べています..."},
+    {UiText::CheckProgress, "%1 通りの場合を調べました"},
+    {UiText::CheckNoSolution, "この問題には解がありません。"},
+    {UiText::CheckUnique, "この問題の解は一つだけです。"},
+    {UiText::CheckUniqueSolvable, "このプログラムで解けます。難易度＝%1"},
+    {UiText::CheckUniqueBeyond, "ただし、このプログラムでは解けません。"},
+    {UiText::HintRunning, "ヒントを探しています..."},
+    {UiText::HintAnswerModeOnly, "ヒントは解答モードで使えます。"},
+    {UiText::EntryCheckRunning, "入力をチェックしています..."},
+    {UiText::EntryCheckAnswerModeOnly, "入力チェックは解答モードで使えます。"},
+    {UiText::GenerateTitle, "問題の自動作成"},
+    {UiText::GenerateWidth, "横(&W):"},
+    {UiText::GenerateHeight, "縦(&H):"},
+    {UiText::GenerateTarget, "難易度(&D):"},
+    {UiText::GenerateAnyStars, "指定しない"},
+    {UiText::GenerateRunning, "問題を作成しています..."},
+    {UiText::GenerateProgress, "%1 回目の試行"},
+    {UiText::GenerateOutOfTries, "指定の難易度の問題を作成できませんでした。"},
+    {UiText::GenerateRefused, "問題を作成できませんでした。\n\n%1"},
+    {UiText::ScoreCaption, "難易度ｽｺｱ＝%1"},
+};
+
+}  // namespace
+
+QString UiString(UiText id) {
+    for (const StringEntry& entry : kStrings) {
+        if (entry.id == id) {
+            return QString::fromUtf8(entry.text);
+        }
+    }
+    return QString();
+}
+
+}  // namespace tallix

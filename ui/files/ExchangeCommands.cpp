@@ -1,0 +1,165 @@
+#include "ui/files/ExchangeCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+
+#include "draw/BoardImage.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/exchange/PuzzLinkUrl.h"
+#include "platform/FileDialogs.h"
+#include "platform/files/FileBytes.h"
+#include "platform/files/SafeWrite.h"
+#include "ui/files/ClipboardPuzzle.h"
+#include "ui/common/StringTable.h"
+
+namespace tallix {
+namespace {
+
+const CommandEntry<ExchangeCommands> kExchangeCommands[] = {
+    {Command::ImportPuzzle, &ExchangeCommands::ImportPuzzle},
+    {Command::ExportPuzzle, &ExchangeCommands::ExportPuzzle},
+    {Command::SaveImage, &ExchangeCommands::SaveImage},
+    {Command::Copy, &ExchangeCommands::CopyPuzzle},
+    {Command::Paste, &ExchangeCommands::PastePuzzle},
+};
+
+// Far more than the largest board needs in any of the formats.
+constexpr std::size_t kImportReadLimit = 1 << 20;
+
+struct ExportKind {
+    UiText filter;
+    ExchangeFormat format;
+};
+
+// In the order the save dialog offers them; the first is the default.
+const ExportKind kExportKinds[] = {
+    {UiText::UrlFilter, ExchangeFormat::kPuzzLinkUrl},
+    {UiText::Pzprv3Filter, ExchangeFormat::kPzprv3},
+    {UiText::GridTextFilter, ExchangeFormat::kGridText},
+};
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString Filters(std::initializer_list<UiText> filters) {
+    QStringList joined;
+    for (UiText filter : filters) {
+        joined << UiString(filter);
+    }
+    return joined.join(QStringLiteral(";;"));
+}
+
+QString Suffix(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+}  // namespace
+
+ExchangeCommands::ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
+                                   std::function<void()> replaced)
+    : state_(state), fileDialogs_(fileDialogs), owner_(owner), replaced_(std::move(replaced)) {}
+
+bool ExchangeCommands::HandleCommand(Command command) {
+    return DispatchCommand(*this, kExchangeCommands, command);
+}
+
+// The kind is read from the content, so any of the three filters opens any of the formats.
+void ExchangeCommands::ImportPuzzle() {
+    const QString path = fileDialogs_.ChooseFileToOpen(
+        owner_, {UiString(UiText::ImportFilters), QStringLiteral("txt")});
+    if (path.isEmpty()) {
+        return;
+    }
+    std::string text;
+    std::string error;
+    if (!files::ReadFileBytes(LocalPath(path), kImportReadLimit, text, error)) {
+        ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(error.c_str()));
+        return;
+    }
+    if (Suffix(path) == QStringLiteral("url")) {
+        text = UrlOfUrlFile(text);
+    }
+    TakeImport(ImportExchangeText(text, state_), UiText::ImportFailed, path);
+}
+
+void ExchangeCommands::ExportPuzzle() {
+    QString chosenFilter;
+    const QString path = fileDialogs_.ChooseFileAndFilterToSave(
+        owner_,
+        {Filters({UiText::UrlFilter, UiText::Pzprv3Filter, UiText::GridTextFilter}),
+         QStringLiteral("url")},
+        chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    ExchangeFormat format = kExportKinds[0].format;
+    for (const ExportKind& kind : kExportKinds) {
+        if (UiString(kind.filter) == chosenFilter) {
+            format = kind.format;
+        }
+    }
+    std::string text = ExportExchangeText(state_, format);
+    if (text.empty() || text.back() != '\n') {
+        text += '\n';
+    }
+    std::string error;
+    if (!files::WriteFileSafely(LocalPath(path), text, error)) {
+        ReportFailure(UiText::ExchangeExportFailed, QString::fromLocal8Bit(error.c_str()));
+    }
+}
+
+// SVG when its filter was chosen or the name ends in .svg, else PNG.
+void ExchangeCommands::SaveImage() {
+    QString chosenFilter;
+    const QString path = fileDialogs_.ChooseFileAndFilterToSave(
+        owner_, {Filters({UiText::PngFilter, UiText::SvgFilter}), QStringLiteral("png")},
+        chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const bool svg =
+        Suffix(path) == QStringLiteral("svg") ||
+        (Suffix(path) != QStringLiteral("png") && chosenFilter == UiString(UiText::SvgFilter));
+    const QByteArray bytes = svg ? BoardSvg(state_) : BoardPng(state_);
+    std::string error = "cannot draw the board for '" + LocalPath(path) + "'";
+    if (bytes.isEmpty() ||
+        !files::WriteFileSafely(
+            LocalPath(path),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error)) {
+        ReportFailure(UiText::ImageSaveFailed, QString::fromLocal8Bit(error.c_str()));
+    }
+}
+
+void ExchangeCommands::CopyPuzzle() {
+    CopyPuzzleToClipboard(state_);
+}
+
+void ExchangeCommands::PastePuzzle() {
+    TakeImport(ImportExchangeText(ClipboardText(), state_), UiText::PasteFailed, QString());
+}
+
+void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHeadline,
+                                  const QString& source) {
+    const QString message = QString::fromStdString(import.MessageText());
+    if (!import.ok || !import.state) {
+        const QString where = source.isEmpty() ? QString() : source + QStringLiteral("\n");
+        ReportFailure(failedHeadline, where + message);
+        return;
+    }
+    state_ = *import.state;
+    if (replaced_) {
+        replaced_();
+    }
+    if (!message.isEmpty()) {
+        fileDialogs_.ReportNotice(owner_, UiString(UiText::AppTitle), message);
+    }
+}
+
+void ExchangeCommands::ReportFailure(UiText headline, const QString& detail) {
+    fileDialogs_.ReportFileError(owner_, UiString(UiText::AppTitle),
+                                 UiString(headline) + QStringLiteral("\n\n") + detail);
+}
+
+}  // namespace tallix

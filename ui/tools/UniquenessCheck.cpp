@@ -1,0 +1,124 @@
+#include "ui/tools/UniquenessCheck.h"
+
+#include <QMessageBox>
+#include <memory>
+
+#include "model/board/StatusText.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/SolverDriver.h"
+#include "ui/tools/BackgroundWork.h"
+#include "ui/common/StringTable.h"
+
+namespace tallix {
+namespace {
+
+SolutionCountFunction& CountFunction() {
+    static SolutionCountFunction function;
+    return function;
+}
+
+// What the worker leaves for the user-interface thread.
+struct CheckResult {
+    SolutionCount count;
+    std::unique_ptr<PuzzleState> shown;   // two solutions: the board to show
+    std::unique_ptr<PuzzleState> solved;  // one solution: the analyser's own run
+};
+
+void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
+              std::atomic<long long>& nodes, CheckResult& result) {
+    CountOptions options;
+    options.limit = 2;
+    options.cancel = &cancel;
+    options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
+    result.count = CountForCheck(puzzle, options);
+    if (result.count.cancelled || cancel) {
+        return;
+    }
+    if (result.count.count >= 2) {
+        result.shown = std::make_unique<PuzzleState>(puzzle);
+        ShowSolutionAsSolved(*result.shown, result.count.first);
+        result.shown->status = kStatusSecondSolution;
+        result.shown->errorColumn = static_cast<std::int16_t>(result.count.differColumn);
+        result.shown->errorRow = static_cast<std::int16_t>(result.count.differRow);
+        result.shown->errorKind = 0;
+        result.shown->messageNumber = static_cast<std::int16_t>(result.count.differSecond);
+    } else if (result.count.count == 1 && result.count.wellFormed.ok()) {
+        result.solved = std::make_unique<PuzzleState>(puzzle);
+        AnalyseAsAutoSolveButton(*result.solved);
+    }
+}
+
+void Tell(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, UiString(UiText::AppTitle), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+}  // namespace
+
+void SetSolutionCountFunctionForTest(SolutionCountFunction count) {
+    CountFunction() = std::move(count);
+}
+
+SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options) {
+    return CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
+}
+
+void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution) {
+    PrepareAnalysis(state);
+    for (int x = 0; x < state.width; ++x) {
+        for (int y = 0; y < state.height; ++y) {
+            const int digit = solution.digit[x][y];
+            if (!state.cell(x, y).isBlack() && state.cell(x, y).isEmptyWhite() && digit >= 1 &&
+                digit <= 9) {
+                PlaceDigit(state, x, y, digit);
+            }
+        }
+    }
+    state.mode = Mode::AutoSolved;
+}
+
+bool CheckUniqueness(PuzzleState& state, QWidget* parent) {
+    // The worker reads its own copy; the state is written only here, after it has ended.
+    auto puzzle = std::make_unique<PuzzleState>(state);
+    CheckResult result;
+    std::atomic<long long> nodes{0};
+    BackgroundJob job;
+    job.label = UiString(UiText::CheckRunning);
+    job.work = [&](const std::atomic<bool>& cancel) { RunCheck(*puzzle, cancel, nodes, result); };
+    job.progressText = [&nodes]() { return UiString(UiText::CheckProgress).arg(nodes.load()); };
+    if (!RunInBackground(parent, job) || result.count.cancelled) {
+        return false;
+    }
+
+    const SolutionCount& count = result.count;
+    if (!count.wellFormed.ok()) {
+        state.status = kStatusContradiction;
+        state.errorColumn = static_cast<std::int16_t>(count.wellFormed.place.column);
+        state.errorRow = static_cast<std::int16_t>(count.wellFormed.place.row);
+        state.errorKind = static_cast<std::int16_t>(count.wellFormed.place.kind);
+        return true;
+    }
+    if (result.shown) {
+        // Paints during the check may have moved the paint stage on; it stays.
+        result.shown->paintStage = state.paintStage;
+        state = *result.shown;
+        return true;
+    }
+    if (count.count == 0) {
+        Tell(parent, UiString(UiText::CheckNoSolution));
+        return false;
+    }
+    QString text = UiString(UiText::CheckUnique) + QStringLiteral("\n");
+    if (result.solved && result.solved->status == kStatusSolved) {
+        text += UiString(UiText::CheckUniqueSolvable)
+                    .arg(QString::fromUtf8(StarString(result.solved->trialRounds)));
+    } else {
+        text += UiString(UiText::CheckUniqueBeyond);
+    }
+    Tell(parent, text);
+    return false;
+}
+
+}  // namespace tallix

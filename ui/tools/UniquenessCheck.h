@@ -1,0 +1,35 @@
+// The uniqueness check of the tool menu: counts the puzzle's solutions to two off the
+// user-interface thread and shows the outcome.
+//   two      the board shows the first solution as the analyser leaves a solved board
+//            (auto-solved mode), status 5, the circle on a cell where the two differ and the
+//            second solution's digit there after the message;
+//   one      a message box, which also says whether the analyser's methods reach it;
+//   none     a message box;
+//   not a puzzle  status 1 with the circle on the first bad place;
+//   cancelled     nothing changes.
+#pragma once
+
+#include <functional>
+
+#include "model/board/PuzzleState.h"
+#include "solver/counter/SolutionCounter.h"
+
+class QWidget;
+
+namespace tallix {
+
+// How the check counts; tests swap in a slow one to reach the progress dialog.
+using SolutionCountFunction = std::function<SolutionCount(const PuzzleState&, const CountOptions&)>;
+void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: CountSolutions
+
+// Counts with that function; the hint and the entry check count through here too.
+SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options);
+
+// Runs the check on state. Returns true when the state changed (the caller repaints).
+bool CheckUniqueness(PuzzleState& state, QWidget* parent);
+
+// The board as the analyser leaves it after solving to this filling: every white cell holds
+// its digit with every candidate ruled out, the run records closed.
+void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution);
+
+}  // namespace tallix
