@@ -81,8 +81,7 @@ void StatusLine::ClearLocked() {
 }
 
 int PrintLinesInOrder(const std::string& command, std::size_t count, std::size_t jobs,
-                      const std::function<LineOutcome(std::size_t)>& compute,
-                      StatusLine* status) {
+                      const std::function<LineOutcome(std::size_t)>& compute, StatusLine* status) {
     if (::fcntl(1, F_GETFD) == -1) {
         return OutputFailure(command, errno);
     }

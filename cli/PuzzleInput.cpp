@@ -236,8 +236,8 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     ExchangeImport imported = ImportExchangeText(text, *blank, format);
     if (!imported.ok) {
         return Unreadable("cannot read " +
-                          (urlArgument ? "URL " + ShownArgument(input) : "'" + input + "'") +
-                          ": " + ProblemText(imported.problem));
+                          (urlArgument ? "URL " + ShownArgument(input) : "'" + input + "'") + ": " +
+                          ProblemText(imported.problem));
     }
     PuzzleInput result;
     result.state = std::move(imported.state);

@@ -127,8 +127,8 @@ class UrlReader {
         // Digits only, counting the cells inside the clue border.
         const bool digits =
             !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
-        const SizeReading reading = digits ? ReadBoardSize(token, 1, size)
-                                           : SizeReading::kNotANumber;
+        const SizeReading reading =
+            digits ? ReadBoardSize(token, 1, size) : SizeReading::kNotANumber;
         if (reading != SizeReading::kOk) {
             Fail(reading == SizeReading::kTooSmall   ? ExchangeError::kSizeTooSmall
                  : reading == SizeReading::kTooLarge ? ExchangeError::kSizeTooLarge

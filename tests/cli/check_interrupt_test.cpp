@@ -1,8 +1,8 @@
 // A long count of tallix-cli check can be bounded and watched: --time-limit stops it with what it
 // proved so far, SIGINT and SIGTERM print every file's line before the process ends with 130 or
 // 143, and a terminal on standard error shows the count's progress on one line.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -123,8 +123,7 @@ class CheckInterrupt : public ::testing::Test {
         open_ = Path("open.txt");
         WriteBytes(open_, OpenBoard());
         small_ = Path("small.txt");
-        WriteBytes(small_,
-                   "5 5\n- 3, 4, - -\n,3 0 0 - -\n,4 0 0 - -\n- - - - -\n- - - - -\n");
+        WriteBytes(small_, "5 5\n- 3, 4, - -\n,3 0 0 - -\n,4 0 0 - -\n- - - - -\n- - - - -\n");
     }
     std::string Path(const std::string& name) const {
         return dir_.path().toStdString() + "/" + name;
@@ -184,9 +183,9 @@ TEST_F(CheckInterrupt, ASignalPrintsEveryFilesLineAndTellsItWasInterrupted) {
         EXPECT_EQ(check.Wait(), c.status);
         const std::vector<std::string> lines = Lines(check.Out());
         ASSERT_EQ(lines.size(), 4u) << check.Out();
-        EXPECT_EQ(lines[0].rfind("{\"file\":\"" + small_ + "\",\"solutions\":1,\"complete\":true,",
-                                 0),
-                  0u)
+        EXPECT_EQ(
+            lines[0].rfind("{\"file\":\"" + small_ + "\",\"solutions\":1,\"complete\":true,", 0),
+            0u)
             << lines[0];
         EXPECT_EQ(lines[1].rfind("{\"file\":\"" + open_ + "\",\"solutions\":", 0), 0u);
         EXPECT_NE(lines[1].find("\"complete\":false,"), std::string::npos) << lines[1];

@@ -2,9 +2,9 @@
 // libexec folder, never from the current folder: a stranger's tallix-cli-draw.so there is not
 // loaded (its constructor would leave a mark), also when the program cannot tell its own folder
 // (no /proc, or a path longer than the system hands out); then it says so and draws nothing.
-#include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>

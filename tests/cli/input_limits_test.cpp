@@ -60,10 +60,8 @@ TEST_F(InputLimits, AnInputOverOneMebibyteIsRefusedWholeWithTheLimitNamed) {
         {"spaces-far.txt", grid + std::string(2 * kMiB, ' '), 1, "larger than 1 MiB"},
         {"long-lines.txt", spacedLines, 1, "larger than 1 MiB"},
         {"at-limit.txt", grid + std::string(kMiB - grid.size(), ' '), 0, ""},
-        {"over-limit.txt", grid + std::string(kMiB - grid.size() + 1, ' '), 1,
-         "larger than 1 MiB"},
-        {"pzprv3-over.txt", "pzprv3\nkakuro\n" + std::string(kMiB, '\n'), 1,
-         "larger than 1 MiB"},
+        {"over-limit.txt", grid + std::string(kMiB - grid.size() + 1, ' '), 1, "larger than 1 MiB"},
+        {"pzprv3-over.txt", "pzprv3\nkakuro\n" + std::string(kMiB, '\n'), 1, "larger than 1 MiB"},
         {"url-over.url", "https://puzz.link/p?kakuro/4/4/" + std::string(kMiB, 'k') + "\n", 1,
          "larger than 1 MiB"},
     };
@@ -91,8 +89,7 @@ TEST_F(InputLimits, AnInputOverOneMebibyteIsRefusedWholeWithTheLimitNamed) {
 // Cut in its answers, a pzprv3 file is refused with the line and item; never read with answers
 // missing.
 TEST_F(InputLimits, APzprv3FileCutInItsAnswersIsRefusedWithItsPlace) {
-    const std::string problem =
-        "pzprv3\nkakuro\n2\n2\n0 3 4 \n3 . . \n4 . . \n";
+    const std::string problem = "pzprv3\nkakuro\n2\n2\n0 3 4 \n3 . . \n4 . . \n";
     const struct {
         const char* name;
         std::string answers;
@@ -103,8 +100,7 @@ TEST_F(InputLimits, APzprv3FileCutInItsAnswersIsRefusedWithItsPlace) {
         {"none.txt", "", 0, ""},
         {"cut-in-line.txt", "2 1 \n1", 1,
          "pzprv3 file line 9, item 2: the answer line ends after 1 of 2 items"},
-        {"line-missing.txt", "2 1 \n", 1,
-         "pzprv3 file line 8: the answers end after 1 of 2 lines"},
+        {"line-missing.txt", "2 1 \n", 1, "pzprv3 file line 8: the answers end after 1 of 2 lines"},
         {"before-history.txt", "2 1 \nhistory:{}\n", 1, "the answers end after 1 of 2 lines"},
     };
     for (const auto& c : cases) {
@@ -125,10 +121,12 @@ TEST_F(InputLimits, SizesAreNamedTruly) {
         std::string input;
         const char* said;
     } cases[] = {
-        {"1 5\n", "grid text line 1, item 1: size 1 is too small: a board needs at least one "
-                  "cell inside its clue border"},
-        {"99999999 5\n", "grid text line 1, item 1: size 99999999 is larger than the largest "
-                         "board, 25 x 35 with the clue border (24 x 34 inside it), turned or not"},
+        {"1 5\n",
+         "grid text line 1, item 1: size 1 is too small: a board needs at least one "
+         "cell inside its clue border"},
+        {"99999999 5\n",
+         "grid text line 1, item 1: size 99999999 is larger than the largest "
+         "board, 25 x 35 with the clue border (24 x 34 inside it), turned or not"},
         {"5 x\n", "grid text line 1, item 2: size 'x' is not a whole number"},
         {"36 36\n", "size 36 is larger than the largest board"},
         {"30 30\n", "a board of 30 x 30 with the border fits neither as it is nor turned"},
@@ -163,7 +161,8 @@ TEST_F(InputLimits, ALongUrlArgumentIsShownByItsStartAndLength) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitCode, 1) << command;
         const std::string& said = std::string(command) == "convert" ? run.err : run.out;
-        EXPECT_NE(said.find("cannot read URL '" + url.substr(0, 80) + "...' (130031 bytes): URL "
+        EXPECT_NE(said.find("cannot read URL '" + url.substr(0, 80) +
+                            "...' (130031 bytes): URL "
                             "at character 32: cannot read '!'"),
                   std::string::npos)
             << said.substr(0, 300);

@@ -314,10 +314,17 @@ TEST(SafeWriteLeftovers, AKillBeforeTheRenameLeavesANameTheNextWriteRemoves) {
     // What must stay: every other name, and the names of files that are not leftovers.
     const std::string alive = std::to_string(::getpid());
     const std::vector<std::string> kept = {
-        ".tallix-" + alive + "-1",  ".tallix-1-1",           ".tallix-" + dead + "-1.bak",
-        ".tallix-" + dead + "-x",   ".tallix-" + dead,        ".tallix-0" + dead + "-1",
-        "tallix-" + dead + "-1",    ".tallix-" + dead + "-2", ".tallix-" + dead + "-3",
-        ".tallix-" + dead + "-4",   ".tallix-" + dead + "-5",
+        ".tallix-" + alive + "-1",
+        ".tallix-1-1",
+        ".tallix-" + dead + "-1.bak",
+        ".tallix-" + dead + "-x",
+        ".tallix-" + dead,
+        ".tallix-0" + dead + "-1",
+        "tallix-" + dead + "-1",
+        ".tallix-" + dead + "-2",
+        ".tallix-" + dead + "-3",
+        ".tallix-" + dead + "-4",
+        ".tallix-" + dead + "-5",
     };
     for (const std::string& name : kept) {
         WriteBytes(folder + "/" + name, "keep");

@@ -161,8 +161,8 @@ TEST(Pzprv3File, IncompleteAnswerSectionsAreRefusedAndTrailersAreNot) {
                         "11行のはずです）。"));
     EXPECT_TRUE(Refused(joined(19, "history:{\n \"type\": \"pzpr\"\n}\n"),
                         ExchangeError::kAnswersEndEarly, "19行目"));
-    EXPECT_TRUE(Refused(joined(20, "1 2 3 4 5 6 7 8 9 1 2 3\n"), ExchangeError::kTokenCount,
-                        "21行目"));
+    EXPECT_TRUE(
+        Refused(joined(20, "1 2 3 4 5 6 7 8 9 1 2 3\n"), ExchangeError::kTokenCount, "21行目"));
     EXPECT_TRUE(Refused(problem + "junk\n", ExchangeError::kAnswerLineShort, "17行目の2番目"));
     // Whole answers with what the web editor writes after them, or no answers at all.
     EXPECT_EQ(Read(file + "history:{\n \"type\": \"pzpr\",\n \"datas\": []\n}\n"), puzzle);
