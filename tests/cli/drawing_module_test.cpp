@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -50,7 +51,15 @@ ChildRun InChild(const std::function<void()>& start, const std::string& errPath)
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadBytes(errPath);
+    // Without the notes of a sanitizer build ("==PID==WARNING: reading executable name
+    // failed..."), which cannot read the program's name either.
+    const std::string err = ReadBytes(errPath);
+    for (std::size_t start = 0, end; start < err.size(); start = end + 1) {
+        end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 2, "==") != 0) {
+            run.err += err.substr(start, end + 1 - start);
+        }
+    }
     return run;
 }
 
