@@ -27,8 +27,10 @@ struct DrawingModule {
 };
 
 // The module, loaded once: from beside the program (the build tree) or from the folder of
-// internal programs it is installed in. nullptr, with error set to the reason, when it cannot be
-// loaded.
+// internal programs it is installed in, both found from the program's own file
+// (/proc/self/exe), never from the current folder. nullptr, with error set to the reason, when it
+// cannot be loaded, also when the program's folder cannot be told (no /proc, or a path longer
+// than the system hands out): then nothing is loaded at all.
 const DrawingModule* LoadDrawingModule(std::string& error);
 
 }  // namespace tallix::cli

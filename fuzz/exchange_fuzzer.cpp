@@ -1,7 +1,8 @@
 // libFuzzer target for the exchange readers (puzz.link URL, pzprv3 file, grid text). Whatever
 // the bytes, a reader must stay in bounds and either refuse with a message or give a puzzle
-// the board can hold; a written puzzle must read back to what was written, and an import
-// must give a board every other part of the program can use.
+// the board can hold; a written puzzle must read back to what was written, a written pzprv3
+// file cut inside its answers must be refused, and an import must give a board every other
+// part of the program can use.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "model/exchange/ExchangeImport.h"
 #include "model/board/PuzzleState.h"
+#include "model/exchange/Pzprv3File.h"
 #include "model/files/SumFile.h"
 
 namespace {
@@ -64,6 +66,30 @@ void CheckBoard(const tallix::PuzzleState& s) {
     Require(tallix::ReadSumFile(*again, tallix::SumFileBytes(s), "again.sum").ok);
 }
 
+// A pzprv3 file cut anywhere inside its answers is refused, never read with answers quietly
+// missing: the written file of a puzzle, cut at a few places the input chooses.
+void CheckCutAnswers(const ExchangePuzzle& p, std::string_view input) {
+    const std::string written = tallix::WritePzprv3(p);
+    std::size_t start = 0;  // the first answer item: after the header and the problem lines
+    for (int line = 0; line < 4 + p.rows; ++line) {
+        start = written.find('\n', start) + 1;
+    }
+    const std::size_t end = written.find_last_not_of(" \n") + 1;  // after the last answer item
+    if (end <= start + 1) {
+        return;
+    }
+    std::size_t salt = input.size();
+    for (char c : input.substr(0, 64)) {
+        salt = salt * 31 + static_cast<unsigned char>(c);
+    }
+    for (std::size_t k = 0; k < 8; ++k) {
+        const std::size_t cut = start + 1 + (salt + k * 977) % (end - start - 1);
+        Require(!tallix::ReadPzprv3(written.substr(0, cut)).ok);
+    }
+    Require(!tallix::ReadPzprv3(written.substr(0, end - 1)).ok);
+    Require(tallix::ReadPzprv3(written.substr(0, end)).ok);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         CheckPuzzle(read.puzzle);
+        if (format == ExchangeFormat::kPzprv3) {
+            CheckCutAnswers(read.puzzle, text);
+        }
         // What a writer gives, its reader takes back unchanged.
         const std::string written = tallix::WriteExchange(read.puzzle, format);
         const tallix::ExchangeRead back = tallix::ReadExchange(written, format);

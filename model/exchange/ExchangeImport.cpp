@@ -69,10 +69,14 @@ std::optional<ExchangeFormat> DetectExchangeFormat(std::string_view text) {
     if (text.substr(0, 6) == "pzprv3") {
         return ExchangeFormat::kPzprv3;
     }
+    // Two whole numbers, of any length: a size too large to read is still grid text's size.
+    const auto whole = [](std::string_view token) {
+        const std::string_view digits = !token.empty() && token[0] == '-' ? token.substr(1) : token;
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
     const std::vector<ExchangeLine> lines = TokenLines(text.substr(0, text.find_first_of("\r\n")));
-    int number = 0;
-    if (!lines.empty() && lines[0].tokens.size() == 2 && ParseWhole(lines[0].tokens[0], number) &&
-        ParseWhole(lines[0].tokens[1], number)) {
+    if (!lines.empty() && lines[0].tokens.size() == 2 && whole(lines[0].tokens[0]) &&
+        whole(lines[0].tokens[1])) {
         return ExchangeFormat::kGridText;
     }
     return ExchangeFormat::kPuzzLinkUrl;
@@ -218,6 +222,11 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
 
 ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& current,
                                   std::optional<ExchangeFormat> format) {
+    if (text.size() > kExchangeTextLimit) {
+        ExchangeImport result = Refused(ExchangeError::kTooLong);
+        result.problem.expected = static_cast<int>(kExchangeTextLimit);
+        return result;
+    }
     if (!format) {
         format = DetectExchangeFormat(text);
     }

@@ -5,6 +5,7 @@
 // structured codes by ExchangeProblemText and ExchangeNoticeText.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,13 @@ ExchangePuzzle ExchangeFromState(const PuzzleState& state);
 // neither way or holds a clue outside 1..45.
 ExchangeImport ImportExchange(const ExchangePuzzle& puzzle, const PuzzleState& current);
 
-// Read and import in one step, for the editor's open and paste and the command line.
+// The largest text an import takes, from a file, the clipboard or the command line: far more
+// than the largest board needs in any of the formats. A larger text is refused as a whole
+// (kTooLong), never read in part.
+constexpr std::size_t kExchangeTextLimit = std::size_t{1} << 20;
+
+// Read and import in one step, for the editor's open and paste and the command line; a text
+// over kExchangeTextLimit is refused.
 ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& current,
                                   std::optional<ExchangeFormat> format = {});
 

@@ -1,5 +1,6 @@
 #include "solver/counter/SolutionCounter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -49,12 +50,18 @@ class CounterSearch {
                 overBudget_ = false;
                 Search();
                 Undo(rootMark);
+                mostInARun_ = std::max(mostInARun_, runSolutions_);
                 if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
                     break;
                 }
             }
             if (!result_.cancelled && !overBudget_ && runSolutions_ > result_.count) {
                 result_.count = runSolutions_;  // beyond the two kept, counted by the last run
+            }
+            // Stopped early: the solutions one run finds all differ (each branch splits the
+            // digits of a cell), so the most any run found is proven, if not the whole count.
+            if (result_.cancelled) {
+                result_.count = std::max(result_.count, std::min(mostInARun_, limit_));
             }
         }
         result_.complete = !result_.cancelled;
@@ -386,6 +393,7 @@ class CounterSearch {
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
+    int mostInARun_ = 0;  // the most solutions a run of the search found
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;
     bool overBudget_ = false;

@@ -75,7 +75,8 @@ struct CountOptions {
 struct SolutionCount {
     int count = 0;           // solutions found, 0..limit
     bool complete = false;   // search finished or limit reached: a count below the limit is exact
-    bool cancelled = false;  // stopped by the cancel flag; count is then a lower bound
+    bool cancelled = false;  // stopped by the cancel flag; count is then a lower bound: the
+                             // solutions proven so far (from 2 on, the first two are kept)
     WellFormedness wellFormed;  // when !wellFormed.ok() nothing was searched and count is 0
     SolutionGrid first;         // meaningful when count >= 1
     SolutionGrid second;        // meaningful when count >= 2

@@ -96,9 +96,10 @@ TEST_F(ConvertCommand, NamesTheProblemOfABadInput) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"https://puzz.link/p?kakuro/4/4/l4-", "ends before the puzzle is complete"},
         {"https://puzz.link/p?sudoku/4/4/abc", "a 'sudoku' puzzle, not kakuro"},
-        {"https://puzz.link/p?kakuro/0/4/", "size '0' is not a whole number of at least 1"},
-        {"https://puzz.link/p?kakuro/99/99/", "fits neither as it is nor turned"},
-        {"huge.txt", "fits neither as it is nor turned"},
+        {"https://puzz.link/p?kakuro/0/4/", "size 0 is too small"},
+        {"https://puzz.link/p?kakuro/99/99/", "size 99 is larger than the largest board"},
+        {"https://puzz.link/p?kakuro/30/30/", "a board of 31 x 31 with the border fits neither"},
+        {"huge.txt", "size 99 is larger than the largest board"},
         {"clue.txt", "grid text line 2, item 2: clue '46' outside 1..45"},
         {"odd.url", "cannot read '"},
         {"missing.sum", "cannot open '"},

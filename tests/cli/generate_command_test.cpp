@@ -72,18 +72,23 @@ TEST_F(GenerateCommand, RefusesBadArgumentsWithTwo) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{}, "expected one OUTDIR or OUT.sum"},
         {{out, Path("y.sum")}, "expected one OUTDIR or OUT.sum"},
-        {{"--width", "4", out}, "width 4 outside 5..25"},
-        {{"--height", "36", out}, "height 36 outside 5..35"},
+        {{"--width", "4", out}, "--width must be at least 5, not 4"},
+        {{"--height", "36", out}, "--height must be at most 35, not 36"},
+        {{"--height", std::string(30, '9'), out},
+         "--height must be at most 35, not " + std::string(24, '9') + "... (30 bytes)"},
         {{"--width", "ten", out}, "--width 'ten' is not a whole number"},
-        {{"--stars", "6", out}, "stars 6 outside 1..5"},
+        {{"--stars", "6", out}, "--stars must be at most 5, not 6"},
+        {{"--stars", "0", out}, "--stars must be at least 1, not 0"},
         {{"--stars", "2", "--score", "1-3", out}, "--stars and --score exclude each other"},
         {{"--score", "40-20", out}, "--score '40-20' is no range A-B"},
         {{"--score", "-5", out}, "--score '-5' is no range A-B"},
         {{"--seed", "-1", out}, "--seed '-1' is not a whole number"},
         {{"--seed", "18446744073709551616", out}, "is not a whole number"},
-        {{"--count", "0", out}, "--count '0' is not a whole number of at least 1"},
+        {{"--count", "0", out}, "--count must be at least 1, not 0"},
+        {{"--count", "100001", out}, "--count must be at most 100000, not 100001"},
         {{"--count", "2", out}, "--count 2 needs an OUTDIR"},
-        {{"--tries", "0", out}, "--tries '0' is not a whole number"},
+        {{"--tries", "0", out}, "--tries must be at least 1, not 0"},
+        {{"--tries", "-1", out}, "--tries '-1' is not a whole number"},
     };
     for (const auto& [args, reason] : cases) {
         std::vector<std::string> command{"generate"};

@@ -363,5 +363,38 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
     EXPECT_EQ(result.nodes, 50);
 }
 
+// A count stopped early says what it proved: the solutions one run of the search found all
+// differ, so the most a run found is a lower bound, never more than the whole count, and it
+// grows the longer the count may run.
+TEST(SolutionCounter, ACancelledCountIsWhatWasProvenSoFar) {
+    auto state = BoardFromRows({"# 15\\ 15\\ 15\\", "\\15 . . .", "\\15 . . .", "\\15 . . ."});
+    CountOptions whole;
+    whole.limit = 1000000;
+    const SolutionCount all = CountSolutions(*state, whole);
+    ASSERT_TRUE(all.complete);
+    ASSERT_GT(all.count, 10);
+    int before = 0;
+    bool pastTwo = false;
+    for (std::int64_t stopAt = 1; stopAt < all.nodes; stopAt += 1 + stopAt / 4) {
+        std::atomic<bool> cancel{false};
+        CountOptions options;
+        options.limit = 1000000;
+        options.cancel = &cancel;
+        options.progressInterval = 1;
+        options.progress = [&](std::int64_t nodes) { cancel = nodes >= stopAt; };
+        const SolutionCount stopped = CountSolutions(*state, options);
+        ASSERT_TRUE(stopped.cancelled) << stopAt;
+        EXPECT_FALSE(stopped.complete);
+        EXPECT_LE(stopped.count, all.count) << stopAt;
+        EXPECT_GE(stopped.count, before) << stopAt;
+        before = stopped.count;
+        pastTwo = pastTwo || stopped.count > 2;
+        if (stopped.count >= 2) {
+            EXPECT_TRUE(Fills(*state, stopped.second));
+        }
+    }
+    EXPECT_TRUE(pastTwo);
+}
+
 }  // namespace
 }  // namespace tallix::test

@@ -44,7 +44,10 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
             const std::string grid = record.Field("problem");
             const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);
             if (!read.ok) {
-                EXPECT_EQ(read.problem.code, ExchangeError::kTooLarge) << record.key;
+                // Both sides too long, or one side longer than any board's.
+                EXPECT_TRUE(read.problem.code == ExchangeError::kTooLarge ||
+                            read.problem.code == ExchangeError::kSizeTooLarge)
+                    << record.key;
                 ++tooLarge;
                 continue;
             }

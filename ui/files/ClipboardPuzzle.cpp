@@ -40,8 +40,19 @@ void CopyPuzzleToClipboard(const PuzzleState& state) {
     QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it now
 }
 
-std::string ClipboardText() {
-    return QGuiApplication::clipboard()->text().toStdString();
+bool ClipboardText(std::size_t maxBytes, std::string& text) {
+    text.clear();
+    const QString held = QGuiApplication::clipboard()->text();
+    // Each UTF-16 unit takes at least one byte in UTF-8: a longer text is too large as it is.
+    if (static_cast<std::size_t>(held.size()) > maxBytes) {
+        return false;
+    }
+    text = held.toStdString();
+    if (text.size() > maxBytes) {
+        text.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tallix

@@ -2,6 +2,7 @@
 // (bitmap, and SVG for programs that take it); read back from the clipboard's text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/board/PuzzleState.h"
@@ -10,7 +11,8 @@ namespace tallix {
 
 void CopyPuzzleToClipboard(const PuzzleState& state);
 
-// The clipboard's text as UTF-8, "" when it holds none.
-std::string ClipboardText();
+// The clipboard's text as UTF-8, "" when it holds none. False, with text empty, when it holds
+// more than maxBytes of UTF-8: such a text is refused before any copy of it is read.
+bool ClipboardText(std::size_t maxBytes, std::string& text);
 
 }  // namespace tallix
