@@ -7,7 +7,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 namespace {
@@ -51,7 +51,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path().toStdString();
+        folder_ = dir_.path();
         // What the command writes to an ordinary new file.
         const std::string reference = folder_ + "/reference";
         ASSERT_EQ(Write(reference).exitCode, 0);
@@ -72,7 +72,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
-    QTemporaryDir dir_;
+    TempDir dir_;
     std::string folder_;
     std::string expected_;
 };
@@ -212,7 +212,7 @@ TEST_P(SafeWrite, NamesAreWrittenByteForByte) {
     }
     EXPECT_EQ(Entries(folder_).size(), 3u);
     for (const std::string& name : Entries(folder_)) {
-        ::unlink(Path(name).c_str());  // QTemporaryDir cannot remove names that are not UTF-8
+        ::unlink(Path(name).c_str());  // removed here, whatever their encoding
     }
 }
 
