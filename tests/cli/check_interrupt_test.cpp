@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -125,10 +125,8 @@ class CheckInterrupt : public ::testing::Test {
         small_ = Path("small.txt");
         WriteBytes(small_, "5 5\n- 3, 4, - -\n,3 0 0 - -\n,4 0 0 - -\n- - - - -\n- - - - -\n");
     }
-    std::string Path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    QTemporaryDir dir_;
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
+    TempDir dir_;
     std::string open_;
     std::string small_;
 };

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +20,7 @@
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -106,7 +106,7 @@ class DrawingModule : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path().toStdString();
+        folder_ = dir_.path();
         // The stranger's module lies in the folder tallix-cli is started from.
         here_ = folder_ + "/here";
         ASSERT_EQ(::mkdir(here_.c_str(), 0755), 0);
@@ -118,7 +118,7 @@ class DrawingModule : public ::testing::Test {
 
     bool Marked() const { return ReadBytes(mark_) != "<missing>"; }
 
-    QTemporaryDir dir_;
+    TempDir dir_;
     std::string folder_;
     std::string here_;
     std::string mark_;

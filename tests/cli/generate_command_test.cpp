@@ -1,13 +1,13 @@
 // tallix-cli generate: seeded puzzles written safely, one JSON line each, bad arguments refused.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
+#include "support/TextShape.h"
 
 namespace tallix::test {
 namespace {
@@ -15,10 +15,8 @@ namespace {
 class GenerateCommand : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    QTemporaryDir dir_;
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
+    TempDir dir_;
 };
 
 // The same seed gives the same bytes; every puzzle made has exactly one solution.
@@ -31,10 +29,15 @@ TEST_F(GenerateCommand, WritesReproduciblePuzzlesWithOneSolution) {
     };
     const CliRun one = generate({"--seed", "7", Path("a.sum")});
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    EXPECT_TRUE(std::regex_match(
-        one.out, std::regex("\\{\"file\":\"" + Path("a.sum") +
-                            "\",\"seed\":7,\"stars\":[1-5],\"score\":[0-9]+\\.[0-9],"
-                            "\"seconds\":[0-9]+\\.[0-9]{3}\\}\n")))
+    EXPECT_TRUE(TextShape(one.out)
+                    .text("{\"file\":\"" + Path("a.sum") + "\",\"seed\":7,\"stars\":")
+                    .digitIn('1', '5')
+                    .text(",\"score\":")
+                    .decimal(1)
+                    .text(",\"seconds\":")
+                    .decimal(3)
+                    .text("}\n")
+                    .matches())
         << one.out;
     const CliRun folder = generate({"--seed", "6", "--count", "2", Path("set")});
     ASSERT_EQ(folder.exitCode, 0) << folder.err;
@@ -46,8 +49,9 @@ TEST_F(GenerateCommand, WritesReproduciblePuzzlesWithOneSolution) {
 
     const CliRun check = RunCli({"check", "--limit", "3", Path("a.sum"), Path("set/puzzle-6.sum")});
     EXPECT_EQ(check.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(
-        check.out, std::regex("(\\{[^\n]*\"solutions\":1,\"complete\":true,[^\n]*\n){2}")))
+    const std::string unique = "\"solutions\":1,\"complete\":true,";
+    EXPECT_TRUE(
+        TextShape(check.out).text("{").lineWith(unique).text("{").lineWith(unique).matches())
         << check.out;
 
     // A star target is met, and a seed far beyond 2^53 is kept exactly.

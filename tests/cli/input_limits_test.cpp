@@ -4,12 +4,12 @@
 // long URL argument is shown by its start and its length.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 namespace {
@@ -24,9 +24,7 @@ const char kGrid[] =
 class InputLimits : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
     // convert IN OUT.sum: the exit status and standard error; OUT.sum must exist exactly when
     // the input was read.
     CliRun Convert(const std::string& in) {
@@ -36,7 +34,7 @@ class InputLimits : public ::testing::Test {
         EXPECT_EQ(run.exitCode == 0, ReadBytes(out) != "<missing>") << run.err;
         return run;
     }
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 // The campaign's inputs: the verdict is the same wherever a cut at 1 MiB would have fallen.

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -23,6 +22,7 @@
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -59,7 +59,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path().toStdString();
+        folder_ = dir_.path();
         // What the command writes to an ordinary new file.
         const std::string reference = folder_ + "/reference";
         ASSERT_EQ(Write(reference).exitCode, 0);
@@ -80,7 +80,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
-    QTemporaryDir dir_;
+    TempDir dir_;
     std::string folder_;
     std::string expected_;
 };
@@ -220,7 +220,7 @@ TEST_P(SafeWrite, NamesAreWrittenByteForByte) {
     }
     EXPECT_EQ(Entries(folder_).size(), 3u);
     for (const std::string& name : Entries(folder_)) {
-        ::unlink(Path(name).c_str());  // QTemporaryDir cannot remove names that are not UTF-8
+        ::unlink(Path(name).c_str());  // removed here, whatever their encoding
     }
 }
 
@@ -292,9 +292,9 @@ TEST(SafeWriteLeftovers, AKillBeforeTheRenameLeavesANameTheNextWriteRemoves) {
     if (RunQuietly({"strace", "-V"}) != 0) {
         GTEST_SKIP() << "strace is not installed";
     }
-    QTemporaryDir dir;
+    TempDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string folder = dir.path().toStdString();
+    const std::string folder = dir.path();
     const std::string target = folder + "/old.sum";
     WriteBytes(target, "the old content");
     const int killed = RunQuietly({"strace", "-f", "-qq", "-o", "/dev/null", "-e",

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,18 +13,17 @@
 #include "model/board/PuzzleState.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 
 class ScratchDir {
   public:
-    std::string path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    std::string root() const { return dir_.path().toStdString(); }
+    std::string path(const std::string& name) const { return dir_.path() + "/" + name; }
+    std::string root() const { return dir_.path(); }
 
   private:
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 inline std::string ReadBytes(const std::string& path) {

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,9 +23,9 @@ const struct {
 } kWriters[] = {{"save", SavePuzzle}, {"export", ExportText}};
 
 int FilesIn(const std::string& folder) {
-    return static_cast<int>(QDir(QString::fromStdString(folder))
-                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                                .size());
+    std::error_code error;
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder, error),
+                                          std::filesystem::directory_iterator()));
 }
 
 TEST(FileSaveFailure, AFolderThatDoesNotExist) {

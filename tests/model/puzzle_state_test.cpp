@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QStringEncoder>
 #include <cstring>
 #include <string>
 
 #include "model/board/PuzzleState.h"
 #include "model/board/StatusText.h"
+#include "support/ShiftJis.h"
 
 namespace tallix::test {
 namespace {
@@ -116,16 +116,15 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
 
 TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {
     const int expected[] = {42, 41, 40, 41, 36, 54, 42, 50};
-    QStringEncoder encoder("Shift_JIS");
     for (int code = 0; code <= 7; ++code) {
-        const QByteArray bytes = encoder.encode(QString::fromUtf8(StatusText(code)));
-        EXPECT_FALSE(encoder.hasError());
-        EXPECT_EQ(bytes.size(), expected[code]) << "status " << code;
+        const auto bytes = ShiftJis(StatusText(code));
+        ASSERT_TRUE(bytes) << "status " << code;
+        EXPECT_EQ(bytes->size(), expected[code]) << "status " << code;
     }
     EXPECT_EQ(StatusText(8), nullptr);
     EXPECT_EQ(StatusText(-1), nullptr);
-    EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(true)))).size(), 25);
-    EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(false)))).size(), 25);
+    EXPECT_EQ(ShiftJis(NonConsecutiveLabel(true)).value_or("").size(), 25u);
+    EXPECT_EQ(ShiftJis(NonConsecutiveLabel(false)).value_or("").size(), 25u);
     // Two texts mix ASCII and full-width spaces in their fill.
     const std::string mixedFill = "  　　　　　　 ";
     for (const int code : {1, 3}) {

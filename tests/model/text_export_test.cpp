@@ -1,22 +1,21 @@
 // The box-drawing text export, compared with drawings written out in UTF-8 and turned into
-// Shift_JIS by Qt's own encoder.
+// Shift_JIS by the C library's encoder.
 #include <gtest/gtest.h>
 
-#include <QStringEncoder>
 #include <string>
 
 #include "FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/TextExport.h"
+#include "support/ShiftJis.h"
 
 namespace tallix::test {
 namespace {
 
 std::string ShiftJisLines(const std::string& utf8) {
-    QStringEncoder encoder("Shift_JIS");
-    const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8.c_str()));
-    EXPECT_FALSE(encoder.hasError());
-    std::string text = bytes.toStdString();
+    const auto bytes = ShiftJis(utf8);
+    EXPECT_TRUE(bytes);
+    const std::string text = bytes.value_or("");
     std::string crlf;
     for (char c : text) {
         if (c == '\n') {
