@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "solver/analyser/PairBoundRules.h"
 #include "solver/runs/DigitSetTables.h"
 #include "solver/runs/RunSupport.h"
-#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -91,7 +91,7 @@ class Propagator {
             }
         }
         for (std::size_t at = 0; at < plan_.cells.size(); ++at) {
-            const int count = __builtin_popcount(result.candidates[at]);
+            const int count = DigitCount(result.candidates[at]);
             if (count > 1) {
                 result.open.push_back(static_cast<int>(at));
                 result.spare += count - 1;
@@ -183,23 +183,25 @@ class Propagator {
         int highest = 0;
         for (int k = 0; k < run.length; ++k) {
             const DigitMask domain = (*domain_)[runCells_[run.first + k]];
+            if (domain == 0) {
+                sum -= kEmptyCellTakesOff;
+                continue;
+            }
             if ((domain & (domain - 1)) == 0) {
-                sum -= __builtin_ctz(domain) + 1;
+                sum -= LowestDigit(domain);
                 settled = static_cast<DigitMask>(settled | domain);
                 continue;
             }
             ++open;
-            lowest += __builtin_ctz(domain) + 1;
-            highest += 32 - __builtin_clz(domain);
+            lowest += LowestDigit(domain);
+            highest += HighestDigit(domain);
         }
         if (open == 0) {
             return;
         }
-        // CombinationsOf keeps digit d in bit d.
-        const DigitMask lookup = static_cast<DigitMask>((CombinationsOf(sum, open).digits >> 1) &
-                                                        ~settled & digitsets::kAll);
-        const bool bound =
-            reasoning_ == ClueReasoning::kBound && open >= 2 && open <= kLongestBoundRun;
+        const DigitMask lookup =
+            static_cast<DigitMask>(digitsets::CombinationDigits(open, sum) & ~settled);
+        const bool bound = reasoning_ == ClueReasoning::kBound && BoundRuleVisits(open);
         for (int k = 0; k < run.length; ++k) {
             const int at = runCells_[run.first + k];
             const DigitMask domain = (*domain_)[at];
@@ -208,52 +210,18 @@ class Propagator {
             }
             DigitMask keep = lookup;
             if (bound) {
-                // The others add up to between their lowest and highest.
-                const int othersLowest = lowest - (__builtin_ctz(domain) + 1);
-                const int othersHighest = highest - (32 - __builtin_clz(domain));
-                keep = static_cast<DigitMask>(
-                    keep & DigitsBetween(sum - othersHighest, sum - othersLowest));
+                const int othersLowest = lowest - LowestDigit(domain);
+                const int othersHighest = highest - HighestDigit(domain);
+                keep = static_cast<DigitMask>(keep & BoundDigits(sum, othersLowest, othersHighest));
             }
             Narrow(at, keep);
         }
     }
 
-    // Digits from..to as a mask (empty when to < from).
-    static DigitMask DigitsBetween(int from, int to) {
-        from = std::max(from, 1);
-        to = std::min(to, 9);
-        if (to < from) {
-            return 0;
-        }
-        return static_cast<DigitMask>(((1u << to) - 1) & ~((1u << (from - 1)) - 1));
-    }
-
-    // The analyser's bound rule looks at runs with this many open cells at most.
-    static constexpr int kLongestBoundRun = 7;
-
-    // Word w of { S + digit j : S in sets, S without j } (digit j is bit j).
-    static std::uint64_t AddDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] & kWithout[j]) << (1u << j);
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? sets[w ^ bit] : 0;
-    }
-
-    // Word w of { S - digit j : S in sets, S with j }.
-    static std::uint64_t RemoveDigit(const std::uint64_t* sets, int j, int w) {
-        if (j < 6) {
-            return (sets[w] >> (1u << j)) & kWithout[j];
-        }
-        const int bit = 1 << (j - 6);
-        return (w & bit) ? 0 : sets[w | bit];
-    }
-
-    // Bit p on when the set p (a position within a word) lacks digit bit j.
-    static constexpr std::uint64_t kWithout[6] = {
-        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-    };
+    // What a cell left without candidates takes off its run's sum. Only an estimate's kept
+    // cells, which leant on the old clues, get there; the value spoils the run's lookup, and
+    // the puzzles each seed gives depend on it.
+    static constexpr int kEmptyCellTakesOff = 33;
 
     const GridPlan& plan_;
     bool nonConsecutive_;

@@ -4,23 +4,25 @@
 #include <cstdlib>
 #include <vector>
 
-#include "solver/runs/RunTables.h"
-
 namespace tallix {
 namespace {
 
-constexpr std::uint16_t kAllDigitBits = 0x3FE;
+// The digit of a plan cell as a set: empty for a cell without one.
+std::uint16_t DigitOf(const GridPlan& plan, int x, int y) {
+    const int d = plan.cells[plan.Index(x, y)];
+    return d >= 1 && d <= 9 ? DigitBit(d) : 0;
+}
 
 // Digits used in the run through (x, y) by cells other than (x, y).
 std::uint16_t UsedInRun(const GridPlan& plan, int x, int y, int dx, int dy) {
     std::uint16_t used = 0;
     for (int cx = x - dx, cy = y - dy; !plan.Black(cx, cy); cx -= dx, cy -= dy) {
-        used = static_cast<std::uint16_t>(used | (1u << plan.cells[plan.Index(cx, cy)]));
+        used = static_cast<std::uint16_t>(used | DigitOf(plan, cx, cy));
     }
     for (int cx = x + dx, cy = y + dy; !plan.Black(cx, cy); cx += dx, cy += dy) {
-        used = static_cast<std::uint16_t>(used | (1u << plan.cells[plan.Index(cx, cy)]));
+        used = static_cast<std::uint16_t>(used | DigitOf(plan, cx, cy));
     }
-    return static_cast<std::uint16_t>(used & kAllDigitBits);
+    return used;
 }
 
 std::uint16_t NeighbourBan(const GridPlan& plan, int x, int y) {
@@ -32,11 +34,14 @@ std::uint16_t NeighbourBan(const GridPlan& plan, int x, int y) {
             continue;
         }
         const int d = plan.cells[plan.Index(nx[i], ny[i])];
-        if (d > 0) {
-            banned = static_cast<std::uint16_t>(banned | (1u << (d - 1)) | (1u << (d + 1)));
+        if (d > 1) {
+            banned = static_cast<std::uint16_t>(banned | DigitBit(d - 1));
+        }
+        if (d > 0 && d < 9) {
+            banned = static_cast<std::uint16_t>(banned | DigitBit(d + 1));
         }
     }
-    return static_cast<std::uint16_t>(banned & kAllDigitBits);
+    return banned;
 }
 
 int Weight(DigitPreference preference, int d) {
@@ -76,7 +81,7 @@ class Filler {
         if (nonConsecutive_) {
             used = static_cast<std::uint16_t>(used | NeighbourBan(plan_, x, y));
         }
-        return static_cast<std::uint16_t>(kAllDigitBits & ~used);
+        return static_cast<std::uint16_t>(kAllDigits & ~used);
     }
 
     // The open cells live in open_[0, remaining); the one with the fewest digits goes next.
@@ -92,7 +97,7 @@ class Filler {
         std::uint16_t bestAllowed = 0;
         for (int i = 0; i < remaining; ++i) {
             const std::uint16_t allowed = Allowed(open_[i]);
-            const int count = __builtin_popcount(allowed);
+            const int count = DigitCount(allowed);
             if (count < bestCount) {
                 best = i;
                 bestCount = count;
@@ -109,7 +114,7 @@ class Filler {
         std::swap(open_[best], open_[remaining - 1]);
         for (std::uint16_t left = bestAllowed; left != 0;) {
             const int d = Draw(left);
-            left = static_cast<std::uint16_t>(left & ~(1u << d));
+            left = static_cast<std::uint16_t>(left & ~DigitBit(d));
             plan_.cells[at] = static_cast<std::int8_t>(d);
             if (Search(remaining - 1)) {
                 return true;
@@ -127,11 +132,11 @@ class Filler {
     int Draw(std::uint16_t digits) {
         int total = 0;
         for (int d = 1; d <= 9; ++d) {
-            total += (digits >> d & 1) ? Weight(preference_, d) : 0;
+            total += (digits & DigitBit(d)) ? Weight(preference_, d) : 0;
         }
         int pick = random_.Below(total);
         for (int d = 1; d <= 9; ++d) {
-            if (digits >> d & 1) {
+            if (digits & DigitBit(d)) {
                 pick -= Weight(preference_, d);
                 if (pick < 0) {
                     return d;
@@ -165,7 +170,7 @@ void RunThrough(const GridPlan& plan, int x, int y, int dx, int dy, int& sum, in
 }
 
 double LogCombinations(int sum, int length) {
-    return std::log(static_cast<double>(CombinationsOf(sum, length).count));
+    return std::log(static_cast<double>(digitsets::CombinationCount(length, sum)));
 }
 
 }  // namespace
@@ -210,9 +215,9 @@ void SteerSums(GridPlan& plan, bool nonConsecutive, int stepsPerCell, GeneratorR
 }
 
 int PickDigit(std::uint16_t digits, GeneratorRandom& random) {
-    int pick = random.Below(__builtin_popcount(digits));
+    int pick = random.Below(DigitCount(digits));
     for (int d = 1; d <= 9; ++d) {
-        if ((digits >> d & 1) && pick-- == 0) {
+        if ((digits & DigitBit(d)) && pick-- == 0) {
             return d;
         }
     }
@@ -230,8 +235,7 @@ std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonCons
     if (nonConsecutive) {
         used = static_cast<std::uint16_t>(used | NeighbourBan(plan, x, y));
     }
-    const int own = plan.cells[plan.Index(x, y)];
-    return static_cast<std::uint16_t>(kAllDigitBits & ~used & ~(1u << own));
+    return static_cast<std::uint16_t>(kAllDigits & ~used & ~DigitOf(plan, x, y));
 }
 
 }  // namespace tallix

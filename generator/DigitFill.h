@@ -6,6 +6,7 @@
 
 #include "generator/GeneratorRandom.h"
 #include "generator/GridPlan.h"
+#include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
@@ -31,10 +32,10 @@ void SteerSums(GridPlan& plan, bool nonConsecutive, int stepsPerCell, GeneratorR
 double CombinationChange(const GridPlan& plan, int x, int y, int digit);
 
 // The digits the cell could take instead of its own, its runs and (non-consecutive) its
-// neighbours as they are, as bits 1..9.
+// neighbours as they are (a digit set, solver/runs/DigitSetTables.h).
 std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive);
 
-// One of the digits (bits 1..9, at least one on), all alike.
+// One of the digits (a digit set, at least one on), all alike.
 int PickDigit(std::uint16_t digits, GeneratorRandom& random);
 
 }  // namespace tallix

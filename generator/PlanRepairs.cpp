@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "generator/DigitFill.h"
-#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -37,7 +36,7 @@ bool PlanRepairs::Apply(GridPlan& plan, const Change& change) {
     const int y = change.at / plan.width;
     if (!change.black) {
         const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive_);
-        if ((others >> change.digit & 1) == 0) {
+        if ((others & DigitBit(change.digit)) == 0) {
             return false;
         }
         plan.cells[change.at] = static_cast<std::int8_t>(change.digit);
@@ -151,7 +150,7 @@ int PlanRepairs::RepairDigit(const GridPlan& plan, int x, int y, std::uint16_t o
     int best = 0;
     double bestChange = 0;
     for (int d = 1; d <= 9; ++d) {
-        if ((others >> d & 1) == 0) {
+        if ((others & DigitBit(d)) == 0) {
             continue;
         }
         const double change = CombinationChange(plan, x, y, d);

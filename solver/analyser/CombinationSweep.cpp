@@ -3,69 +3,12 @@
 #include "solver/runs/RunTables.h"
 
 namespace tallix {
-namespace {
-
-constexpr int kMinCells = 2;
-constexpr int kMaxCells = 7;
-constexpr int kMaxSum = 45;
-
-// For every (cells, sum, missing digit): the digits that occur in a combination of the pair
-// but in none of those that avoid the missing digit. Built by the compiler from the 512 digit
-// sets, so that the first analysis of a process costs no more than the next.
-struct ExclusionTable {
-    std::uint16_t excluded[kMaxCells + 1][kMaxSum + 1][10] = {};
-
-    constexpr ExclusionTable() {
-        std::uint16_t all[kMaxCells + 1][kMaxSum + 1] = {};
-        std::uint16_t survivors[kMaxCells + 1][kMaxSum + 1][10] = {};
-        bool anyAll[kMaxCells + 1][kMaxSum + 1] = {};
-        bool anySurvivor[kMaxCells + 1][kMaxSum + 1][10] = {};
-        for (unsigned subset = 0; subset < 512; ++subset) {
-            int sum = 0;
-            int cells = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if (subset & (1u << (d - 1))) {
-                    sum += d;
-                    ++cells;
-                }
-            }
-            if (cells < kMinCells || cells > kMaxCells) {
-                continue;
-            }
-            const auto digits = static_cast<std::uint16_t>(subset << 1);
-            anyAll[cells][sum] = true;
-            all[cells][sum] = static_cast<std::uint16_t>(all[cells][sum] | digits);
-            for (int missing = 1; missing <= 9; ++missing) {
-                if ((digits & (1u << missing)) == 0) {
-                    anySurvivor[cells][sum][missing] = true;
-                    survivors[cells][sum][missing] =
-                        static_cast<std::uint16_t>(survivors[cells][sum][missing] | digits);
-                }
-            }
-        }
-        for (int cells = kMinCells; cells <= kMaxCells; ++cells) {
-            for (int sum = 0; sum <= kMaxSum; ++sum) {
-                for (int missing = 1; missing <= 9; ++missing) {
-                    if (anyAll[cells][sum] && anySurvivor[cells][sum][missing]) {
-                        excluded[cells][sum][missing] = static_cast<std::uint16_t>(
-                            all[cells][sum] & ~survivors[cells][sum][missing] & ~(1u << missing));
-                    }
-                }
-            }
-        }
-    }
-};
-
-constexpr ExclusionTable kExclusions;
-
-}  // namespace
-
 std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
-    if (cells < kMinCells || cells > kMaxCells || sum < 0 || sum > kMaxSum || missingDigit < 1 ||
+    if (!CombinationRuleVisits(cells) || sum < 0 || sum > digitsets::kMaxSum || missingDigit < 1 ||
         missingDigit > 9) {
         return 0;
     }
-    return kExclusions.excluded[cells][sum][missingDigit];
+    return digitsets::kTables.ruleExclusions[cells][sum][missingDigit];
 }
 
 void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
@@ -95,7 +38,7 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
     for (int d = 1; d <= 9; ++d) {
         count[d] = CountInRun(state, column, row, d, direction);
     }
-    if (cells < kMinCells || cells > kMaxCells) {
+    if (!CombinationRuleVisits(cells)) {
         return;
     }
     for (int missing = 1; missing <= 9; ++missing) {
@@ -113,8 +56,7 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
 
 void CombinationSweep(PuzzleState& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
-        const int cells = cell.remainingCells(direction);
-        if (cells >= kMinCells && cells <= kMaxCells) {
+        if (CombinationRuleVisits(cell.remainingCells(direction))) {
             ApplyCombinationRule(state, x, y, direction);
         }
     });

@@ -8,6 +8,11 @@
 
 namespace tallix {
 
+// The runs the rule visits, by their remaining cells.
+constexpr bool CombinationRuleVisits(int cells) {
+    return cells >= 2 && cells <= 7;
+}
+
 // Rules the digit out in every cell of the run; raises sweepChanged when a flag turns to 1.
 void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction);
 
@@ -15,13 +20,13 @@ void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direct
 int CountInRun(PuzzleState& state, int column, int row, int digit, int direction);
 
 // The digits that a run with these remaining cells and sum loses when the digit is missing
-// from all its cells (0: no effect). Only runs of 2 to 7 remaining cells are considered.
+// from all its cells (0: no effect). Only runs the rule visits are considered.
 std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit);
 
 // The combination rule on one run, from the record of that direction in its clue cell.
 void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction);
 
-// The combination rule on every run with 2 to 7 remaining cells, across before down.
+// The combination rule on every run it visits, across before down.
 void CombinationSweep(PuzzleState& state);
 
 }  // namespace tallix

@@ -46,60 +46,6 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
     }
 }
 
-// Count, lowest and highest digit of every candidate mask (bits 1..9).
-struct MaskFacts {
-    std::uint8_t count[1024] = {};
-    std::uint8_t lowest[1024] = {};
-    std::uint8_t highest[1024] = {};
-    constexpr MaskFacts() {
-        for (int mask = 0; mask < 1024; ++mask) {
-            count[mask] = lowest[mask] = highest[mask] = 0;
-            for (int bit = 0; bit < 10; ++bit) {
-                if (mask & (1 << bit)) {
-                    ++count[mask];
-                    lowest[mask] = lowest[mask] ? lowest[mask] : static_cast<std::uint8_t>(bit);
-                    highest[mask] = static_cast<std::uint8_t>(bit);
-                }
-            }
-        }
-    }
-};
-constexpr MaskFacts kFacts;
-
-inline int CountDigits(std::uint16_t mask) {
-    return kFacts.count[mask & 1023];
-}
-inline int LowestDigit(std::uint16_t mask) {
-    return kFacts.lowest[mask & 1023];
-}
-inline int HighestDigit(std::uint16_t mask) {
-    return kFacts.highest[mask & 1023];
-}
-
-// Digits from first to last (clamped to 1..9) as a mask.
-inline std::uint16_t DigitRange(int first, int last) {
-    if (first < 1) {
-        first = 1;
-    }
-    if (last > 9) {
-        last = 9;
-    }
-    if (first > last) {
-        return 0;
-    }
-    return static_cast<std::uint16_t>(((1u << (last + 1)) - 1) & ~((1u << first) - 1));
-}
-
-std::uint16_t CandidateMask(const Cell& cell) {
-    std::uint16_t mask = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (cell.excluded(d) == 0) {
-            mask = static_cast<std::uint16_t>(mask | DigitBit(d));
-        }
-    }
-    return mask;
-}
-
 constexpr int kNeighbourDx[4] = {0, -1, 0, 1};
 constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
@@ -126,7 +72,7 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
     std::memset(single_, 0, sizeof single_);
     std::memset(written_, 0, sizeof written_);
     for (int pos = 0; pos < kCells; ++pos) {
-        mask_[pos] = CandidateMask(cells_[pos]);
+        mask_[pos] = CandidateDigits(cells_[pos]);
         acrossRun_[pos] = -1;
         downRun_[pos] = -1;
     }
@@ -233,7 +179,7 @@ void FastAnalysis::Touch(int pos) {
 }
 
 void FastAnalysis::UpdateSingleSet(int pos) {
-    if (TestBit(empty_, pos) && CountDigits(mask_[pos]) <= 1) {
+    if (TestBit(empty_, pos) && DigitCount(mask_[pos]) <= 1) {
         SetBit(single_, pos);
     } else {
         ClearBit(single_, pos);
@@ -428,7 +374,7 @@ void FastAnalysis::NakedPair(int run) {
     int entries[kPairTableSize];
     int count = 0;
     for (int i = 0, pos = first; i < length && count < kPairTableSize; ++i, pos += step) {
-        if (cells_[pos].isEmptyWhite() && CountDigits(mask_[pos]) == 2) {
+        if (cells_[pos].isEmptyWhite() && DigitCount(mask_[pos]) == 2) {
             entries[count++] = pos;
         }
     }
@@ -475,14 +421,8 @@ void FastAnalysis::SumBound(int run) {
     for (int i = 0; i < collected; ++i) {
         const int low = lowTotal - lowest[i];
         const int high = highTotal - highest[i];
-        std::uint16_t excluded = 0;
-        if (highest[i] > sum - low) {
-            excluded = static_cast<std::uint16_t>(excluded | DigitRange(sum - low + 1, 9));
-        }
-        if (lowest[i] < sum - high) {
-            excluded = static_cast<std::uint16_t>(excluded | DigitRange(1, sum - high - 1));
-        }
-        if (excluded != 0 && RemoveCandidates(position[i], excluded)) {
+        const auto excluded = static_cast<std::uint16_t>(kAllDigits & ~BoundDigits(sum, low, high));
+        if (RemoveCandidates(position[i], excluded)) {
             state_.sweepChanged = 1;
         }
     }
@@ -499,17 +439,17 @@ void FastAnalysis::ApplyRule(Rule rule, int run) {
             }
             break;
         case kCombination:
-            if (cells >= 2 && cells <= 7) {
+            if (CombinationRuleVisits(cells)) {
                 Combination(run);
             }
             break;
         case kNakedPair:
-            if (cells >= 3) {
+            if (PairRuleVisits(cells)) {
                 NakedPair(run);
             }
             break;
         case kSumBound:
-            if (cells >= 2 && cells <= 7) {
+            if (BoundRuleVisits(cells)) {
                 SumBound(run);
             }
             break;
@@ -539,7 +479,7 @@ void FastAnalysis::SingleCandidateSweep() {
             return;
         }
         const std::uint16_t mask = mask_[pos];
-        if (CountDigits(mask) == 1) {
+        if (DigitCount(mask) == 1) {
             PlaceDigit(pos, LowestDigit(mask));
         }
         if (mask == 0 || state_.comboImpossible == 1) {

@@ -74,7 +74,7 @@ class FastAnalysis {
     int columns_;
     int rows_;
 
-    std::uint16_t mask_[kCells];  // bit d set while flag d is 0
+    std::uint16_t mask_[kCells];  // DigitBit(d) set while flag d is 0
 
     int runCount_ = 0;
     std::int16_t runClue_[kMaxRuns];

@@ -61,13 +61,9 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
         const int position = table[i].position;
         Cell& cell =
             direction == kAcross ? state.grid[position][row] : state.grid[column][position];
-        if (table[i].highest > sum - low) {
-            for (int d = sum - low + 1 < 1 ? 1 : sum - low + 1; d <= 9; ++d) {
-                Exclude(state, cell, d);
-            }
-        }
-        if (table[i].lowest < sum - high) {
-            for (int d = sum - high - 1 > 9 ? 9 : sum - high - 1; d >= 1; --d) {
+        const std::uint16_t keep = BoundDigits(sum, low, high);
+        for (int d = 1; d <= 9; ++d) {
+            if ((keep & DigitBit(d)) == 0) {
                 Exclude(state, cell, d);
             }
         }
@@ -123,7 +119,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
 
 void NakedPairSweep(PuzzleState& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
-        if (cell.remainingCells(direction) >= 3) {
+        if (PairRuleVisits(cell.remainingCells(direction))) {
             ApplyNakedPair(state, x, y, direction);
         }
     });
@@ -132,8 +128,7 @@ void NakedPairSweep(PuzzleState& state) {
 void SumBoundSweep(PuzzleState& state) {
     BoundEntry table[kBoundTableSize] = {};
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
-        const int cells = cell.remainingCells(direction);
-        if (cells >= 2 && cells <= 7) {
+        if (BoundRuleVisits(cell.remainingCells(direction))) {
             ApplySumBound(state, x, y, direction, table);
         }
     });

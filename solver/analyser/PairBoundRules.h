@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/board/PuzzleState.h"
+#include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
@@ -18,18 +19,32 @@ constexpr int kBoundTableSize = 9;
 constexpr int kNoCandidateLowest = 1;
 constexpr int kNoCandidateHighest = 9;
 
+// The runs each rule visits, by their remaining cells.
+constexpr bool PairRuleVisits(int cells) {
+    return cells >= 3;
+}
+constexpr bool BoundRuleVisits(int cells) {
+    return cells >= 2 && cells <= 7;
+}
+
+// The bound rule for one cell: the digits it keeps when the run's other open cells add up to
+// between othersLowest and othersHighest (the sums of their smallest and largest candidates).
+constexpr std::uint16_t BoundDigits(int sum, int othersLowest, int othersHighest) {
+    return DigitsBetween(sum - othersHighest, sum - othersLowest);
+}
+
 // In a run, the first two open cells left with the same two candidates take those digits away
 // from every other cell of the run.
 void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
 
-// The pair rule on every run with at least three remaining cells, across before down.
+// The pair rule on every run it visits, across before down.
 void NakedPairSweep(PuzzleState& state);
 
 // In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
 // of reach of the remaining sum.
 void ApplySumBound(PuzzleState& state, int column, int row, int direction);
 
-// The bound rule on every run with 2 to 7 remaining cells, across before down.
+// The bound rule on every run it visits, across before down.
 void SumBoundSweep(PuzzleState& state);
 
 }  // namespace tallix

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/board/PuzzleState.h"
+#include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
@@ -40,14 +41,7 @@ WellFormedness CheckWellFormed(const PuzzleState& state);
 
 // True when some set of `length` distinct digits 1..9 adds up to `sum`.
 inline bool ClueIsReachable(int sum, int length) {
-    if (length < 1 || length > 9) {
-        return false;
-    }
-    // The smallest sum of `length` distinct digits is 1 + ... + length, the largest
-    // 9 + ... + (10 - length); every sum between is reachable by raising one digit at a time.
-    const int smallest = length * (length + 1) / 2;
-    const int largest = length * (19 - length) / 2;
-    return sum >= smallest && sum <= largest;
+    return length >= 1 && digitsets::CombinationCount(length, sum) > 0;
 }
 
 }  // namespace tallix

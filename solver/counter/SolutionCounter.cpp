@@ -12,14 +12,6 @@
 namespace tallix {
 namespace {
 
-int CountBits(unsigned mask) {
-    return digitsets::kTables.digitCount[mask];
-}
-
-int LowestDigit(unsigned mask) {
-    return __builtin_ctz(mask) + 1;
-}
-
 class CounterSearch {
   public:
     CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
@@ -166,7 +158,7 @@ class CounterSearch {
         std::uint64_t bestCount = 10;
         std::uint64_t bestWeight = 1;
         for (int i = 0; i < board_.cellCount; ++i) {
-            const int count = CountBits(domain_[i]);
+            const int count = DigitCount(domain_[i]);
             if (count < 2) {
                 continue;
             }
@@ -186,7 +178,7 @@ class CounterSearch {
         random_ ^= random_ << 13;
         random_ ^= random_ >> 17;
         random_ ^= random_ << 5;
-        int skip = static_cast<int>(random_ % static_cast<std::uint32_t>(CountBits(domain)));
+        int skip = static_cast<int>(random_ % static_cast<std::uint32_t>(DigitCount(domain)));
         while (skip-- > 0) {
             domain &= domain - 1;
         }

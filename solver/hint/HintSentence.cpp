@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "solver/runs/DigitSetTables.h"
 #include "solver/runs/RunFacts.h"
 
 namespace tallix {
@@ -10,7 +11,7 @@ namespace {
 std::vector<int> Digits(std::uint16_t mask) {
     std::vector<int> digits;
     for (int d = 1; d <= 9; ++d) {
-        if (mask & (1u << d)) {
+        if (mask & DigitBit(d)) {
             digits.push_back(d);
         }
     }
@@ -109,7 +110,7 @@ std::string SharedDigitSentence(const PuzzleState& puzzle, const Deduction& dedu
     }
     if (first >= 0) {
         const std::uint16_t others =
-            static_cast<std::uint16_t>(facts[first].digits & ~(1u << deduction.digit));
+            static_cast<std::uint16_t>(facts[first].digits & ~DigitBit(deduction.digit));
         const std::string sentence =
             RunName(puzzle, *runs[first]) + "は" + RunDigits(facts[first]) + "だけで，" +
             RunName(puzzle, *runs[1 - first]) + "に" + DigitList(others) + "は入りません";

@@ -6,50 +6,17 @@
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {
 
 constexpr int kMaxRunCells = kGridRows;
 
+// The candidates of an open cell; none for a black cell or one holding a digit.
 std::uint16_t Allowed(const Cell& cell) {
-    std::uint16_t mask = 0;
-    if (cell.isEmptyWhite()) {
-        for (int d = 1; d <= 9; ++d) {
-            if (cell.excluded(d) == 0) {
-                mask = static_cast<std::uint16_t>(mask | DigitBit(d));
-            }
-        }
-    }
-    return mask;
-}
-
-int DigitCount(std::uint16_t mask) {
-    int count = 0;
-    for (int d = 1; d <= 9; ++d) {
-        count += (mask & DigitBit(d)) != 0 ? 1 : 0;
-    }
-    return count;
-}
-
-int LowestDigit(std::uint16_t mask) {
-    for (int d = 1; d <= 9; ++d) {
-        if (mask & DigitBit(d)) {
-            return d;
-        }
-    }
-    return 0;
-}
-
-int HighestDigit(std::uint16_t mask) {
-    for (int d = 9; d >= 1; --d) {
-        if (mask & DigitBit(d)) {
-            return d;
-        }
-    }
-    return 0;
+    return cell.isEmptyWhite() ? CandidateDigits(cell) : 0;
 }
 
 // The candidates of the open cells of one run, in run order.
@@ -241,10 +208,14 @@ class Ladder {
 
     // Whether the rule applies to a run with this many remaining cells, as its sweep decides.
     static bool RuleVisits(DeductionRule rule, int cells) {
-        if (rule == DeductionRule::kPair) {
-            return cells >= 3;  // NakedPairSweep
+        switch (rule) {
+            case DeductionRule::kCombinationRule:
+                return CombinationRuleVisits(cells);
+            case DeductionRule::kPair:
+                return PairRuleVisits(cells);
+            default:
+                return BoundRuleVisits(cells);
         }
-        return cells >= 2 && cells <= 7;  // CombinationSweep, SumBoundSweep
     }
 
     void Apply(DeductionRule rule, const RunPlace& run) {

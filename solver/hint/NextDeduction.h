@@ -48,7 +48,7 @@ struct Deduction {
     DeductionRule rule = DeductionRule::kLastCell;
     RunPlace run;               // the run the rule worked on (kNeighbours: the cell's across run)
     RunPlace crossing;          // kCombinations, kNeighbours: the cell's down run
-    std::uint16_t digits = 0;   // see DeductionRule (bit d for digit d)
+    std::uint16_t digits = 0;   // see DeductionRule (a digit set, DigitSetTables.h)
     std::uint16_t missing = 0;  // kCombinationRule
     bool tooLarge = false;      // kBound: some digit was too large for its cell, or too small
     bool tooSmall = false;

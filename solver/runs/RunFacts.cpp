@@ -1,6 +1,7 @@
 #include "solver/runs/RunFacts.h"
 
 #include "model/board/RunWalk.h"
+#include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
@@ -15,29 +16,23 @@ RunFacts FactsOfRun(const PuzzleState& state, const RunPlace& run) {
         ++facts.length;
         if (cell.holdsDigit()) {
             enteredSum += cell.digit();
-            facts.entered = static_cast<std::uint16_t>(facts.entered | (1u << cell.digit()));
+            facts.entered = static_cast<std::uint16_t>(facts.entered | DigitBit(cell.digit()));
         } else {
             ++facts.openCells;
         }
     });
     facts.openSum = facts.clue - enteredSum;
-    for (unsigned subset = 0; subset < 512; ++subset) {
-        const auto digits = static_cast<std::uint16_t>(subset << 1);
-        if ((digits & facts.entered) != 0) {
-            continue;
-        }
-        int sum = 0;
-        int count = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if (digits & (1u << d)) {
-                sum += d;
-                ++count;
+    if (facts.openCells <= digitsets::kMaxLength && facts.openSum >= 0 &&
+        facts.openSum <= digitsets::kMaxSum) {
+        const auto& tables = digitsets::kTables;
+        const int key = digitsets::CombinationKey(facts.openCells, facts.openSum);
+        for (int i = tables.combinationStart[key]; i < tables.combinationStart[key + 1]; ++i) {
+            const std::uint16_t combination = tables.combinations[i];
+            if ((combination & facts.entered) == 0) {
+                ++facts.combinations;
+                facts.digits = static_cast<std::uint16_t>(facts.digits | combination);
+                facts.onlyCombination = combination;
             }
-        }
-        if (count == facts.openCells && sum == facts.openSum) {
-            ++facts.combinations;
-            facts.digits = static_cast<std::uint16_t>(facts.digits | digits);
-            facts.onlyCombination = digits;
         }
     }
     if (facts.combinations != 1) {

@@ -24,7 +24,7 @@ struct RunFacts {
     int length = 0;             // white cells of the run
     int openCells = 0;          // of them still empty
     int openSum = 0;            // the clue less the digits entered
-    std::uint16_t entered = 0;  // digits entered in the run (bit d for digit d)
+    std::uint16_t entered = 0;  // digits entered in the run (a digit set, DigitSetTables.h)
     int combinations = 0;      // sets of openCells distinct digits, none entered, adding to openSum
     std::uint16_t digits = 0;  // digits that take part in at least one of them
     std::uint16_t onlyCombination = 0;  // the set when combinations is 1

@@ -1,36 +1,6 @@
 #include "solver/runs/RunTables.h"
 
 namespace tallix {
-namespace {
-
-constexpr int kMaxSum = 45;
-constexpr int kMaxLength = 9;
-
-// Built by the compiler: the analyser consults it from its first step on.
-struct CombinationTable {
-    CombinationSet sets[kMaxSum + 1][kMaxLength + 1] = {};
-
-    constexpr CombinationTable() {
-        for (unsigned subset = 0; subset < 512; ++subset) {
-            int sum = 0;
-            int length = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if (subset & (1u << (d - 1))) {
-                    sum += d;
-                    ++length;
-                }
-            }
-            CombinationSet& set = sets[sum][length];
-            set.exists = true;
-            set.digits = static_cast<std::uint16_t>(set.digits | (subset << 1));
-            ++set.count;
-        }
-    }
-};
-
-constexpr CombinationTable kCombinations;
-
-}  // namespace
 
 int RunLength(PuzzleState& state, int column, int row, int direction) {
     int length = 0;
@@ -38,22 +8,32 @@ int RunLength(PuzzleState& state, int column, int row, int direction) {
     return length;
 }
 
-const CombinationSet& CombinationsOf(int sum, int length) {
-    static constexpr CombinationSet kNone;
-    if (sum < 0 || sum > kMaxSum || length < 0 || length > kMaxLength) {
-        return kNone;
-    }
-    return kCombinations.sets[sum][length];
+CombinationSet CombinationsOf(int sum, int length) {
+    CombinationSet set;
+    set.count = static_cast<std::uint16_t>(digitsets::CombinationCount(length, sum));
+    set.exists = set.count > 0;
+    set.digits = digitsets::CombinationDigits(length, sum);
+    return set;
 }
 
 void LookupCombination(PuzzleState& state, int sum, int length) {
-    const CombinationSet& set = CombinationsOf(sum, length);
+    const CombinationSet set = CombinationsOf(sum, length);
     state.comboImpossible = set.exists ? 0 : 1;
     state.comboMask[0] = '9';
     for (int d = 1; d <= 9; ++d) {
         const bool ruledOut = set.exists && (set.digits & DigitBit(d)) == 0;
         state.comboMask[d] = ruledOut ? '1' : '0';
     }
+}
+
+std::uint16_t CandidateDigits(const Cell& cell) {
+    std::uint16_t digits = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (cell.excluded(d) == 0) {
+            digits = static_cast<std::uint16_t>(digits | DigitBit(d));
+        }
+    }
+    return digits;
 }
 
 std::uint16_t ComboMaskDigits(const PuzzleState& state) {
@@ -98,23 +78,11 @@ void InitialRunFilter(PuzzleState& state) {
 }
 
 bool WithinSumLimits(int cells, int sum) {
-    switch (cells) {
-        case 9:
-        case 8:
-            return true;
-        case 7:
-            return sum <= 29 || sum >= 41;
-        case 6:
-            return sum <= 22 || sum >= 38;
-        case 5:
-            return sum <= 16 || sum >= 34;
-        case 4:
-            return sum <= 11 || sum >= 29;
-        case 3:
-            return sum <= 7 || sum >= 23;
-        default:
-            return false;
+    if (cells == 8 || cells == 9) {
+        return true;  // one digit left out at most
     }
+    // Shorter runs: at most one combination left (none for a sum out of reach).
+    return cells >= 3 && cells <= 7 && digitsets::CombinationCount(cells, sum) <= 1;
 }
 
 }  // namespace tallix

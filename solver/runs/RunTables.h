@@ -9,6 +9,7 @@
 
 #include "model/board/PuzzleState.h"
 #include "model/board/RunWalk.h"
+#include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
@@ -33,13 +34,8 @@ void ForEachClueRun(PuzzleState& state, Visit&& visit) {
 // Number of cells of the run of the clue cell at (column, row).
 int RunLength(PuzzleState& state, int column, int row, int direction);
 
-// Digit sets as bit masks: bit d (1..9) stands for digit d.
-constexpr std::uint16_t kAllDigits = 0x3FE;
-inline std::uint16_t DigitBit(int d) {
-    return static_cast<std::uint16_t>(1u << d);
-}
-
-// What the combinations of L different digits adding up to s have in common.
+// What the combinations of L different digits adding up to s have in common (a view of the
+// digit-set tables).
 struct CombinationSet {
     bool exists = false;       // at least one combination
     std::uint16_t digits = 0;  // digits that occur in at least one combination
@@ -47,14 +43,17 @@ struct CombinationSet {
 };
 
 // The combinations of (sum, length); sums outside 0..45 and lengths outside 0..9 have none.
-const CombinationSet& CombinationsOf(int sum, int length);
+CombinationSet CombinationsOf(int sum, int length);
 
 // Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
 // digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
 // and nothing excluded.
 void LookupCombination(PuzzleState& state, int sum, int length);
 
-// The digits that the current comboMask rules out, as a bit mask.
+// The digits whose flags in the cell are 0.
+std::uint16_t CandidateDigits(const Cell& cell);
+
+// The digits that the current comboMask rules out.
 std::uint16_t ComboMaskDigits(const PuzzleState& state);
 
 // Rules out, in every cell of the run, the digits that the current comboMask marks.
@@ -64,8 +63,8 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
 // a clue that no combination can make sets status 1 with the error place on the clue.
 void InitialRunFilter(PuzzleState& state);
 
-// True when a run with this many remaining cells and this remaining sum has a single
-// combination (or 8 or 9 cells, whatever the sum): the runs the hidden-single rule visits.
+// True when a run with 3 to 7 remaining cells and this remaining sum has at most one
+// combination, or has 8 or 9 cells whatever the sum: the runs the hidden-single rule visits.
 bool WithinSumLimits(int cells, int sum);
 
 }  // namespace tallix

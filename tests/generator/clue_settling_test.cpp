@@ -80,7 +80,7 @@ TEST(ClueSettling, TheEstimateAfterAChangeNeverSettlesLess) {
             const int y = at / plan.width;
             const std::uint16_t others = AlternativeDigits(plan, x, y, false);
             for (int digit = 1; digit <= 9; ++digit) {
-                if ((others >> digit & 1) == 0) {
+                if ((others & DigitBit(digit)) == 0) {
                     continue;
                 }
                 GridPlan changed = plan;

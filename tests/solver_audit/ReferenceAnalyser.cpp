@@ -1,10 +1,13 @@
 // The analyser again, written as plainly as possible: one loop per step of each rule, no
 // caching, no bit tricks beyond a digit set. A damaged size is clamped to the grid so that no
-// walk leaves the arrays; everything else follows the rules word for word.
+// walk leaves the arrays; everything else follows the rules word for word. The driver is written
+// from what an analysis does rather than from the analyser's loop: the board settles, then a
+// trial step tries each assumption on a copy of the board and says what of it survives.
 #include "solver_audit/ReferenceAnalyser.h"
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tallix::test::reference {
@@ -124,12 +127,6 @@ int CandidateCount(const Cell& cell) {
     }
     return count;
 }
-
-// The board as a trial step found it, put back after every assumption.
-struct Snapshot {
-    Cell grid[kGridColumns][kGridRows];
-    std::int16_t emptyCount;
-};
 
 }  // namespace
 
@@ -448,52 +445,44 @@ void HiddenSingleSweep(PuzzleState& state) {
 
 // ---- Pair and bound rules ----
 
+namespace {
+
+// The candidates of a cell, digit by digit.
+std::vector<int> CandidatesOf(const Cell& cell) {
+    std::vector<int> digits;
+    for (int d = 1; d <= 9; ++d) {
+        if (cell.bytes[d] == 0) {
+            digits.push_back(d);
+        }
+    }
+    return digits;
+}
+
+}  // namespace
+
+// The rule looks at no more than the first ten open cells of the run with two candidates; the
+// first two of them with the same two take those digits from every other cell of the run.
 void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     const RunPlaces cells = RunCells(state, column, row, direction);
-    if (cells.empty()) {
-        return;
-    }
-    struct PairEntry {
-        std::int16_t higher;
-        std::int16_t lower;
-        std::int16_t column;
-        std::int16_t row;
-    };
-    PairEntry table[10] = {};
-    int entries = 0;
+    std::vector<Place> twos;
     for (const Place& place : cells) {
         const Cell& cell = state.grid[place.x][place.y];
-        if (cell.content() != kEmptyWhite || CandidateCount(cell) != 2 || entries == 10) {
-            continue;
+        if (cell.content() == kEmptyWhite && CandidatesOf(cell).size() == 2 && twos.size() < 10) {
+            twos.push_back(place);
         }
-        int lower = 0;
-        int higher = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if (cell.bytes[d] == 0) {
-                if (lower == 0) {
-                    lower = d;
-                } else {
-                    higher = d;
-                }
-            }
-        }
-        table[entries++] = {static_cast<std::int16_t>(higher), static_cast<std::int16_t>(lower),
-                            static_cast<std::int16_t>(place.x), static_cast<std::int16_t>(place.y)};
     }
-    if (entries < 2) {
-        return;
-    }
-    for (int i = 0; i < entries; ++i) {
-        for (int j = i + 1; j < entries; ++j) {
-            if (table[i].higher != table[j].higher || table[i].lower != table[j].lower) {
+    for (std::size_t i = 0; i < twos.size(); ++i) {
+        const std::vector<int> pair = CandidatesOf(state.grid[twos[i].x][twos[i].y]);
+        for (std::size_t j = i + 1; j < twos.size(); ++j) {
+            if (CandidatesOf(state.grid[twos[j].x][twos[j].y]) != pair) {
                 continue;
             }
             for (const Place& place : cells) {
-                const bool first = place.x == table[i].column && place.y == table[i].row;
-                const bool second = place.x == table[j].column && place.y == table[j].row;
-                if (!first && !second) {
-                    Exclude(state, state.grid[place.x][place.y], table[i].higher);
-                    Exclude(state, state.grid[place.x][place.y], table[i].lower);
+                const bool inPair = (place.x == twos[i].x && place.y == twos[i].y) ||
+                                    (place.x == twos[j].x && place.y == twos[j].y);
+                if (!inPair) {
+                    Exclude(state, state.grid[place.x][place.y], pair[0]);
+                    Exclude(state, state.grid[place.x][place.y], pair[1]);
                 }
             }
             return;
@@ -520,59 +509,42 @@ void NakedPairSweep(PuzzleState& state) {
 
 namespace {
 
-struct BoundEntry {
-    std::int32_t position;
-    std::int32_t highest;
-    std::int32_t lowest;
-};
-
-void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+// The rule reads the first nine open cells of the run, each by its smallest and largest
+// candidate (a cell without any counts as 1 and 9, so that it bounds nothing). A cell loses the
+// digits above the sum less the other cells' smallest, when its largest is above it, and those
+// below the sum less the other cells' largest, when its smallest is below that.
+void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
     const int sum = RemainingSum(state.grid[column][row], direction);
-    const RunPlaces cells = RunCells(state, column, row, direction);
-    RunPlaces collected;
-    for (const Place& place : cells) {
+    struct Extremes {
+        Place place;
+        int lowest;
+        int highest;
+    };
+    std::vector<Extremes> open;
+    for (const Place& place : RunCells(state, column, row, direction)) {
         const Cell& cell = state.grid[place.x][place.y];
-        if (cell.content() != kEmptyWhite || collected.size() == 9) {
+        if (cell.content() != kEmptyWhite || open.size() == 9) {
             continue;
         }
-        int lowest = 1;
-        int highest = 9;
-        bool any = false;
-        for (int d = 1; d <= 9; ++d) {
-            if (cell.bytes[d] == 0) {
-                if (!any) {
-                    lowest = d;
-                }
-                highest = d;
-                any = true;
-            }
-        }
-        table[collected.count] = {direction == kAcross ? place.x : place.y, highest, lowest};
-        collected.cells[collected.count++] = place;
+        const std::vector<int> digits = CandidatesOf(cell);
+        open.push_back(
+            {place, digits.empty() ? 1 : digits.front(), digits.empty() ? 9 : digits.back()});
     }
-    const int n = static_cast<int>(collected.size());
-    for (int i = 0; i < n; ++i) {
-        Cell& cell = state.grid[collected.cells[i].x][collected.cells[i].y];
-        int low = 0;
-        int high = 0;
-        for (int j = 0; j < n; ++j) {
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        int othersLowest = 0;
+        int othersHighest = 0;
+        for (std::size_t j = 0; j < open.size(); ++j) {
             if (j != i) {
-                low += table[j].lowest;
-                high += table[j].highest;
+                othersLowest += open[j].lowest;
+                othersHighest += open[j].highest;
             }
         }
-        if (table[i].highest > sum - low) {
-            for (int d = sum - low + 1; d <= 9; ++d) {
-                if (d >= 1) {
-                    Exclude(state, cell, d);
-                }
-            }
-        }
-        if (table[i].lowest < sum - high) {
-            for (int d = sum - high - 1; d >= 1; --d) {
-                if (d <= 9) {
-                    Exclude(state, cell, d);
-                }
+        Cell& cell = state.grid[open[i].place.x][open[i].place.y];
+        const int most = sum - othersLowest;
+        const int least = sum - othersHighest;
+        for (int d = 1; d <= 9; ++d) {
+            if ((open[i].highest > most && d > most) || (open[i].lowest < least && d < least)) {
+                Exclude(state, cell, d);
             }
         }
     }
@@ -581,7 +553,6 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
 }  // namespace
 
 void SumBoundSweep(PuzzleState& state) {
-    BoundEntry table[9] = {};
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -589,10 +560,10 @@ void SumBoundSweep(PuzzleState& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kAcross, table);
+                ApplySumBound(state, x, y, kAcross);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kDown, table);
+                ApplySumBound(state, x, y, kDown);
             }
         }
     }
@@ -650,52 +621,92 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
     }
 }
 
-void EliminateByTrial(PuzzleState& state) {
-    Snapshot saved;
-    std::memcpy(saved.grid, state.grid, sizeof state.grid);
-    saved.emptyCount = state.emptyCount;
+namespace {
+
+// What an assumption leaves behind on the board it was tried on. The cells and the count of open
+// cells are as before; the analyser's scratch keeps what the assumption's propagation left (the
+// combination text reaches the saved file, the error place the verdict), and nothing else of
+// the puzzle changes.
+void KeepScratchOfAssumption(const PuzzleState& tried, PuzzleState& state) {
+    state.status = tried.status;
+    state.comboImpossible = tried.comboImpossible;
+    std::memcpy(state.comboMask, tried.comboMask, sizeof state.comboMask);
+    state.sweepChanged = tried.sweepChanged;
+    state.errorColumn = tried.errorColumn;
+    state.errorRow = tried.errorRow;
+    state.errorKind = tried.errorKind;
+}
+
+// Tries the candidates of the open cells in board order, each on a copy of the board, up to the
+// first that runs into a contradiction; that one is ruled out. False when none does.
+bool RuleOutOneCandidateByTrial(PuzzleState& state) {
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
-            if (state.grid[x][y].content() != kEmptyWhite) {
-                continue;
-            }
             for (int d = 1; d <= 9; ++d) {
-                if (state.grid[x][y].bytes[d] != 0) {
+                const Cell& cell = state.grid[x][y];
+                if (cell.content() != kEmptyWhite || cell.bytes[d] != 0) {
                     continue;
                 }
-                PropagateAssumption(state, x, y, d);
-                std::memcpy(state.grid, saved.grid, sizeof state.grid);
-                state.emptyCount = saved.emptyCount;
-                if (state.status == 1) {
+                auto tried = std::make_unique<PuzzleState>(state);
+                PropagateAssumption(*tried, x, y, d);
+                KeepScratchOfAssumption(*tried, state);
+                if (tried->status == 1) {
                     state.status = 0;
                     state.comboImpossible = 0;
                     state.grid[x][y].bytes[d] = 1;
-                    return;
+                    return true;
                 }
             }
         }
     }
-    state.status = 2;
+    return false;
 }
 
+enum class Settled { kContradiction, kNoOpenCell, kAtRest };
+
+// Sweep cycles until one runs into a contradiction, leaves no open cell or changes nothing.
+Settled Settle(PuzzleState& state) {
+    for (;;) {
+        SweepCycle(state);
+        if (state.status == 1) {
+            return Settled::kContradiction;
+        }
+        if (state.emptyCount == 0) {
+            return Settled::kNoOpenCell;
+        }
+        if (state.sweepChanged == 0) {
+            return Settled::kAtRest;
+        }
+    }
+}
+
+}  // namespace
+
+void EliminateByTrial(PuzzleState& state) {
+    if (!RuleOutOneCandidateByTrial(state)) {
+        state.status = 2;
+    }
+}
+
+// The clues are read, then the board settles; a board at rest with open cells takes one trial
+// step (counted) and settles again, until a contradiction (status 1), no open cell (solved,
+// status 7) or a trial step that rules nothing out (beyond the methods, status 2).
 void AutoSolve(PuzzleState& state) {
     PrepareAnalysis(state);
     InitialRunFilter(state);
     for (;;) {
-        SweepCycle(state);
-        if (state.status == 1) {
-            return;
-        }
-        if (state.emptyCount == 0) {
-            state.status = 7;
-            return;
-        }
-        if (state.sweepChanged == 1) {
-            continue;
+        switch (Settle(state)) {
+            case Settled::kContradiction:
+                return;
+            case Settled::kNoOpenCell:
+                state.status = 7;
+                return;
+            case Settled::kAtRest:
+                break;
         }
         state.trialRounds = static_cast<std::int16_t>(state.trialRounds + 1);
-        EliminateByTrial(state);
-        if (state.status == 2) {
+        if (!RuleOutOneCandidateByTrial(state)) {
+            state.status = 2;
             return;
         }
     }
