@@ -31,7 +31,7 @@
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) {
@@ -43,7 +43,7 @@ double Milliseconds(Clock::duration d) {
 // non-consecutive variant, its filled neighbours.
 class PlainCounter {
   public:
-    PlainCounter(const PuzzleState& state, double budgetMs)
+    PlainCounter(const Puzzle& state, double budgetMs)
         : board_(std::make_unique<tallix::CounterBoard>()),
           nonConsecutive_(state.nonConsecutive != 0),
           deadline_(Clock::now() + std::chrono::microseconds(static_cast<long>(budgetMs * 1000))) {
@@ -141,7 +141,7 @@ double ThreadMilliseconds() {
 }
 
 // The median of `repeat` counts to 2 (the result of the last), in thread CPU time.
-Timing TimeCount(const PuzzleState& state, int repeat) {
+Timing TimeCount(const Puzzle& state, int repeat) {
     std::vector<double> times;
     Timing timing;
     for (int i = 0; i < repeat; ++i) {
@@ -273,7 +273,7 @@ const Generated kGenerated[] = {
 
 // Until the board has one solution: the first cell where two solutions differ turns black,
 // and the clues are set again from the generator's fill. Returns the cells turned.
-int MakeUnique(PuzzleState& state, std::int8_t (*fill)[tallix::kGridRows]) {
+int MakeUnique(Puzzle& state, std::int8_t (*fill)[tallix::kGridRows]) {
     int turned = 0;
     for (;;) {
         const auto result = tallix::CountSolutions(state);
@@ -287,7 +287,7 @@ int MakeUnique(PuzzleState& state, std::int8_t (*fill)[tallix::kGridRows]) {
     }
 }
 
-void Report(const char* label, const PuzzleState& state, int repeat, double plainBudgetMs,
+void Report(const char* label, const Puzzle& state, int repeat, double plainBudgetMs,
             bool withPlain) {
     const Timing timing = TimeCount(state, repeat);
     if (!withPlain) {
@@ -308,12 +308,12 @@ void Report(const char* label, const PuzzleState& state, int repeat, double plai
     std::fflush(stdout);
 }
 
-void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain);
+void NoSolution(Puzzle& board, int repeat, double plainBudgetMs, bool plain);
 
 void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
-    auto state = std::make_unique<PuzzleState>();
-    auto unique = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
+    auto unique = std::make_unique<Puzzle>();
     std::int8_t fill[tallix::kGridColumns][tallix::kGridRows];
     for (const Generated& g : kGenerated) {
         tallix::test::GeneratorOptions options;
@@ -341,7 +341,7 @@ void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
 // down totals disagree, which the counter sees before any search. Then an across and a down
 // clue both raised by one, the first pair in board order whose board has no solution, though
 // the totals agree and the propagation at the start does not show it: only the search does.
-void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain) {
+void NoSolution(Puzzle& board, int repeat, double plainBudgetMs, bool plain) {
     std::vector<tallix::Cell*> across;
     std::vector<tallix::Cell*> down;
     std::vector<std::string> acrossPlaces;

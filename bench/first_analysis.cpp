@@ -17,7 +17,7 @@
 
 namespace {
 
-double AnalyseMicroseconds(const tallix::PuzzleState& puzzle, tallix::PuzzleState& state) {
+double AnalyseMicroseconds(const tallix::Puzzle& puzzle, tallix::Puzzle& state) {
     state = puzzle;
     const auto start = std::chrono::steady_clock::now();
     tallix::AutoSolve(state);
@@ -29,13 +29,13 @@ double AnalyseMicroseconds(const tallix::PuzzleState& puzzle, tallix::PuzzleStat
 
 int main(int argc, char** argv) {
     // The small board of solver_bench: 6 x 6.
-    auto puzzle = std::make_unique<tallix::PuzzleState>();
+    auto puzzle = std::make_unique<tallix::Puzzle>();
     tallix::test::GeneratorOptions options;
     options.width = 6;
     options.height = 6;
     options.blackPercent = 30;
     tallix::test::GeneratePuzzle(*puzzle, 3, options);
-    auto state = std::make_unique<tallix::PuzzleState>();
+    auto state = std::make_unique<tallix::Puzzle>();
 
     const double first = AnalyseMicroseconds(*puzzle, *state);
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {

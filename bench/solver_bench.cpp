@@ -13,7 +13,7 @@
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
 
 struct Board {
     int width;
@@ -34,11 +34,11 @@ const Board kBoards[] = {
     {25, 35, 45, false, 7},   // 5 large, denser
 };
 
-const PuzzleState& Puzzle(int index) {
-    static std::unique_ptr<PuzzleState> puzzles[std::size(kBoards)];
+const Puzzle& BenchPuzzle(int index) {
+    static std::unique_ptr<Puzzle> puzzles[std::size(kBoards)];
     if (!puzzles[index]) {
         const Board& board = kBoards[index];
-        puzzles[index] = std::make_unique<PuzzleState>();
+        puzzles[index] = std::make_unique<Puzzle>();
         tallix::test::GeneratorOptions options;
         options.width = board.width;
         options.height = board.height;
@@ -49,10 +49,10 @@ const PuzzleState& Puzzle(int index) {
     return *puzzles[index];
 }
 
-template <void (*Analyse)(PuzzleState&)>
+template <void (*Analyse)(Puzzle&)>
 void Analysis(benchmark::State& bench) {
-    const PuzzleState& puzzle = Puzzle(static_cast<int>(bench.range(0)));
-    auto state = std::make_unique<PuzzleState>();
+    const Puzzle& puzzle = BenchPuzzle(static_cast<int>(bench.range(0)));
+    auto state = std::make_unique<Puzzle>();
     for (auto _ : bench) {
         *state = puzzle;  // 23 KB copy, small beside any analysis
         Analyse(*state);
@@ -72,10 +72,10 @@ void Analysis(benchmark::State& bench) {
 // analysis leaves it (status 2: the board before its last trial step), every candidate is
 // assumed and propagated in turn.
 void PlainFullTrialStep(benchmark::State& bench) {
-    auto start = std::make_unique<PuzzleState>(Puzzle(static_cast<int>(bench.range(0))));
+    auto start = std::make_unique<Puzzle>(BenchPuzzle(static_cast<int>(bench.range(0))));
     tallix::AutoSolve(*start);
     start->status = 0;
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     for (auto _ : bench) {
         *state = *start;
         tallix::EliminateByTrial(*state);

@@ -12,7 +12,7 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
@@ -55,7 +55,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const PuzzleState& state,
+std::string CountLine(const std::string& path, const Puzzle& state,
                       const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))

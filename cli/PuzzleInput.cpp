@@ -178,7 +178,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     }
     if (*kind == PuzzleKind::kSum) {
         PuzzleInput result;
-        result.state = std::make_unique<PuzzleState>();
+        result.state = std::make_unique<Puzzle>();
         const FileResult read = LoadPuzzle(*result.state, input);
         if (!read.ok) {
             return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
@@ -202,7 +202,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     if (byContent && DetectExchangeFormat(text) == ExchangeFormat::kPzprv3) {
         format = ExchangeFormat::kPzprv3;
     }
-    const auto blank = std::make_unique<PuzzleState>();
+    const auto blank = std::make_unique<Puzzle>();
     ExchangeImport imported = ImportExchangeText(text, *blank, format);
     if (!imported.ok) {
         return Unreadable("cannot read " + std::string(urlArgument ? "URL " : "") + "'" + input +

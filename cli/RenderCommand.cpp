@@ -9,7 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "platform/files/SafeWrite.h"
 #include "solver/analyser/AutoSolve.h"
 
@@ -42,7 +42,7 @@ int RunRender(const Arguments& args) {
     const std::string& in = files[0];
     const std::string& out = files[1];
 
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->nonConsecutive = parser.isSet(nonConsecutiveOption) ? 1 : 0;
     const FileResult loaded = LoadPuzzle(*state, in);
     if (!loaded.ok) {

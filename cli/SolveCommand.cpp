@@ -12,7 +12,7 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/score/DifficultyScore.h"
@@ -63,7 +63,7 @@ const char* Verdict(int status) {
     }
 }
 
-std::string AnalysisLine(const std::string& path, const PuzzleState& state,
+std::string AnalysisLine(const std::string& path, const Puzzle& state,
                          const DifficultyScore* score) {
     JsonLine line;
     line.Add("file", Utf8Value(path)).Add("status", state.status);

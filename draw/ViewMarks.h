@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/Rect.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -36,9 +36,9 @@ struct ViewMarks {
 };
 
 // What the marks cover: the message line band and each circle's rectangle.
-std::vector<Rect> MarkedAreas(const ViewMarks& marks, const PuzzleState& state);
+std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& state);
 
 // Paints the marks over a canvas that PaintView has just painted.
-void PaintViewMarks(const ViewMarks& marks, const PuzzleState& state, Canvas& canvas);
+void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas);
 
 }  // namespace tallix

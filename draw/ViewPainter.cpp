@@ -43,7 +43,7 @@ void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
     canvas.SetBrush(previousBrush);
 }
 
-void VariantLabel(const PuzzleState& state, Canvas& canvas) {
+void VariantLabel(const Puzzle& state, Canvas& canvas) {
     if (state.nonConsecutive != 0 && state.nonConsecutive != 1) {
         return;
     }
@@ -67,7 +67,7 @@ QString MessageNumberCharacter(std::int16_t messageNumber) {
     return {};
 }
 
-void MessageLine(const PuzzleState& state, Canvas& canvas) {
+void MessageLine(const Puzzle& state, Canvas& canvas) {
     const char* text = StatusText(state.status);
     if (text == nullptr) {
         return;
@@ -87,7 +87,7 @@ void MessageLine(const PuzzleState& state, Canvas& canvas) {
     canvas.SetFont(previous);
 }
 
-void GridLines(const PuzzleState& state, Canvas& canvas) {
+void GridLines(const Puzzle& state, Canvas& canvas) {
     const Brush previous = canvas.SetBrush({QColor(), true});
     for (int c = 0; c < BoardColumns(state); ++c) {
         for (int r = 0; r < BoardRows(state); ++r) {
@@ -97,7 +97,7 @@ void GridLines(const PuzzleState& state, Canvas& canvas) {
     canvas.SetBrush(previous);
 }
 
-void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
+void BlackCell(const Puzzle& state, Canvas& canvas, int c, int r) {
     const Rect interior = layout::CellInterior(c, r);
     const int X = interior.left;
     const int Y = interior.top;
@@ -122,7 +122,7 @@ void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
     }
 }
 
-void Cells(const PuzzleState& state, Canvas& canvas) {
+void Cells(const Puzzle& state, Canvas& canvas) {
     for (int c = 0; c < BoardColumns(state); ++c) {
         for (int r = 0; r < BoardRows(state); ++r) {
             const Cell& cell = state.cell(c, r);
@@ -147,7 +147,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
     }
 }
 
-void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
+void NumberBar(const Puzzle& state, Canvas& canvas, int W) {
     if (state.mode == Mode::Creation) {
         const Rect bar = layout::SumBar(W);
         Copy(canvas, sheet::SumBar(), bar.left, bar.top);
@@ -167,7 +167,7 @@ void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
     }
 }
 
-void ButtonsAndLabel(const PuzzleState& state, Canvas& canvas, int W) {
+void ButtonsAndLabel(const Puzzle& state, Canvas& canvas, int W) {
     const Rect switchButton = layout::SwitchButton(W);
     Copy(canvas, sheet::SwitchButton(state.mode), switchButton.left, switchButton.top);
     const Rect actionButton = layout::ActionButton(W);
@@ -176,7 +176,7 @@ void ButtonsAndLabel(const PuzzleState& state, Canvas& canvas, int W) {
     Copy(canvas, sheet::ModeLabel(state.mode), label.left, label.top);
 }
 
-void ErrorCircle(const PuzzleState& state, Canvas& canvas) {
+void ErrorCircle(const Puzzle& state, Canvas& canvas) {
     if (state.status != kStatusContradiction && state.status != kStatusSecondSolution) {
         return;
     }
@@ -214,7 +214,7 @@ QFont LabelFont() {
     return font;
 }
 
-PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resizeWindow) {
+PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWindow) {
     if (state.paintStage == 0 || resizeWindow) {
         if (state.paintStage == 0) {
             ClearBoard(state);
@@ -234,7 +234,7 @@ PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resiz
     return plan;
 }
 
-void PaintView(const PuzzleState& state, const PaintPlan& plan, Canvas& canvas) {
+void PaintView(const Puzzle& state, const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(kTeal);
 

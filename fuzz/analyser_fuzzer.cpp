@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/analyser/AutoSolve.h"
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
 
 void Require(bool condition) {
     if (!condition) {
@@ -57,7 +57,7 @@ void FillCell(tallix::Cell& cell, Bytes& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = static_cast<std::int8_t>(
         tallix::kMinWidth + bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
     state->height = static_cast<std::int8_t>(

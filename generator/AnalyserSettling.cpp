@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 AnalyserSettlement SettleByAnalyser(const GridPlan& plan, bool nonConsecutive,
                                     const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     WritePuzzle(plan, nonConsecutive, *state);
     AnalyserSettlement result;
     result.score = ScoreDifficultyInPlace(*state, 0, cancel);

@@ -171,7 +171,7 @@ bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare) {
     return TidyPattern(plan, random);
 }
 
-void WritePuzzle(const GridPlan& plan, bool nonConsecutive, PuzzleState& state) {
+void WritePuzzle(const GridPlan& plan, bool nonConsecutive, Puzzle& state) {
     state.width = static_cast<std::int8_t>(plan.width);
     state.height = static_cast<std::int8_t>(plan.height);
     ClearBoard(state);

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "generator/DigitFill.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 namespace {
 
 DifficultyScore ScorePlan(const GridPlan& plan, bool nonConsecutive,
                           const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     WritePuzzle(plan, nonConsecutive, *state);
     return ScoreDifficultyInPlace(*state, 0, cancel);
 }

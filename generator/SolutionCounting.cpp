@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-UniquenessAnswer CountSolutionsForGenerator(const PuzzleState& puzzle, int limit,
+UniquenessAnswer CountSolutionsForGenerator(const Puzzle& puzzle, int limit,
                                             const std::atomic<bool>* cancel) {
     CountOptions options;
     options.limit = limit;

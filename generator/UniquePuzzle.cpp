@@ -196,7 +196,7 @@ class Generation {
                             std::min(kMostPolish, kPolishPerCell * white), random, cancel_);
             }
         }
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         WritePuzzle(plan, request_.nonConsecutive, *state);
         const UniquenessAnswer count = counter_(*state, 2, cancel_);
         if (!count.complete || count.count != 1) {
@@ -312,7 +312,7 @@ class Generation {
     };
     // The counter, on a budget of nodes: a few open cells usually take it only a handful.
     Probe ProbeWithCounter(const GridPlan& plan) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         WritePuzzle(plan, request_.nonConsecutive, *state);
         std::atomic<bool> stop{false};
         CountOptions options;
@@ -355,7 +355,7 @@ class Generation {
     }
 
     // At the stars and score asked? One analysis gives both.
-    Verdict Judge(std::unique_ptr<PuzzleState> state, GeneratedPuzzle& result) {
+    Verdict Judge(std::unique_ptr<Puzzle> state, GeneratedPuzzle& result) {
         const DifficultyScore score = ScoreDifficulty(*state, cancel_);
         if (score.cancelled || score.status != kStatusSolved) {
             return Verdict::kFailed;

@@ -5,15 +5,15 @@
 #include <QByteArray>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::cli {
 
 // The editor's view of the puzzle as the window first shows it, as PNG bytes; empty on failure.
 // Painting runs the deferred board rebuild, as in the window.
-QByteArray ViewPng(PuzzleState& state);
+QByteArray ViewPng(Puzzle& state);
 
 // The printed page as a one-page A4 PDF; empty unless the PDF is complete (ends in %%EOF).
-QByteArray PagePdf(const PuzzleState& state);
+QByteArray PagePdf(const Puzzle& state);
 
 }  // namespace tallix::cli

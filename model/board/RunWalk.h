@@ -3,23 +3,23 @@
 // follows a run, so that each walk stops at the same cells.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // The part of the grid that a walk may visit: width and height clamped to the grid, so that a
 // size beyond it can never lead a walk out of the arrays.
-inline int BoardColumns(const PuzzleState& state) {
+inline int BoardColumns(const Puzzle& state) {
     return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
 }
-inline int BoardRows(const PuzzleState& state) {
+inline int BoardRows(const Puzzle& state) {
     return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
 }
 
 // Calls visit(cell, x, y) for every cell of the run of the clue cell at (column, row) in the
 // direction (kAcross: the cells to the right, kDown: the cells below): from the cell after the
 // clue cell up to the first black cell or the board's last column or row, whichever comes first.
-// State is PuzzleState or const PuzzleState.
+// State is Puzzle or const Puzzle.
 template <typename State, typename Visit>
 void WalkRun(State& state, int column, int row, int direction, Visit&& visit) {
     const int columns = BoardColumns(state);

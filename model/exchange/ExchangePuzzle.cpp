@@ -1,6 +1,6 @@
 #include "model/exchange/ExchangePuzzle.h"
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 

@@ -59,7 +59,7 @@ std::string HeaderProblem(int mode, int width, int height, int selectedNumber, i
 }
 
 // Undo puts history entries back into the board: each must name a board cell and a digit.
-std::string HistoryProblem(const PuzzleState& read) {
+std::string HistoryProblem(const Puzzle& read) {
     for (int i = 0; i < read.historyCount; ++i) {
         const int x = read.historyColumn[i];
         const int y = read.historyRow[i];
@@ -76,14 +76,14 @@ std::string HistoryProblem(const PuzzleState& read) {
     return "";
 }
 
-FileResult Unreadable(PuzzleState& state, const std::string& error) {
+FileResult Unreadable(Puzzle& state, const std::string& error) {
     state.status = kStatusUnreadable;
     return FileResult{false, error};
 }
 
 }  // namespace
 
-std::string SumFileBytes(const PuzzleState& state) {
+std::string SumFileBytes(const Puzzle& state) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
     const int width = BoardColumns(state);
     const int height = BoardRows(state);
@@ -116,7 +116,7 @@ std::string SumFileBytes(const PuzzleState& state) {
     return files::EncodeTextMode(logical);
 }
 
-FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::string& name) {
+FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name) {
     files::TextModeReader in(disk);
     const int mode = in.Get();
     in.Get();  // the stored paintStage: a good read always repaints from the start
@@ -134,7 +134,7 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
     }
 
     // Fields the file does not carry keep their values, so the read starts from a copy.
-    auto read = std::make_unique<PuzzleState>(state);
+    auto read = std::make_unique<Puzzle>(state);
     read->mode = static_cast<Mode>(mode);
     read->width = ToByte(width);
     read->height = ToByte(height);
@@ -187,7 +187,7 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
     return FileResult{true, ""};
 }
 
-FileResult LoadPuzzle(PuzzleState& state, const std::string& path) {
+FileResult LoadPuzzle(Puzzle& state, const std::string& path) {
     std::string disk;
     std::string error;
     if (!files::ReadFileBytes(path, kSumFileReadLimit, disk, error)) {
@@ -196,7 +196,7 @@ FileResult LoadPuzzle(PuzzleState& state, const std::string& path) {
     return ReadSumFile(state, disk, path);
 }
 
-FileResult SavePuzzle(const PuzzleState& state, const std::string& path) {
+FileResult SavePuzzle(const Puzzle& state, const std::string& path) {
     const std::string size = BoardSizeProblem(state.width, state.height);
     if (!size.empty()) {
         return FileResult{false, "cannot write " + Quoted(path) + ": " + size};

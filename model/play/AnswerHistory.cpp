@@ -8,7 +8,7 @@
 
 namespace tallix {
 
-void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
+void RecordHistoryEntry(Puzzle& state, int x, int y, int value) {
     // The new entry takes the slot of the first entry to redo.
     ForgetRedo(state);
     // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
@@ -26,7 +26,7 @@ void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
     state.historyCount = static_cast<std::int16_t>(count + 1);
 }
 
-bool UndoLastEntry(PuzzleState& state) {
+bool UndoLastEntry(Puzzle& state) {
     if (state.historyCount <= 0) {
         return false;
     }
@@ -60,7 +60,7 @@ bool UndoLastEntry(PuzzleState& state) {
     return true;
 }
 
-bool RedoLastEntry(PuzzleState& state) {
+bool RedoLastEntry(Puzzle& state) {
     const int slot = state.historyCount;
     if (state.redoCount <= 0 || slot < 0 || slot >= kHistoryCapacity) {
         return false;
@@ -77,7 +77,7 @@ bool RedoLastEntry(PuzzleState& state) {
     return true;
 }
 
-void ForgetRedo(PuzzleState& state) {
+void ForgetRedo(Puzzle& state) {
     state.redoCount = 0;
 }
 

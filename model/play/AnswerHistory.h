@@ -3,20 +3,20 @@
 // back what undo took, until a new entry, an erase, a reset or another puzzle makes it stale.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // Appends the entry (x, y, value) to the answer history. A full history drops its oldest entry
 // to make room, so a large board can still be solved by hand to the end. Nothing undone can be
 // redone after it.
-void RecordHistoryEntry(PuzzleState& state, int x, int y, int value);
+void RecordHistoryEntry(Puzzle& state, int x, int y, int value);
 // Takes back the last entry of the history; false (and nothing changed) when there is none.
 // The entry can be redone.
-bool UndoLastEntry(PuzzleState& state);
+bool UndoLastEntry(Puzzle& state);
 // Puts back the entry undone last; false (and nothing changed) when there is none.
-bool RedoLastEntry(PuzzleState& state);
+bool RedoLastEntry(Puzzle& state);
 // Nothing undone can be redone any more: a reset, a cleared board, another puzzle.
-void ForgetRedo(PuzzleState& state);
+void ForgetRedo(Puzzle& state);
 
 }  // namespace tallix

@@ -1,12 +1,12 @@
 #include <cstring>
 
 #include "model/play/AnswerHistory.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 
 namespace tallix {
 
-void ClearBoard(PuzzleState& state) {
+void ClearBoard(Puzzle& state) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             Cell& cell = state.grid[x][y];
@@ -26,7 +26,7 @@ void ClearBoard(PuzzleState& state) {
     state.selectedNumber = 3;
 }
 
-void ResetToStart(PuzzleState& state) {
+void ResetToStart(Puzzle& state) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             Cell& cell = state.grid[x][y];

@@ -5,7 +5,7 @@
 
 namespace tallix {
 
-void SwitchMode(PuzzleState& state) {
+void SwitchMode(Puzzle& state) {
     // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
     ForgetRedo(state);
     if (state.mode == Mode::Creation) {
@@ -38,7 +38,7 @@ ButtonAction ActionButtonAction(Mode mode) {
     return ButtonAction::ClearBoard;
 }
 
-void ClearToCreation(PuzzleState& state) {
+void ClearToCreation(Puzzle& state) {
     ClearBoard(state);
     state.mode = Mode::Creation;
     state.selectedNumber = 3;

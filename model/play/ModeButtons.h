@@ -8,12 +8,12 @@
 //   auto-solved    back to answer start (reset)     clear the board, back to creation
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // The switch button's change of mode.
-void SwitchMode(PuzzleState& state);
+void SwitchMode(Puzzle& state);
 
 // What the action button does in a mode.
 enum class ButtonAction {
@@ -24,6 +24,6 @@ enum class ButtonAction {
 ButtonAction ActionButtonAction(Mode mode);
 
 // An empty board of the current size in creation mode, with the smallest clue chosen.
-void ClearToCreation(PuzzleState& state);
+void ClearToCreation(Puzzle& state);
 
 }  // namespace tallix

@@ -25,7 +25,7 @@ struct RunTally {
     }
 };
 
-bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit) {
+bool RunAllows(const Puzzle& state, int x, int y, int direction, int digit) {
     RunTally tally;
     tally.sum = digit;
     const auto add = [&](const Cell& cell, int, int) { tally.Add(cell, digit); };
@@ -49,7 +49,7 @@ bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit)
 
 }  // namespace
 
-void CheckPlacement(PuzzleState& state, int x, int y) {
+void CheckPlacement(Puzzle& state, int x, int y) {
     const int digit = state.selectedNumber;
     const bool allowed = digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
                          RunAllows(state, x, y, kAcross, digit) &&

@@ -7,14 +7,14 @@
 
 namespace tallix {
 
-void AutoSolve(PuzzleState& state) {
+void AutoSolve(Puzzle& state) {
     PrepareAnalysis(state);
     InitialRunFilter(state);
     FastAnalysis analysis(state);
     analysis.Run();
 }
 
-void AnalyseAsAutoSolveButton(PuzzleState& state) {
+void AnalyseAsAutoSolveButton(Puzzle& state) {
     state.status = kStatusNone;
     AutoSolve(state);
     state.mode = Mode::AutoSolved;

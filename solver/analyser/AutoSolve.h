@@ -3,14 +3,14 @@
 // 7 solved), with trialRounds and the error place.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
-void AutoSolve(PuzzleState& state);
+void AutoSolve(Puzzle& state);
 
 // What the auto-solve button does to the puzzle: clears the message, analyses, and leaves the
 // board in auto-solved mode. The editor, tallix-cli solve and render all go through here.
-void AnalyseAsAutoSolveButton(PuzzleState& state);
+void AnalyseAsAutoSolveButton(Puzzle& state);
 
 }  // namespace tallix

@@ -68,7 +68,7 @@ std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
     return kExclusions.excluded[cells][sum][missingDigit];
 }
 
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction) {
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
             cell.setExcluded(digit, 1);
@@ -77,7 +77,7 @@ void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direct
     });
 }
 
-int CountInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+int CountInRun(Puzzle& state, int column, int row, int digit, int direction) {
     int count = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
@@ -87,7 +87,7 @@ int CountInRun(PuzzleState& state, int column, int row, int digit, int direction
     return count;
 }
 
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
     const Cell& clue = state.grid[column][row];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
@@ -111,7 +111,7 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
     }
 }
 
-void CombinationSweep(PuzzleState& state) {
+void CombinationSweep(Puzzle& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         const int cells = cell.remainingCells(direction);
         if (cells >= kMinCells && cells <= kMaxCells) {

@@ -4,24 +4,24 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // Rules the digit out in every cell of the run; raises sweepChanged when a flag turns to 1.
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction);
+void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction);
 
 // Number of cells of the run that still allow the digit.
-int CountInRun(PuzzleState& state, int column, int row, int digit, int direction);
+int CountInRun(Puzzle& state, int column, int row, int digit, int direction);
 
 // The digits that a run with these remaining cells and sum loses when the digit is missing
 // from all its cells (0: no effect). Only runs of 2 to 7 remaining cells are considered.
 std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit);
 
 // The combination rule on one run, from the record of that direction in its clue cell.
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction);
+void ApplyCombinationRule(Puzzle& state, int column, int row, int direction);
 
 // The combination rule on every run with 2 to 7 remaining cells, across before down.
-void CombinationSweep(PuzzleState& state);
+void CombinationSweep(Puzzle& state);
 
 }  // namespace tallix

@@ -7,7 +7,7 @@ namespace {
 
 // Lowers the run record of the clue cell by the placed digit and re-filters the rest of the
 // run; true when the run can no longer be completed.
-bool UpdateRunRecord(PuzzleState& state, int clueColumn, int clueRow, int direction, int digit) {
+bool UpdateRunRecord(Puzzle& state, int clueColumn, int clueRow, int direction, int digit) {
     Cell& clue = state.grid[clueColumn][clueRow];
     clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
     clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
@@ -24,7 +24,7 @@ bool UpdateRunRecord(PuzzleState& state, int clueColumn, int clueRow, int direct
 
 // Walks from the placed cell towards the clue (left or up), ruling the digit out on the way;
 // at the first black cell updates its record. True when that run became impossible.
-bool WalkToClue(PuzzleState& state, int column, int row, int direction, int digit) {
+bool WalkToClue(Puzzle& state, int column, int row, int direction, int digit) {
     int clueColumn = 0;
     int clueRow = 0;
     const bool clueFound = WalkToRunClue(state, column, row, direction, clueColumn, clueRow,
@@ -33,7 +33,7 @@ bool WalkToClue(PuzzleState& state, int column, int row, int direction, int digi
 }
 
 // Walks from the placed cell away from the clue (right or down) up to the end of the run.
-void WalkAwayFromClue(PuzzleState& state, int column, int row, int direction, int digit) {
+void WalkAwayFromClue(Puzzle& state, int column, int row, int direction, int digit) {
     WalkRun(state, column, row, direction,
             [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
 }
@@ -44,7 +44,7 @@ constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 // Non-consecutive variant: false (with status 1) when a neighbour holds the other digit,
 // otherwise rules it out in every empty neighbour.
-bool KeepApartFrom(PuzzleState& state, int column, int row, int other) {
+bool KeepApartFrom(Puzzle& state, int column, int row, int other) {
     for (int i = 0; i < 4; ++i) {
         const int x = column + kNeighbourDx[i];
         const int y = row + kNeighbourDy[i];
@@ -76,7 +76,7 @@ int CandidateCount(const Cell& cell, int& only) {
 
 }  // namespace
 
-void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
+void PlaceDigit(Puzzle& state, int column, int row, int digit) {
     if (!state.inGrid(column, row) || digit < 1 || digit > 9) {
         return;
     }
@@ -103,7 +103,7 @@ void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
     state.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(PuzzleState& state) {
+void SingleCandidateSweep(Puzzle& state) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 1; x < columns; ++x) {
@@ -128,7 +128,7 @@ void SingleCandidateSweep(PuzzleState& state) {
     }
 }
 
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
+void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Cell* last = nullptr;
@@ -150,7 +150,7 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void HiddenSingleSweep(PuzzleState& state) {
+void HiddenSingleSweep(Puzzle& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         if (WithinSumLimits(cell.remainingCells(direction), cell.remainingSum(direction))) {
             ApplyHiddenSingle(state, x, y, direction);

@@ -105,7 +105,7 @@ constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 }  // namespace
 
-FastAnalysis::FastAnalysis(PuzzleState& state)
+FastAnalysis::FastAnalysis(Puzzle& state)
     : state_(state),
       cells_(&state.grid[0][0]),
       columns_(BoardColumns(state)),

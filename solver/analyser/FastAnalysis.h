@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix {
@@ -28,7 +28,7 @@ namespace tallix {
 class FastAnalysis {
   public:
     // The state must have just been prepared (PrepareAnalysis) and filtered (InitialRunFilter).
-    explicit FastAnalysis(PuzzleState& state);
+    explicit FastAnalysis(Puzzle& state);
 
     // Sweep cycles and trial steps up to the verdict in status (1, 2 or 7).
     void Run();
@@ -69,7 +69,7 @@ class FastAnalysis {
     void TakeSnapshot();
     void RestoreSnapshot();
 
-    PuzzleState& state_;
+    Puzzle& state_;
     Cell* cells_;
     int columns_;
     int rows_;

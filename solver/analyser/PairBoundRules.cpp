@@ -5,7 +5,7 @@
 namespace tallix {
 namespace {
 
-void Exclude(PuzzleState& state, Cell& cell, int digit) {
+void Exclude(Puzzle& state, Cell& cell, int digit) {
     if (cell.excluded(digit) == 0) {
         cell.setExcluded(digit, 1);
         state.sweepChanged = 1;
@@ -25,7 +25,7 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry* table) {
     const int sum = state.grid[column][row].remainingSum(direction);
     int collected = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -76,7 +76,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
 
 }  // namespace
 
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
     PairEntry table[kPairTableSize];
     int entries = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -116,12 +116,12 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
+void ApplySumBound(Puzzle& state, int column, int row, int direction) {
     BoundEntry table[kBoundTableSize] = {};
     ApplySumBound(state, column, row, direction, table);
 }
 
-void NakedPairSweep(PuzzleState& state) {
+void NakedPairSweep(Puzzle& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         if (cell.remainingCells(direction) >= 3) {
             ApplyNakedPair(state, x, y, direction);
@@ -129,7 +129,7 @@ void NakedPairSweep(PuzzleState& state) {
     });
 }
 
-void SumBoundSweep(PuzzleState& state) {
+void SumBoundSweep(Puzzle& state) {
     BoundEntry table[kBoundTableSize] = {};
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         const int cells = cell.remainingCells(direction);

@@ -8,7 +8,7 @@
 
 namespace tallix {
 
-void PrepareAnalysis(PuzzleState& state) {
+void PrepareAnalysis(Puzzle& state) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     state.emptyCount = static_cast<std::int16_t>(columns * rows);
@@ -40,7 +40,7 @@ void PrepareAnalysis(PuzzleState& state) {
     }
 }
 
-void RunSweepCycle(PuzzleState& state) {
+void RunSweepCycle(Puzzle& state) {
     state.sweepChanged = 0;
     HiddenSingleSweep(state);
     CombinationSweep(state);
@@ -49,7 +49,7 @@ void RunSweepCycle(PuzzleState& state) {
     SingleCandidateSweep(state);
 }
 
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
+void PropagateAssumption(Puzzle& state, int column, int row, int digit) {
     PlaceDigit(state, column, row, digit);
     state.status = 0;
     do {
@@ -57,7 +57,7 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
     } while (state.status != 1 && state.sweepChanged != 0);
 }
 
-void EliminateByTrial(PuzzleState& state) {
+void EliminateByTrial(Puzzle& state) {
     TrialSnapshot snapshot;
     SaveTrialSnapshot(state, snapshot);
     const int columns = BoardColumns(state);
@@ -85,7 +85,7 @@ void EliminateByTrial(PuzzleState& state) {
     state.status = 2;
 }
 
-void AutoSolvePlain(PuzzleState& state) {
+void AutoSolvePlain(Puzzle& state) {
     PrepareAnalysis(state);
     InitialRunFilter(state);
     for (;;) {

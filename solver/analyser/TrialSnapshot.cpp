@@ -4,12 +4,12 @@
 
 namespace tallix {
 
-void SaveTrialSnapshot(const PuzzleState& state, TrialSnapshot& snapshot) {
+void SaveTrialSnapshot(const Puzzle& state, TrialSnapshot& snapshot) {
     std::memcpy(snapshot.grid, state.grid, sizeof state.grid);
     snapshot.emptyCount = state.emptyCount;
 }
 
-void RestoreTrialSnapshot(const TrialSnapshot& snapshot, PuzzleState& state) {
+void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& state) {
     std::memcpy(state.grid, snapshot.grid, sizeof state.grid);
     state.emptyCount = snapshot.emptyCount;
 }

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/RunWalk.h"
 #include "solver/counter/PuzzleWellFormed.h"
 
@@ -30,7 +30,7 @@ inline Malformation ClueFault(int clue, int length) {
 // first fault. So a builder that follows it sees, at every white cell, the runs of that cell's
 // row and column already started.
 template <typename White, typename Run>
-WellFormedness ScanBoard(const PuzzleState& state, White&& white, Run&& run) {
+WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     auto fault = [](Malformation problem, int x, int y, int kind) {

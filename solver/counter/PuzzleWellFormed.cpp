@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-WellFormedness CheckWellFormed(const PuzzleState& state) {
+WellFormedness CheckWellFormed(const Puzzle& state) {
     return ScanBoard(
         state, [](int, int) {}, [](int, int, int, int, int) {});
 }

@@ -7,7 +7,7 @@
 // cells beyond them black.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -36,7 +36,7 @@ struct WellFormedness {
 // The first fault in board order: columns from the left, rows from the top, across before down.
 // A missing clue is placed on the black cell whose clue is missing (kind 1 or 2); a white cell in
 // column 0 or row 0, whose run has no cell before it to carry a clue, is placed on itself (kind 0).
-WellFormedness CheckWellFormed(const PuzzleState& state);
+WellFormedness CheckWellFormed(const Puzzle& state);
 
 // True when some set of `length` distinct digits 1..9 adds up to `sum`.
 inline bool ClueIsReachable(int sum, int length) {

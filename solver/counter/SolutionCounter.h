@@ -53,7 +53,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/PuzzleWellFormed.h"
 
 namespace tallix {
@@ -91,6 +91,6 @@ struct SolutionCount {
 // Counts the solutions of the puzzle given by the black cells and clues of `state` and its
 // non-consecutive switch; digits entered in the cells are ignored. Safe to call from any thread
 // on a state no one writes meanwhile; concurrent calls share only read-only tables.
-SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options = {});
+SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options = {});
 
 }  // namespace tallix

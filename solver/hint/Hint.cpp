@@ -2,7 +2,7 @@
 
 namespace tallix {
 
-Hint FindHint(const PuzzleState& puzzle, const SolutionCount& count,
+Hint FindHint(const Puzzle& puzzle, const SolutionCount& count,
               const std::atomic<bool>* cancel) {
     Hint hint;
     const EntryCheck check = CheckEntries(puzzle, count);

@@ -60,7 +60,7 @@ struct RunCells {
     std::uint16_t allowed[kMaxRunCells] = {};
 };
 
-RunCells ReadRun(PuzzleState& state, const RunPlace& run) {
+RunCells ReadRun(Puzzle& state, const RunPlace& run) {
     RunCells cells;
     WalkRun(state, run.column, run.row, run.direction, [&](Cell& cell, int x, int y) {
         if (cells.count < kMaxRunCells) {
@@ -85,7 +85,7 @@ std::uint16_t Removed(const RunCells& before, const RunCells& after) {
 // The analyser's start with the entries as givens; false when they break a rule on the way. A
 // run the analyser keeps no record of (a clue below 3, which no combination of two or more
 // cells makes) may look impossible once its cell is entered; that alone is no contradiction.
-bool SetUpWithEntries(PuzzleState& state) {
+bool SetUpWithEntries(Puzzle& state) {
     struct Entry {
         int column, row, digit;
     };
@@ -117,7 +117,7 @@ bool SetUpWithEntries(PuzzleState& state) {
 
 class Ladder {
   public:
-    Ladder(PuzzleState& state, const PuzzleState& puzzle) : state_(state), puzzle_(puzzle) {}
+    Ladder(Puzzle& state, const Puzzle& puzzle) : state_(state), puzzle_(puzzle) {}
 
     Deduction Climb(const std::atomic<bool>* cancel) {
         Deduction found;
@@ -339,7 +339,7 @@ class Ladder {
 
     // One trial step of the analyser; the candidate it rules out is the reason.
     bool Trial() {
-        auto before = std::make_unique<PuzzleState>(state_);
+        auto before = std::make_unique<Puzzle>(state_);
         EliminateByTrial(state_);
         if (state_.status == 2) {
             state_.status = 0;
@@ -364,16 +364,16 @@ class Ladder {
         return false;
     }
 
-    PuzzleState& state_;
-    const PuzzleState& puzzle_;
+    Puzzle& state_;
+    const Puzzle& puzzle_;
     Deduction reason_;
     int eliminations_ = 0;
 };
 
 }  // namespace
 
-Deduction FindNextDeduction(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
-    auto work = std::make_unique<PuzzleState>(puzzle);
+Deduction FindNextDeduction(const Puzzle& puzzle, const std::atomic<bool>* cancel) {
+    auto work = std::make_unique<Puzzle>(puzzle);
     if (!SetUpWithEntries(*work)) {
         Deduction broken;
         broken.result = DeductionResult::kContradiction;

@@ -16,7 +16,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/runs/RunFacts.h"
 
 namespace tallix {
@@ -60,6 +60,6 @@ struct Deduction {
 
 // Finds the next cell in the puzzle's answer so far. The cancel flag, when given, is read before
 // every step.
-Deduction FindNextDeduction(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
+Deduction FindNextDeduction(const Puzzle& puzzle, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace tallix

@@ -32,7 +32,7 @@ constexpr CombinationTable kCombinations;
 
 }  // namespace
 
-int RunLength(PuzzleState& state, int column, int row, int direction) {
+int RunLength(Puzzle& state, int column, int row, int direction) {
     int length = 0;
     WalkRun(state, column, row, direction, [&](Cell&, int, int) { ++length; });
     return length;
@@ -46,7 +46,7 @@ const CombinationSet& CombinationsOf(int sum, int length) {
     return kCombinations.sets[sum][length];
 }
 
-void LookupCombination(PuzzleState& state, int sum, int length) {
+void LookupCombination(Puzzle& state, int sum, int length) {
     const CombinationSet& set = CombinationsOf(sum, length);
     state.comboImpossible = set.exists ? 0 : 1;
     state.comboMask[0] = '9';
@@ -56,7 +56,7 @@ void LookupCombination(PuzzleState& state, int sum, int length) {
     }
 }
 
-std::uint16_t ComboMaskDigits(const PuzzleState& state) {
+std::uint16_t ComboMaskDigits(const Puzzle& state) {
     std::uint16_t digits = 0;
     for (int d = 1; d <= 9; ++d) {
         if (state.comboMask[d] == '1') {
@@ -66,7 +66,7 @@ std::uint16_t ComboMaskDigits(const PuzzleState& state) {
     return digits;
 }
 
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
     const std::uint16_t ruledOut = ComboMaskDigits(state);
     if (ruledOut == 0) {
         return;
@@ -80,7 +80,7 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
     });
 }
 
-void InitialRunFilter(PuzzleState& state) {
+void InitialRunFilter(Puzzle& state) {
     ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
         if (cell.dirty(direction) != 1) {
             return;

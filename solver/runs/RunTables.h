@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/RunWalk.h"
 
 namespace tallix {
@@ -15,7 +15,7 @@ namespace tallix {
 // Calls visit(cell, x, y, direction) for both runs of every black cell of the board, in the
 // analyser's order: columns from the left, rows from the top, across before down.
 template <typename Visit>
-void ForEachClueRun(PuzzleState& state, Visit&& visit) {
+void ForEachClueRun(Puzzle& state, Visit&& visit) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 0; x < columns; ++x) {
@@ -31,7 +31,7 @@ void ForEachClueRun(PuzzleState& state, Visit&& visit) {
 }
 
 // Number of cells of the run of the clue cell at (column, row).
-int RunLength(PuzzleState& state, int column, int row, int direction);
+int RunLength(Puzzle& state, int column, int row, int direction);
 
 // Digit sets as bit masks: bit d (1..9) stands for digit d.
 constexpr std::uint16_t kAllDigits = 0x3FE;
@@ -52,17 +52,17 @@ const CombinationSet& CombinationsOf(int sum, int length);
 // Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
 // digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
 // and nothing excluded.
-void LookupCombination(PuzzleState& state, int sum, int length);
+void LookupCombination(Puzzle& state, int sum, int length);
 
 // The digits that the current comboMask rules out, as a bit mask.
-std::uint16_t ComboMaskDigits(const PuzzleState& state);
+std::uint16_t ComboMaskDigits(const Puzzle& state);
 
 // Rules out, in every cell of the run, the digits that the current comboMask marks.
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
+void ApplyComboMask(Puzzle& state, int column, int row, int direction);
 
 // Applies the combination lookup to every run whose record waits for it, once per analysis;
 // a clue that no combination can make sets status 1 with the error place on the clue.
-void InitialRunFilter(PuzzleState& state);
+void InitialRunFilter(Puzzle& state);
 
 // True when a run with this many remaining cells and this remaining sum has a single
 // combination (or 8 or 9 cells, whatever the sum): the runs the hidden-single rule visits.

@@ -27,7 +27,7 @@ constexpr double kTailPerLog = 9.0;  // score per e-fold of excess beyond the la
 
 // Candidate flags set in the open and placed white cells of the board: only ever grows during
 // an analysis (a trial step puts back what it tried), by 9 per white cell in all.
-int FlagsSet(const PuzzleState& state) {
+int FlagsSet(const Puzzle& state) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     int flags = 0;
@@ -47,13 +47,13 @@ int FlagsSet(const PuzzleState& state) {
 
 // Runs the pass and puts the candidates it ruled out to the account.
 template <typename Pass>
-void Counted(PuzzleState& state, int& account, Pass&& pass) {
+void Counted(Puzzle& state, int& account, Pass&& pass) {
     const int before = FlagsSet(state);
     pass(state);
     account += FlagsSet(state) - before;
 }
 
-int WhiteCells(const PuzzleState& state) {
+int WhiteCells(const Puzzle& state) {
     int white = 0;
     for (int x = 0; x < BoardColumns(state); ++x) {
         for (int y = 0; y < BoardRows(state); ++y) {
@@ -82,12 +82,12 @@ double ScoreFromExcess(double excessPerCell) {
     return a.score + (b.score - a.score) * (excessPerCell - a.excess) / (b.excess - a.excess);
 }
 
-DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
-    auto copy = std::make_unique<PuzzleState>(puzzle);
+DifficultyScore ScoreDifficulty(const Puzzle& puzzle, const std::atomic<bool>* cancel) {
+    auto copy = std::make_unique<Puzzle>(puzzle);
     return ScoreDifficultyInPlace(*copy, -1, cancel);
 }
 
-DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& state, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
     RuleTally& tally = result.tally;

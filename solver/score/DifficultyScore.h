@@ -33,7 +33,7 @@
 
 #include <atomic>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -69,14 +69,14 @@ constexpr int kTrialWeight = 100;
 
 // Analyses a copy of the puzzle (its clues, black cells and variant switch; entered digits are
 // ignored) and scores it. A set cancel flag stops between passes with cancelled set.
-DifficultyScore ScoreDifficulty(const PuzzleState& puzzle,
+DifficultyScore ScoreDifficulty(const Puzzle& puzzle,
                                 const std::atomic<bool>* cancel = nullptr);
 
 // The same analysis on the board itself, stopped (stoppedAtLimit, status 0) when it needs more
 // than trialRoundLimit trial rounds (negative: no limit); the board keeps what the analysis
 // left, so a caller can see which candidates are still open. The score then covers the
 // candidates ruled out so far.
-DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& state, int trialRoundLimit,
                                        const std::atomic<bool>* cancel = nullptr);
 
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).

@@ -118,7 +118,7 @@ struct RunningApp {
 
     BoardView& view() { return *app->view(); }
     MainWindow& mainWindow() { return *app->mainWindow(); }
-    PuzzleState& state() { return app->state(); }
+    Puzzle& state() { return app->state(); }
 };
 
 // Starts the application with the given command line and lets the first paint happen.

@@ -87,7 +87,7 @@ TEST(BoardKeys, CursorShowsOverThePictureOnlyWithTheFocus) {
 
 TEST(BoardKeys, DigitsGoInAtTheCursorAndUndoAndRedoFollowTheirKeys) {
     auto running = StartFocused();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBoard(state, kOpenBoard);
     state.mode = Mode::AnswerStart;
     state.historyCount = 0;
@@ -130,7 +130,7 @@ TEST(BoardKeys, DigitsGoInAtTheCursorAndUndoAndRedoFollowTheirKeys) {
 
 TEST(BoardKeys, CreationKeysAndTabStayOnTheBoard) {
     auto running = StartFocused();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     BoardView& view = running->view();
     ASSERT_EQ(state.mode, Mode::Creation);
     Key(*running, Qt::Key_Space);

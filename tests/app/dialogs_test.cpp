@@ -106,7 +106,7 @@ TEST(SizeDialog, CancelChangesNothing) {
 
 TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     state.mode = Mode::Answering;
     state.cell(3, 3).setDigit(5);
     {
@@ -159,7 +159,7 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
-        PuzzleState& state = running->state();
+        Puzzle& state = running->state();
         state.mode = Mode::Answering;
         state.cell(3, 3).setDigit(5);
         state.status = 6;

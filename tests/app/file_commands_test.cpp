@@ -18,7 +18,7 @@ namespace tallix::test {
 namespace {
 
 // A small puzzle in answer mode: one black cell with a clue and a digit entered.
-void MakePuzzle(PuzzleState& state) {
+void MakePuzzle(Puzzle& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(4, 4).setContent(kBlack);
     state.cell(1, 1).setDigit(3);

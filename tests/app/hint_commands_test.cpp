@@ -142,7 +142,7 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
         Route(*running, Command::ShowHint);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
@@ -176,7 +176,7 @@ TEST(EntryCheckCommand, CountsAndCirclesTheWrongEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
         Route(*running, Command::CheckEntries);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
@@ -280,7 +280,7 @@ TEST(HintCommand, TheKeyShowsItAndAnyKeyOrCommandClearsIt) {
 }
 
 TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
-    SetSolutionCountFunctionForTest([](const PuzzleState&, const CountOptions& options) {
+    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }

@@ -26,7 +26,7 @@ namespace {
 
 // A 2 x 2 block in a 5 x 5 board, with the given across clues (rows 1, 2) and down clues
 // (columns 1, 2).
-void DrawBlock(PuzzleState& state, int across1, int across2, int down1, int down2) {
+void DrawBlock(Puzzle& state, int across1, int across2, int down1, int down2) {
     const auto clue = [](int down, int across) {
         return (down ? std::to_string(down) : "") + "\\" + (across ? std::to_string(across) : "");
     };
@@ -38,7 +38,7 @@ void DrawBlock(PuzzleState& state, int across1, int across2, int down1, int down
 
 // The file's bytes (but the paint stage, which the view's own paints move on) and the fields a
 // check may set.
-bool SameBoard(const PuzzleState& a, PuzzleState b) {
+bool SameBoard(const Puzzle& a, Puzzle b) {
     b.paintStage = a.paintStage;
     return SumFileBytes(a) == SumFileBytes(b) && a.errorColumn == b.errorColumn &&
            a.errorRow == b.errorRow && a.errorKind == b.errorKind &&
@@ -61,7 +61,7 @@ QString RunCheck(RunningApp& running) {
 
 TEST(UniquenessCheck, TwoSolutionsShowTheFirstAndMarkWhereTheSecondDiffers) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBlock(state, 3, 3, 3, 3);  // 1 2 / 2 1 or 2 1 / 1 2
     EXPECT_EQ(RunCheck(*running), QString());
 
@@ -98,7 +98,7 @@ TEST(UniquenessCheck, OneSolutionOrNoneIsToldAndTheBoardStays) {
         auto running = StartApp();
         DrawBlock(running->state(), c.across1, c.across2, c.down1, c.down2);
         running->state().mode = Mode::AnswerStart;
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
         EXPECT_EQ(RunCheck(*running), QString::fromUtf8(c.message));
         EXPECT_TRUE(SameBoard(running->state(), *before)) << c.message;
     }
@@ -106,7 +106,7 @@ TEST(UniquenessCheck, OneSolutionOrNoneIsToldAndTheBoardStays) {
 
 TEST(UniquenessCheck, ABoardThatIsNoPuzzleMarksTheFirstBadPlace) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBlock(state, 20, 3, 3, 3);  // no two digits make 20
     EXPECT_EQ(RunCheck(*running), QString());
     EXPECT_EQ(state.status, kStatusContradiction);
@@ -119,7 +119,7 @@ TEST(UniquenessCheck, ABoardThatIsNoPuzzleMarksTheFirstBadPlace) {
 
 TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     // A count that only ends when cancelled.
-    SetSolutionCountFunctionForTest([](const PuzzleState&, const CountOptions& options) {
+    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }
@@ -129,7 +129,7 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     });
     auto running = StartApp();
     DrawBlock(running->state(), 3, 3, 3, 3);
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     bool sawProgress = false;
     ModalAnswerer answerer({[&sawProgress](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
@@ -147,7 +147,7 @@ TEST(UniquenessCheck, AFileSavedAfterTheCheckLoadsWithoutAStalePlaceOrDigit) {
     QTemporaryDir folder;
     const QString path = folder.filePath("ambiguous.sum");
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBlock(state, 3, 3, 3, 3);
     RunCheck(*running);
     ASSERT_EQ(state.status, kStatusSecondSolution);
@@ -193,7 +193,7 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
         EXPECT_TRUE(answerer.allDone());
         PaintAndSettle(*running);
 
-        const PuzzleState& state = running->state();
+        const Puzzle& state = running->state();
         EXPECT_EQ(state.mode, Mode::AnswerStart);
         EXPECT_EQ(state.width, 8);
         EXPECT_EQ(state.height, 9);
@@ -213,7 +213,7 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
 TEST(GeneratorDialog, CancelKeepsThePuzzleAndTheSwitchFollowsTheMenu) {
     auto running = StartApp();
     DrawBlock(running->state(), 4, 3, 3, 4);
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     ModalAnswerer cancel({[](QWidget* modal) { Reject(modal); }});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
     EXPECT_TRUE(cancel.allDone());
@@ -222,7 +222,7 @@ TEST(GeneratorDialog, CancelKeepsThePuzzleAndTheSwitchFollowsTheMenu) {
     running->mainWindow().RouteCommand(Command::NonConsecutive);
     ModalAnswerer make({FillGenerator(7, 7, 0, 7)});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
-    const PuzzleState& state = running->state();
+    const Puzzle& state = running->state();
     EXPECT_EQ(state.nonConsecutive, 1);
     ASSERT_EQ(state.width, 7);
     EXPECT_EQ(CountSolutions(state).count, 1);  // unique under the non-consecutive rule

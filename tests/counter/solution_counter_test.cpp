@@ -17,12 +17,12 @@ namespace {
 // Counts by trying every digit in every white cell in board order, checking each run once it is
 // full; slow but plainly right on small boards.
 struct PlainEnumeration {
-    const PuzzleState& state;
+    const Puzzle& state;
     std::vector<std::pair<int, int>> cells;
     std::int8_t digit[kGridColumns][kGridRows] = {};
     int count = 0;
 
-    explicit PlainEnumeration(const PuzzleState& s) : state(s) {
+    explicit PlainEnumeration(const Puzzle& s) : state(s) {
         for (int x = 1; x < state.width; ++x) {
             for (int y = 1; y < state.height; ++y) {
                 if (!state.grid[x][y].isBlack()) {
@@ -84,7 +84,7 @@ struct PlainEnumeration {
 };
 
 // Whether a grid of digits fills the board by its rules.
-::testing::AssertionResult Fills(const PuzzleState& state, const SolutionGrid& grid) {
+::testing::AssertionResult Fills(const Puzzle& state, const SolutionGrid& grid) {
     PlainEnumeration check(state);
     std::memcpy(check.digit, grid.digit, sizeof grid.digit);
     for (auto [x, y] : check.cells) {
@@ -168,7 +168,7 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         options.height = 5 + random.Below(2);
         options.blackPercent = 15 + random.Below(20);
         options.nonConsecutive = seed % 3 == 0;
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
         const bool offByOne = seed % 4 == 2;
         const bool raisedPair = seed % 4 == 0;
@@ -319,7 +319,7 @@ TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
 }
 
 TEST(SolutionCounter, AFreshBoardIsAFaultAndADamagedSizeIsReadSafely) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = 10;
     state->height = 10;
     ClearBoard(*state);
@@ -345,7 +345,7 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
     generator.width = 25;
     generator.height = 35;
     generator.blackPercent = 25;
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     test::GeneratePuzzle(*state, 4, generator);
     std::atomic<bool> cancel{false};
     std::int64_t reported = 0;

@@ -77,7 +77,7 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
          "どれとしても"},
         {"not pzprv3", "pzprv2\nkakuro\n", kFile, ExchangeError::kUnknownFormat, "pzprv3"},
     };
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     for (const BadInput& bad : cases) {
         const ExchangeImport result = ImportExchangeText(bad.text, current, bad.format);

@@ -54,7 +54,7 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
                     continue;
                 }
                 ++settledBoards[r];
-                PuzzleState state;
+                Puzzle state;
                 WritePuzzle(plan, nonConsecutive, state);
                 EXPECT_EQ(CountSolutions(state).count, 1) << "seed " << seed;
                 if (kReasonings[r] != ClueReasoning::kExact) {

@@ -21,9 +21,9 @@ int Total(const RuleTally& t) {
     return t.lookup + t.hiddenSingle + t.combination + t.pair + t.bound + t.trial;
 }
 
-::testing::AssertionResult AgreesWithAutoSolve(const PuzzleState& puzzle,
+::testing::AssertionResult AgreesWithAutoSolve(const Puzzle& puzzle,
                                                const DifficultyScore& score) {
-    auto solved = std::make_unique<PuzzleState>(puzzle);
+    auto solved = std::make_unique<Puzzle>(puzzle);
     AutoSolve(*solved);
     if (score.status != solved->status || score.trialRounds != solved->trialRounds) {
         return ::testing::AssertionFailure()
@@ -46,7 +46,7 @@ TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
         options.height = 5 + random.Below(10);
         options.blackPercent = 10 + random.Below(40);
         options.nonConsecutive = seed % 4 == 0;
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
         EXPECT_TRUE(AgreesWithAutoSolve(*state, ScoreDifficulty(*state))) << "seed " << seed;
     }
@@ -62,10 +62,10 @@ TEST(DifficultyScore, InPlaceStopsBeforeATrialRoundBeyondTheLimit) {
         options.width = 6 + random.Below(6);
         options.height = 6 + random.Below(6);
         options.blackPercent = 10 + random.Below(20);
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
         const DifficultyScore whole = ScoreDifficulty(*state);
-        auto board = std::make_unique<PuzzleState>(*state);
+        auto board = std::make_unique<Puzzle>(*state);
         const DifficultyScore unlimited = ScoreDifficultyInPlace(*board, -1);
         EXPECT_EQ(unlimited.status, whole.status) << "seed " << seed;
         EXPECT_EQ(unlimited.score, whole.score) << "seed " << seed;
@@ -100,7 +100,7 @@ TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
 }
 
 TEST(DifficultyScore, StopsWhenCancelled) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     test::GeneratePuzzle(*state, 3, {});
     const std::atomic<bool> cancel{true};
     EXPECT_TRUE(ScoreDifficulty(*state, &cancel).cancelled);

@@ -16,7 +16,7 @@
 namespace tallix::test {
 namespace {
 
-int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
+int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
     int length = 0;
     for (x += dx, y += dy; x < state.width && y < state.height && !state.cell(x, y).isBlack();
          x += dx, y += dy) {
@@ -30,7 +30,7 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
         return ::testing::AssertionFailure() << "not made, outcome " << int(made.outcome);
     }
-    const PuzzleState& state = *made.puzzle;
+    const Puzzle& state = *made.puzzle;
     if (state.width != request.width || state.height != request.height ||
         state.mode != Mode::AnswerStart ||
         state.nonConsecutive != (request.nonConsecutive ? 1 : 0)) {
@@ -94,7 +94,7 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     if (!count.complete || count.count != 1) {
         return ::testing::AssertionFailure() << count.count << " solutions";
     }
-    auto solved = std::make_unique<PuzzleState>(state);
+    auto solved = std::make_unique<Puzzle>(state);
     AutoSolve(*solved);
     if (solved->status != kStatusSolved || solved->trialRounds != made.trialRounds ||
         StarCount(solved->trialRounds) != made.stars ||

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "draw/RecordingWindowServices.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
 #include "ui/board/Interaction.h"
@@ -27,7 +27,7 @@ namespace tallix::test {
 
 class PressTest : public ::testing::Test {
   protected:
-    PuzzleState state;
+    Puzzle state;
     RecordingWindowServices window;
 
     // Presses at a logical point of the canvas: the client point is shifted by the scroll.

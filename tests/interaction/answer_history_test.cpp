@@ -64,7 +64,7 @@ TEST_F(HistoryTest, CountOutsideTheArraysIsClampedWhenRecording) {
         for (int i = 0; i < kHistoryCapacity; ++i) {
             state.historyValue[i] = static_cast<std::int16_t>(i % 10);
         }
-        const PuzzleState before = state;
+        const Puzzle before = state;
         state.historyCount = c.count;
         RecordHistoryEntry(state, 4, 3, 7);
         EXPECT_EQ(state.historyCount, c.index + 1) << c.count;
@@ -90,7 +90,7 @@ TEST_F(HistoryTest, UndoWithACountOutsideTheArrays) {
 
     for (const std::int16_t count : {std::int16_t{0}, std::int16_t{-3}}) {
         state.historyCount = count;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Action();
         ExpectLog({});
@@ -108,7 +108,7 @@ TEST_F(HistoryTest, UndoOfAnEntryOffTheBoardWritesNoCell) {
         state.historyValue[0] = 0;
         state.historyCount = 1;
         state.status = 6;
-        PuzzleState before = state;
+        Puzzle before = state;
         window.Clear();
         Action();
         EXPECT_EQ(state.historyCount, 0) << p.x << "," << p.y;

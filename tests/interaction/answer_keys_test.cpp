@@ -26,7 +26,7 @@ class AnswerKeyTest : public KeyTest {
 };
 
 // The mouse's way: the digit bar, then the cell (W = 120 on the 5 x 5 board).
-void PressDigitIn(PuzzleState& state, RecordingWindowServices& window, int digit, int x, int y) {
+void PressDigitIn(Puzzle& state, RecordingWindowServices& window, int digit, int x, int y) {
     PressLeft(state, window, 120 + 90 - window.scrollX, 24 * digit + 38 - window.scrollY);
     PressLeft(state, window, 62 + 24 * x - window.scrollX, 62 + 24 * y - window.scrollY);
 }
@@ -57,7 +57,7 @@ TEST_F(AnswerKeyTest, DigitKeyDoesWhatTheBarAndALeftPressDo) {
             state.status = static_cast<std::int8_t>(c.status);
             state.grid[1][4].setDigit(8);
             state.grid[4][1].setDigit(5);
-            PuzzleState pressed = state;
+            Puzzle pressed = state;
             RecordingWindowServices pressedWindow;
             pressedWindow.scrollX = scroll;
             pressedWindow.scrollY = scroll;
@@ -106,7 +106,7 @@ TEST_F(AnswerKeyTest, ZeroDeleteAndBackspaceEraseAsARightPress) {
                 state.mode = mode;
                 state.status = 6;
                 state.grid[2][2].setDigit(3);
-                PuzzleState pressed = state;
+                Puzzle pressed = state;
                 RecordingWindowServices pressedWindow;
                 PressRight(pressed, pressedWindow, 62 + 24 * x, 62 + 24 * y);
                 window.Clear();
@@ -138,7 +138,7 @@ TEST_F(AnswerKeyTest, ZeroDeleteAndBackspaceEraseAsARightPress) {
 TEST_F(AnswerKeyTest, CreationKeysMeanNothingHere) {
     state.mode = Mode::Answering;
     CursorTo(2, 2);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const BoardKey key :
          {BoardKey::Space, BoardKey::Tab, BoardKey::Enter, BoardKey::Slash, BoardKey::Escape}) {
         window.Clear();

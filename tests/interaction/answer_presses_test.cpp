@@ -90,7 +90,7 @@ TEST_F(AnswerTest, FirstAcceptedEntryStartsAnsweringAndRepaintsBothButtons) {
 
 TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     state.grid[3][1].setDigit(4);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     Enter(4, 1, 1);  // 4 is already in the across run
     EXPECT_EQ(state.status, 6);
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
@@ -101,7 +101,7 @@ TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     window.Clear();
     Enter(4, 1, 1);  // refused again: the message stands, only the cell is repainted
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
-    PuzzleState expected = before;
+    Puzzle expected = before;
     expected.status = 6;
     ExpectSameState(expected, state);
 }
@@ -119,7 +119,7 @@ TEST_F(AnswerTest, PressOnADigitOrABlackCellDoesNothing) {
     state.mode = Mode::Answering;
     state.grid[2][2].setDigit(3);
     state.status = 6;
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 2}, {0, 1}, {1, 0}, {0, 0}}) {
         window.Clear();
         Enter(before.selectedNumber, x, y);
@@ -156,7 +156,7 @@ TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     EXPECT_EQ(state.mode, Mode::Answering);  // undo never changes the mode
     ExpectLog({"all"});
 
-    const PuzzleState before = state;
+    const Puzzle before = state;
     window.Clear();
     Action();  // nothing left to undo: nothing happens, nothing is repainted
     ExpectLog({});
@@ -194,7 +194,7 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
     state.grid[2][2].setDigit(3);
     for (const Mode mode : {Mode::AnswerStart, Mode::AutoSolved}) {
         state.mode = mode;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         RightOnCell(2, 2);
         ExpectLog({});
@@ -202,7 +202,7 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
     }
     state.mode = Mode::Answering;
     state.status = 6;
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {1, 0}}) {
         window.Clear();
         RightOnCell(x, y);  // an empty or a black cell

@@ -38,7 +38,7 @@ TEST_F(CreationKeyTest, SpaceTurnsACellBlackOrWhiteAsTheTwoPressesDo) {
     // A black cell with a clue keeps it; a digit (a board taken from answer mode) stays too.
     Black(4, 5, 0, 12);
     state.grid[6][6].setDigit(3);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 5}, {6, 6}}) {
         CursorTo(x, y);
         window.Clear();
@@ -133,7 +133,7 @@ TEST_F(CreationKeyTest, DeleteTakesOffTheClueOfTheSideAsARightPress) {
     };
     for (const auto& step : steps) {
         keys.cursor.side = step.side;
-        PuzzleState pressed = state;
+        Puzzle pressed = state;
         RecordingWindowServices pressedWindow;
         // The right press on the same side of the cell.
         const int dx = step.side == ClueSide::Across ? 21 : 2;
@@ -191,7 +191,7 @@ TEST_F(CreationKeyTest, BackspaceEscapeAndMovingTakeBackTypedDigits) {
 
 // The key path builds the same puzzle as the mouse session: the same file.
 TEST_F(CreationKeyTest, KeysBuildWhatThePressesBuild) {
-    PuzzleState pressed = state;
+    Puzzle pressed = state;
     RecordingWindowServices pressedWindow;
     const auto left = [&](int x, int y) { PressLeft(pressed, pressedWindow, x, y); };
     left(62 + 24 * 2, 62 + 24 * 2);                                // (2, 2) black

@@ -126,7 +126,7 @@ TEST_F(CreationTest, RightPressRemovesOnlyTheClueOnItsSide) {
 }
 
 TEST_F(CreationTest, RightPressOnWhiteCellOrOffTheBoardDoesNothing) {
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] :
          std::vector<std::pair<int, int>>{{62 + 24, 62 + 24}, {365, 100}, {472, 227}, {472, 157}}) {
         window.Clear();
@@ -141,7 +141,7 @@ TEST_F(CreationTest, RightPressOnWhiteCellOrOffTheBoardDoesNothing) {
 TEST_F(CreationTest, PressOnACellThatIsNeitherEmptyNorBlackDoesNothing) {
     for (const std::int8_t content : {std::int8_t{24}, std::int8_t{37}, std::int8_t{-3}}) {
         state.grid[3][3].setContent(content);
-        const PuzzleState before = state;
+        const Puzzle before = state;
         for (const bool left : {true, false}) {
             window.Clear();
             left ? LeftOnCell(3, 3) : RightOnCell(3, 3);
@@ -184,7 +184,7 @@ TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
 TEST_F(CreationTest, ReleaseOnlyReleasesTheCapture) {
     Left(5, 5);
     EXPECT_TRUE(window.captured);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     ReleasePress(window);
     EXPECT_FALSE(window.captured);
     Right(5, 5);

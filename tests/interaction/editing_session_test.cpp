@@ -55,7 +55,7 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
     ASSERT_EQ(state.mode, Mode::Answering);
     ASSERT_EQ(state.historyCount, 3);
 
-    PuzzleState opened;
+    Puzzle opened;
     EmptyBoard(opened, 10, 10);
     ASSERT_TRUE(ReadSumFile(opened, SumFileBytes(state), "session.sum").ok);
     EXPECT_EQ(opened.mode, Mode::Answering);

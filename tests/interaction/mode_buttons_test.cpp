@@ -42,7 +42,7 @@ class ModeButtonTest : public PressTest {
         state.status = 6;
         state.selectedNumber = 8;
     }
-    void ExpectGrid(Grid expected, const PuzzleState& before) {
+    void ExpectGrid(Grid expected, const Puzzle& before) {
         switch (expected) {
             case Grid::kUntouched:
                 EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
@@ -84,7 +84,7 @@ TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
         SCOPED_TRACE(row.name);
         SetUp();
         state.mode = row.from;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         row.action ? Action() : Switch();
         EXPECT_EQ(state.mode, row.to);
@@ -137,7 +137,7 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     state.mode = Mode::AnswerStart;
     state.historyCount = 0;
     state.status = 6;
-    const PuzzleState before = state;
+    const Puzzle before = state;
     int repaints = 0;
     window.onRepaintNow = [&] {
         ++repaints;

@@ -190,7 +190,7 @@ TEST_F(PlacementCheckTest, DecidesFromBothRunsAndChangesOnlyTheStatus) {
         state.mode = Mode::Answering;
         state.selectedNumber = static_cast<std::int8_t>(c.digit);
         state.status = 3;
-        PuzzleState before = state;
+        Puzzle before = state;
         CheckPlacement(state, c.x, c.y);
         EXPECT_EQ(state.status, c.status);
         before.status = state.status;

@@ -43,10 +43,10 @@ class UndoRedoTest : public KeyTest {
 
 TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
     EnterAt(4, 1, 1);
-    const PuzzleState afterOne = state;
+    const Puzzle afterOne = state;
     EnterAt(5, 2, 1);
     EraseAt(1, 1);
-    const PuzzleState afterThree = state;
+    const Puzzle afterThree = state;
 
     window.Clear();
     Undo();  // the erase
@@ -83,7 +83,7 @@ TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
 TEST_F(UndoRedoTest, TheBackOneButtonUndoesForRedoToo) {
     EnterAt(4, 1, 1);
     EnterAt(6, 3, 3);
-    const PuzzleState entered = state;
+    const Puzzle entered = state;
     Action();
     Undo();
     Redo();
@@ -94,7 +94,7 @@ TEST_F(UndoRedoTest, TheBackOneButtonUndoesForRedoToo) {
 // Whatever starts the answer afresh, or changes it otherwise than by undo, leaves nothing to redo.
 TEST_F(UndoRedoTest, NewEntryEraseResetAndOtherPuzzlesMakeRedoStale) {
     const std::string otherFile = [] {
-        PuzzleState other;
+        Puzzle other;
         DrawBoard(other, kOpenBoard);
         other.mode = Mode::Answering;
         return SumFileBytes(other);
@@ -120,7 +120,7 @@ TEST_F(UndoRedoTest, NewEntryEraseResetAndOtherPuzzlesMakeRedoStale) {
         ASSERT_EQ(state.redoCount, 1);
         c.change();
         EXPECT_EQ(state.redoCount, 0);
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Redo();
         ExpectKeyLog({});
@@ -142,7 +142,7 @@ TEST_F(UndoRedoTest, KeysDoNothingOutsideAnswering) {
         state.historyRow[1] = 2;
         state.redoContent[1] = 26;
         state.mode = mode;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Undo();
         Redo();
@@ -161,7 +161,7 @@ TEST_F(UndoRedoTest, FullHistoryUndoesAndRedoesItsLastThreeHundred) {
         }
     }
     ASSERT_EQ(state.historyCount, kHistoryCapacity);
-    const PuzzleState full = state;
+    const Puzzle full = state;
     for (int i = 0; i < kHistoryCapacity; ++i) {
         Undo();
     }
@@ -192,13 +192,13 @@ TEST_F(UndoRedoTest, RedoStaysOutOfTheFile) {
     EnterAt(5, 2, 1);
     Undo();
     ASSERT_EQ(state.redoCount, 1);
-    PuzzleState forgotten = state;
+    Puzzle forgotten = state;
     ForgetRedo(forgotten);
     std::fill(std::begin(forgotten.redoContent), std::end(forgotten.redoContent), 0);
     EXPECT_EQ(SumFileBytes(state), SumFileBytes(forgotten));
 
     // A file read back has nothing to redo; the reader never keeps the session's redo either.
-    PuzzleState opened = state;
+    Puzzle opened = state;
     ASSERT_TRUE(ReadSumFile(opened, SumFileBytes(state), "answer.sum").ok);
     EXPECT_EQ(opened.redoCount, 0);
 }
@@ -224,7 +224,7 @@ TEST_F(UndoRedoTest, HistoryCountsAStateBuiltInCodeMayHoldStayInBounds) {
     for (const std::int16_t count : {std::int16_t{-1}, std::int16_t{300}, std::int16_t{400}}) {
         state.historyCount = count;
         state.redoCount = 5;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         EXPECT_FALSE(RedoLastEntry(state));
         ExpectSameState(before, state);
     }
@@ -233,7 +233,7 @@ TEST_F(UndoRedoTest, HistoryCountsAStateBuiltInCodeMayHoldStayInBounds) {
     state.redoCount = 1;
     state.historyColumn[0] = 30;
     state.historyRow[0] = 1;
-    const PuzzleState before = state;
+    const Puzzle before = state;
     EXPECT_TRUE(RedoLastEntry(state));
     EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
     EXPECT_EQ(state.historyCount, 1);

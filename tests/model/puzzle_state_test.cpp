@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 
 namespace tallix::test {
 namespace {
 
-int CountWhite(const PuzzleState& state) {
+int CountWhite(const Puzzle& state) {
     int white = 0;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
@@ -21,7 +21,7 @@ int CountWhite(const PuzzleState& state) {
 }
 
 TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
-    PuzzleState state;
+    Puzzle state;
     state.width = 5;
     state.height = 5;
     state.historyCount = 17;
@@ -76,7 +76,7 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
 }
 
 TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
-    PuzzleState state;
+    Puzzle state;
     ClearBoard(state);
     state.grid[0][1].setAcrossClue(12);
     state.grid[0][1].setDownClue(7);

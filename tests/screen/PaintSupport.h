@@ -9,7 +9,7 @@
 #include "draw/Rect.h"
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {
@@ -32,7 +32,7 @@ inline QImage BlankCanvas() {
 
 // As the view paints: the layout work first, then the painter. resizeWindow is the view's
 // request after a load.
-inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window,
+inline void PaintOnto(QImage& image, Puzzle& state, RecordingWindowServices& window,
                       bool resizeWindow = false) {
     const PaintPlan plan = PrepareForPaint(state, window, resizeWindow);
     QPainter painter(&image);
@@ -40,7 +40,7 @@ inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices
     PaintView(state, plan, canvas);
 }
 
-inline QImage Paint(PuzzleState& state) {
+inline QImage Paint(Puzzle& state) {
     QImage image = BlankCanvas();
     RecordingWindowServices window;
     PaintOnto(image, state, window);

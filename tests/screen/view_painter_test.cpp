@@ -16,7 +16,7 @@ class ViewPaint : public ::testing::Test {
     QImage PaintNow() { return Paint(state); }
     int W() const { return layout::BoardPixelWidth(state.width); }
 
-    PuzzleState state;
+    Puzzle state;
 };
 
 TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
@@ -30,7 +30,7 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
         {25, 35, 639, 479, 900, 940},
     };
     for (const Case& c : cases) {
-        PuzzleState fresh;
+        Puzzle fresh;
         fresh.width = static_cast<std::int8_t>(c.width);
         fresh.height = static_cast<std::int8_t>(c.height);
         fresh.mode = Mode::Answering;
@@ -104,7 +104,7 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
     // (0, 0)-(1024, 1000): nothing of an old picture (here white or magenta) shows through.
     for (const int size : {5, 10, 25}) {
         for (const Mode mode : {Mode::Creation, Mode::AnswerStart}) {
-            PuzzleState painted;
+            Puzzle painted;
             EmptyBoard(painted, size, size == 25 ? 35 : size);
             painted.mode = mode;
             painted.selectedNumber = mode == Mode::Creation ? 3 : 1;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "support/PuzzleGenerator.h"
 #include "support/SameState.h"
@@ -19,7 +19,7 @@
 namespace tallix::test {
 
 // The candidates of a white cell as a string of digits ("" when none is left).
-inline std::string Candidates(const PuzzleState& state, int x, int y) {
+inline std::string Candidates(const Puzzle& state, int x, int y) {
     std::string digits;
     for (int d = 1; d <= 9; ++d) {
         if (state.grid[x][y].excluded(d) == 0) {
@@ -30,7 +30,7 @@ inline std::string Candidates(const PuzzleState& state, int x, int y) {
 }
 
 // Sets the candidates of a white cell to exactly the given digits.
-inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& digits) {
+inline void SetCandidates(Puzzle& state, int x, int y, const std::string& digits) {
     for (int d = 1; d <= 9; ++d) {
         const bool allowed = digits.find(static_cast<char>('0' + d)) != std::string::npos;
         state.grid[x][y].setExcluded(d, allowed ? 0 : 1);
@@ -39,7 +39,7 @@ inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& d
 
 // Status 1 with the error place on cell (column, row); kind 0 a white cell, 1 the across clue,
 // 2 the down clue.
-inline ::testing::AssertionResult ContradictionAt(const PuzzleState& state, int kind, int column,
+inline ::testing::AssertionResult ContradictionAt(const Puzzle& state, int kind, int column,
                                                   int row) {
     if (state.status == 1 && state.errorKind == kind && state.errorColumn == column &&
         state.errorRow == row) {
@@ -54,7 +54,7 @@ inline ::testing::AssertionResult ContradictionAt(const PuzzleState& state, int 
 // A generated puzzle, then (by variant) broken clues, removed clues, clues out of range, the
 // wrong rule set, white border cells, cells beyond the board, junk left in the cells and the
 // solver fields, or a size beyond the grid.
-inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+inline void VariedBoard(Puzzle& state, std::uint32_t seed, int maxWidth, int maxHeight) {
     Random random(seed);
     GeneratorOptions options;
     options.width = 5 + random.Below(maxWidth - 4);

@@ -13,8 +13,8 @@
 namespace tallix::test {
 namespace {
 
-void ExpectBothAgree(PuzzleState& state) {
-    auto plain = std::make_unique<PuzzleState>(state);
+void ExpectBothAgree(Puzzle& state) {
+    auto plain = std::make_unique<Puzzle>(state);
     AutoSolve(state);
     AutoSolvePlain(*plain);
     EXPECT_TRUE(SameState(state, *plain, Compared::Analysis));
@@ -33,7 +33,7 @@ TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
 }
 
 TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = 25;
     state->height = 35;
     ClearBoard(*state);
@@ -52,7 +52,7 @@ TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
 
 TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
     for (int size : {26, 40, 127, -5, 0, 3}) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
@@ -82,7 +82,7 @@ TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
 }
 
 // One across run of 24 white cells under a clue of 45: far longer than any real run.
-std::unique_ptr<PuzzleState> LongAcrossRun() {
+std::unique_ptr<Puzzle> LongAcrossRun() {
     std::string border = "#";
     std::string row = "\\45";
     for (int i = 0; i < 24; ++i) {
@@ -118,7 +118,7 @@ TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToIt
 
 TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
     for (std::uint32_t seed = 300; seed < 340; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;

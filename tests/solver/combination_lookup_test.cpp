@@ -12,7 +12,7 @@ namespace tallix::test {
 namespace {
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
-    PuzzleState state;
+    Puzzle state;
     LookupCombination(state, sum, length);
     if (impossible != nullptr) {
         *impossible = state.comboImpossible;
@@ -71,7 +71,7 @@ TEST(CombinationLookup, TakesFortySevenPatterns) {
 }
 
 TEST(CombinationLookup, OverwritesAnEarlierResult) {
-    PuzzleState state;
+    Puzzle state;
     LookupCombination(state, 30, 2);
     LookupCombination(state, 17, 2);
     EXPECT_EQ(state.comboImpossible, 0);
@@ -101,7 +101,7 @@ TEST(SumLimits, SelectExactlyTheRunsWithOneCombination) {
     }
 }
 
-std::unique_ptr<PuzzleState> Filtered(const std::vector<std::string>& rows) {
+std::unique_ptr<Puzzle> Filtered(const std::vector<std::string>& rows) {
     auto state = BoardFromRows(rows);
     PrepareAnalysis(*state);
     InitialRunFilter(*state);

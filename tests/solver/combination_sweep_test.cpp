@@ -86,7 +86,7 @@ TEST(CombinationRule, ExcludesWhatOnlyTheRuledOutCombinationsUse) {
 }
 
 // One across run of the given cells under the clue, filtered and ready for the rule.
-std::unique_ptr<PuzzleState> FilteredRun(int clue, int cells) {
+std::unique_ptr<Puzzle> FilteredRun(int clue, int cells) {
     std::string top = "#";
     std::string row = "\\" + std::to_string(clue);
     for (int i = 0; i < cells; ++i) {

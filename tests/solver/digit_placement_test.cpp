@@ -11,7 +11,7 @@
 namespace tallix::test {
 namespace {
 
-std::unique_ptr<PuzzleState> Prepared(const std::vector<std::string>& rows) {
+std::unique_ptr<Puzzle> Prepared(const std::vector<std::string>& rows) {
     auto state = BoardFromRows(rows);
     PrepareAnalysis(*state);
     InitialRunFilter(*state);

@@ -14,9 +14,9 @@ namespace {
 void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int maxHeight) {
     int verdicts[8] = {};
     for (std::uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
-        auto fast = std::make_unique<PuzzleState>();
+        auto fast = std::make_unique<Puzzle>();
         test::VariedBoard(*fast, seed, maxWidth, maxHeight);
-        auto plain = std::make_unique<PuzzleState>(*fast);
+        auto plain = std::make_unique<Puzzle>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
         ASSERT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
@@ -38,14 +38,14 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnMediumVariedBoards) {
 
 TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
     for (std::uint32_t seed = 7; seed < 9; ++seed) {
-        auto fast = std::make_unique<PuzzleState>();
+        auto fast = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 55;
         options.nonConsecutive = seed == 8;
         test::GeneratePuzzle(*fast, seed, options);
-        auto plain = std::make_unique<PuzzleState>(*fast);
+        auto plain = std::make_unique<Puzzle>(*fast);
         AutoSolve(*fast);
         AutoSolvePlain(*plain);
         EXPECT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
@@ -53,11 +53,11 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
 }
 
 TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
-    auto first = std::make_unique<PuzzleState>();
+    auto first = std::make_unique<Puzzle>();
     test::VariedBoard(*first, 42, 12, 12);
-    auto second = std::make_unique<PuzzleState>(*first);
+    auto second = std::make_unique<Puzzle>(*first);
     AutoSolve(*first);
-    auto other = std::make_unique<PuzzleState>();
+    auto other = std::make_unique<Puzzle>();
     test::VariedBoard(*other, 43, 12, 12);
     AutoSolve(*other);
     AutoSolve(*second);

@@ -18,16 +18,16 @@
 namespace tallix::test {
 namespace {
 
-std::unique_ptr<PuzzleState> Board(const std::vector<std::string>& rows,
+std::unique_ptr<Puzzle> Board(const std::vector<std::string>& rows,
                                    bool nonConsecutive = false) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     DrawBoard(*state, rows);
     state->mode = Mode::Answering;
     state->nonConsecutive = nonConsecutive ? 1 : 0;
     return state;
 }
 
-Hint HintFor(const PuzzleState& puzzle) {
+Hint HintFor(const Puzzle& puzzle) {
     return FindHint(puzzle, CountSolutions(puzzle));
 }
 
@@ -145,7 +145,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto puzzle = Board(c.rows, c.nonConsecutive);
-        const auto before = std::make_unique<PuzzleState>(*puzzle);
+        const auto before = std::make_unique<Puzzle>(*puzzle);
         const Hint hint = HintFor(*puzzle);
         ASSERT_EQ(hint.outcome, HintOutcome::kNextCell);
         EXPECT_EQ(hint.place.column, c.column);
@@ -230,7 +230,7 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
         options.width = 5 + static_cast<int>(seed % 5);
         options.height = 5 + static_cast<int>(seed % 4);
         options.nonConsecutive = seed % 7 == 0;
-        auto puzzle = std::make_unique<PuzzleState>();
+        auto puzzle = std::make_unique<Puzzle>();
         std::int8_t filling[kGridColumns][kGridRows];
         GeneratePuzzle(*puzzle, seed, options, filling);
         puzzle->nonConsecutive = options.nonConsecutive ? 1 : 0;

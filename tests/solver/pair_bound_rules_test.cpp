@@ -12,7 +12,7 @@ namespace tallix::test {
 namespace {
 
 // An across run of as many cells as candidate strings, with the record set to (sum, cells).
-std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates, int sum) {
+std::unique_ptr<Puzzle> RunWith(const std::vector<std::string>& candidates, int sum) {
     std::string border = "#";
     std::string row = "\\45";
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -29,7 +29,7 @@ std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates,
     return state;
 }
 
-std::vector<std::string> AllCandidates(const PuzzleState& state, int cells) {
+std::vector<std::string> AllCandidates(const Puzzle& state, int cells) {
     std::vector<std::string> result;
     for (int x = 1; x <= cells; ++x) {
         result.push_back(Candidates(state, x, 1));

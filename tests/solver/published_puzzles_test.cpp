@@ -14,7 +14,7 @@ namespace tallix::test {
 namespace {
 
 // One row of a board in the solve command's notation: "#" black, else the digit.
-std::string Row(const PuzzleState& state, int y) {
+std::string Row(const Puzzle& state, int y) {
     std::string row;
     for (int x = 0; x < state.width; ++x) {
         const Cell& cell = state.grid[x][y];
@@ -44,7 +44,7 @@ TEST(PublishedPuzzles, AreSolvedToTheirPublishedSolutions) {
             continue;
         }
         ++analysed;
-        auto state = std::make_unique<PuzzleState>(*puzzle.state);
+        auto state = std::make_unique<Puzzle>(*puzzle.state);
         AutoSolve(*state);
         const bool twoSolutions = puzzle.key == "257_24x28";
         const bool shortRuns = puzzle.key == "947_16x16" || puzzle.key == "977_15x15" ||

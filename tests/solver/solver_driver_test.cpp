@@ -15,7 +15,7 @@ namespace tallix::test {
 namespace {
 
 // The example of the rules dialog, and its solution.
-std::unique_ptr<PuzzleState> RulesExample() {
+std::unique_ptr<Puzzle> RulesExample() {
     return BoardFromRows({
         "#    13\\ 7\\ #",
         "\\13 .    .   4\\",
@@ -26,7 +26,7 @@ std::unique_ptr<PuzzleState> RulesExample() {
 
 // True when every run of the board holds distinct digits adding up to its clue, and in the
 // non-consecutive variant no two side-by-side digits differ by one.
-bool IsValidSolution(const PuzzleState& state) {
+bool IsValidSolution(const Puzzle& state) {
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
             const Cell& cell = state.grid[x][y];
@@ -183,14 +183,14 @@ TEST(PrepareAnalysis, OpensRecordsEmptiesCellsAndKeepsTheErrorPlace) {
 }
 
 // The first candidate, in board order, whose assumption ends in a contradiction.
-bool FirstFailingCandidate(const PuzzleState& start, int& column, int& row, int& digit) {
+bool FirstFailingCandidate(const Puzzle& start, int& column, int& row, int& digit) {
     for (int x = 1; x < start.width; ++x) {
         for (int y = 1; y < start.height; ++y) {
             for (int d = 1; d <= 9; ++d) {
                 if (!start.grid[x][y].isEmptyWhite() || start.grid[x][y].excluded(d) != 0) {
                     continue;
                 }
-                auto copy = std::make_unique<PuzzleState>(start);
+                auto copy = std::make_unique<Puzzle>(start);
                 PropagateAssumption(*copy, x, y, d);
                 if (copy->status == 1) {
                     column = x;
@@ -207,7 +207,7 @@ bool FirstFailingCandidate(const PuzzleState& start, int& column, int& row, int&
 TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
     int steps = 0;
     for (std::uint32_t seed = 1; seed <= 40 && steps < 12; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 8;
         options.height = 8;
@@ -224,7 +224,7 @@ TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
         int row = 0;
         int digit = 0;
         const bool fails = FirstFailingCandidate(*state, column, row, digit);
-        auto before = std::make_unique<PuzzleState>(*state);
+        auto before = std::make_unique<Puzzle>(*state);
         EliminateByTrial(*state);
         ++steps;
         if (!fails) {
@@ -243,7 +243,7 @@ TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
 TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
     int solved = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;  // dense layouts: short runs, often one solution
         options.width = 6 + static_cast<int>(seed % 7);
         options.height = 6 + static_cast<int>(seed % 5);

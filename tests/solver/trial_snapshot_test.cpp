@@ -10,13 +10,13 @@ namespace tallix::test {
 namespace {
 
 TEST(TrialSnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     ClearBoard(*state);
     state->emptyCount = 42;
     state->grid[3][3].setExcluded(2, 1);
     auto snapshot = std::make_unique<TrialSnapshot>();
     SaveTrialSnapshot(*state, *snapshot);
-    const auto before = std::make_unique<PuzzleState>(*state);
+    const auto before = std::make_unique<Puzzle>(*state);
     state->grid[3][3].setDigit(5);
     state->grid[3][3].bytes[10] = 1;  // all eleven bytes come back
     state->grid[0][0].setAcrossClue(9);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::test {
@@ -23,7 +23,7 @@ inline int BoardCount(int usual) {
 // A generated puzzle of the given size range, then a random mix of: clues removed, off by a
 // little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;
 // the other rule set; and what an earlier analysis left in the solver fields.
-inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+inline void DamagedBoard(Puzzle& state, std::uint32_t seed, int maxWidth, int maxHeight) {
     test::Random random(seed ^ 0x5A5A1234u);
     test::GeneratorOptions options;
     options.width = 5 + random.Below(maxWidth - 4);

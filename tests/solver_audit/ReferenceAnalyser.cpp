@@ -10,14 +10,14 @@
 namespace tallix::test::reference {
 namespace {
 
-int Columns(const PuzzleState& state) {
+int Columns(const Puzzle& state) {
     if (state.width < 0) {
         return 0;
     }
     return state.width > kGridColumns ? kGridColumns : state.width;
 }
 
-int Rows(const PuzzleState& state) {
+int Rows(const Puzzle& state) {
     if (state.height < 0) {
         return 0;
     }
@@ -40,7 +40,7 @@ struct RunPlaces {
     std::size_t size() const { return static_cast<std::size_t>(count); }
 };
 
-RunPlaces RunCells(const PuzzleState& state, int column, int row, int direction) {
+RunPlaces RunCells(const Puzzle& state, int column, int row, int direction) {
     RunPlaces run;
     const int dx = direction == kAcross ? 1 : 0;
     const int dy = direction == kAcross ? 0 : 1;
@@ -108,7 +108,7 @@ const std::vector<Combination>& CombinationsOf(int sum, int length) {
 }
 
 // Turns flag d of a cell from 0 to 1 and notes the change.
-void Exclude(PuzzleState& state, Cell& cell, int digit) {
+void Exclude(Puzzle& state, Cell& cell, int digit) {
     if (cell.bytes[digit] == 0) {
         cell.bytes[digit] = 1;
         state.sweepChanged = 1;
@@ -135,7 +135,7 @@ struct Snapshot {
 
 // ---- Run tables and sum limits ----
 
-void LookupCombination(PuzzleState& state, int sum, int length) {
+void LookupCombination(Puzzle& state, int sum, int length) {
     state.comboImpossible = 0;
     std::memcpy(state.comboMask, "9000000000", 10);
     const std::vector<Combination>& combinations = CombinationsOf(sum, length);
@@ -154,7 +154,7 @@ void LookupCombination(PuzzleState& state, int sum, int length) {
     }
 }
 
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
         for (int d = 1; d <= 9; ++d) {
             if (state.comboMask[d] == '1') {
@@ -164,7 +164,7 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void InitialRunFilter(PuzzleState& state) {
+void InitialRunFilter(Puzzle& state) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -192,13 +192,13 @@ void InitialRunFilter(PuzzleState& state) {
 
 // ---- Combination sweep ----
 
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
         Exclude(state, state.grid[place.x][place.y], digit);
     }
 }
 
-int CountInRun(const PuzzleState& state, int column, int row, int digit, int direction) {
+int CountInRun(const Puzzle& state, int column, int row, int digit, int direction) {
     int count = 0;
     for (const Place& place : RunCells(state, column, row, direction)) {
         if (state.grid[place.x][place.y].bytes[digit] == 0) {
@@ -208,7 +208,7 @@ int CountInRun(const PuzzleState& state, int column, int row, int digit, int dir
     return count;
 }
 
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
     Cell& clue = state.grid[column][row];
     const int sum = RemainingSum(clue, direction);
     const int length = RemainingCells(clue, direction);
@@ -248,7 +248,7 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
     }
 }
 
-void CombinationSweep(PuzzleState& state) {
+void CombinationSweep(Puzzle& state) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -271,7 +271,7 @@ namespace {
 
 // Steps 3 and 5 of a placement: the part of the run toward its clue cell. Returns true when the
 // run was found impossible.
-bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) {
+bool WalkTowardClue(Puzzle& state, int x, int y, int digit, int direction) {
     const int dx = direction == kAcross ? -1 : 0;
     const int dy = direction == kAcross ? 0 : -1;
     for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0; cx += dx, cy += dy) {
@@ -298,7 +298,7 @@ bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) 
 }
 
 // Steps 4 and 6: the part of the run away from its clue cell.
-void WalkAwayFromClue(PuzzleState& state, int x, int y, int digit, int direction) {
+void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, int direction) {
     const int dx = direction == kAcross ? 1 : 0;
     const int dy = direction == kAcross ? 0 : 1;
     for (int cx = x + dx, cy = y + dy; cx < Columns(state) && cy < Rows(state);
@@ -312,7 +312,7 @@ void WalkAwayFromClue(PuzzleState& state, int x, int y, int digit, int direction
 }
 
 // Step 8: keeps `other` (d + 1 or d - 1) out of the four neighbours. Returns false on a conflict.
-bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
+bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
     const int dx[4] = {0, -1, 0, 1};
     const int dy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
@@ -341,7 +341,7 @@ bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
 
 }  // namespace
 
-void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
+void PlaceDigit(Puzzle& state, int column, int row, int digit) {
     if (column < 0 || row < 0 || column >= kGridColumns || row >= kGridRows || digit < 1 ||
         digit > 9) {
         return;
@@ -369,7 +369,7 @@ void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
     state.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(PuzzleState& state) {
+void SingleCandidateSweep(Puzzle& state) {
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -395,7 +395,7 @@ void SingleCandidateSweep(PuzzleState& state) {
     }
 }
 
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
+void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Place last{0, 0};
@@ -429,7 +429,7 @@ bool HiddenSingleVisits(int cells, int sum) {
 
 }  // namespace
 
-void HiddenSingleSweep(PuzzleState& state) {
+void HiddenSingleSweep(Puzzle& state) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -448,7 +448,7 @@ void HiddenSingleSweep(PuzzleState& state) {
 
 // ---- Pair and bound rules ----
 
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
     const RunPlaces cells = RunCells(state, column, row, direction);
     if (cells.empty()) {
         return;
@@ -501,7 +501,7 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void NakedPairSweep(PuzzleState& state) {
+void NakedPairSweep(Puzzle& state) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -526,7 +526,7 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry* table) {
     const int sum = RemainingSum(state.grid[column][row], direction);
     const RunPlaces cells = RunCells(state, column, row, direction);
     RunPlaces collected;
@@ -580,7 +580,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
 
 }  // namespace
 
-void SumBoundSweep(PuzzleState& state) {
+void SumBoundSweep(Puzzle& state) {
     BoundEntry table[9] = {};
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
@@ -600,7 +600,7 @@ void SumBoundSweep(PuzzleState& state) {
 
 // ---- The driver ----
 
-void PrepareAnalysis(PuzzleState& state) {
+void PrepareAnalysis(Puzzle& state) {
     state.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
     state.trialRounds = 0;
     state.status = 0;
@@ -630,7 +630,7 @@ void PrepareAnalysis(PuzzleState& state) {
     }
 }
 
-void SweepCycle(PuzzleState& state) {
+void SweepCycle(Puzzle& state) {
     state.sweepChanged = 0;
     HiddenSingleSweep(state);
     CombinationSweep(state);
@@ -639,7 +639,7 @@ void SweepCycle(PuzzleState& state) {
     SingleCandidateSweep(state);
 }
 
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
+void PropagateAssumption(Puzzle& state, int column, int row, int digit) {
     PlaceDigit(state, column, row, digit);
     state.status = 0;
     for (;;) {
@@ -650,7 +650,7 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
     }
 }
 
-void EliminateByTrial(PuzzleState& state) {
+void EliminateByTrial(Puzzle& state) {
     Snapshot saved;
     std::memcpy(saved.grid, state.grid, sizeof state.grid);
     saved.emptyCount = state.emptyCount;
@@ -678,7 +678,7 @@ void EliminateByTrial(PuzzleState& state) {
     state.status = 2;
 }
 
-void AutoSolve(PuzzleState& state) {
+void AutoSolve(Puzzle& state) {
     PrepareAnalysis(state);
     InitialRunFilter(state);
     for (;;) {

@@ -4,37 +4,37 @@
 // works on the cell bytes of the puzzle state directly; speed does not matter here.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::test::reference {
 
 // Run tables and sum limits.
-void LookupCombination(PuzzleState& state, int sum, int length);
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
-void InitialRunFilter(PuzzleState& state);
+void LookupCombination(Puzzle& state, int sum, int length);
+void ApplyComboMask(Puzzle& state, int column, int row, int direction);
+void InitialRunFilter(Puzzle& state);
 
 // Combination sweep.
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction);
-int CountInRun(const PuzzleState& state, int column, int row, int digit, int direction);
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction);
-void CombinationSweep(PuzzleState& state);
+void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction);
+int CountInRun(const Puzzle& state, int column, int row, int digit, int direction);
+void ApplyCombinationRule(Puzzle& state, int column, int row, int direction);
+void CombinationSweep(Puzzle& state);
 
 // Digit placement and the single rules.
-void PlaceDigit(PuzzleState& state, int column, int row, int digit);
-void SingleCandidateSweep(PuzzleState& state);
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction);
-void HiddenSingleSweep(PuzzleState& state);
+void PlaceDigit(Puzzle& state, int column, int row, int digit);
+void SingleCandidateSweep(Puzzle& state);
+void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction);
+void HiddenSingleSweep(Puzzle& state);
 
 // Pair and bound rules.
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
-void NakedPairSweep(PuzzleState& state);
-void SumBoundSweep(PuzzleState& state);
+void ApplyNakedPair(Puzzle& state, int column, int row, int direction);
+void NakedPairSweep(Puzzle& state);
+void SumBoundSweep(Puzzle& state);
 
 // The driver.
-void PrepareAnalysis(PuzzleState& state);
-void SweepCycle(PuzzleState& state);
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
-void EliminateByTrial(PuzzleState& state);
-void AutoSolve(PuzzleState& state);
+void PrepareAnalysis(Puzzle& state);
+void SweepCycle(Puzzle& state);
+void PropagateAssumption(Puzzle& state, int column, int row, int digit);
+void EliminateByTrial(Puzzle& state);
+void AutoSolve(Puzzle& state);
 
 }  // namespace tallix::test::reference

@@ -22,9 +22,9 @@ struct Tally {
 
 // AutoSolve and the reference must leave the same state. When they differ, the analyser's
 // plain path tells on which side of its fast/plain split the difference lies.
-void ExpectSameAsReference(const PuzzleState& board, const std::string& label, Tally& tally) {
-    auto fast = std::make_unique<PuzzleState>(board);
-    auto expected = std::make_unique<PuzzleState>(board);
+void ExpectSameAsReference(const Puzzle& board, const std::string& label, Tally& tally) {
+    auto fast = std::make_unique<Puzzle>(board);
+    auto expected = std::make_unique<Puzzle>(board);
     AutoSolve(*fast);
     reference::AutoSolve(*expected);
     ++tally.verdicts[expected->status & 7];
@@ -32,7 +32,7 @@ void ExpectSameAsReference(const PuzzleState& board, const std::string& label, T
     if (same) {
         return;
     }
-    auto plain = std::make_unique<PuzzleState>(board);
+    auto plain = std::make_unique<Puzzle>(board);
     AutoSolvePlain(*plain);
     ADD_FAILURE() << label << ": AutoSolve vs reference, " << same.message()
                   << "; plain path vs reference: "
@@ -43,7 +43,7 @@ TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
     Tally tally;
     const int boards = BoardCount(150);
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(boards); ++seed) {
-        auto board = std::make_unique<PuzzleState>();
+        auto board = std::make_unique<Puzzle>();
         DamagedBoard(*board, seed, 12, 12);
         ExpectSameAsReference(*board, "damaged seed " + std::to_string(seed), tally);
         if (HasFailure()) {
@@ -60,7 +60,7 @@ TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     Tally tally;
     const int boards = BoardCount(100);
     for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
-        auto board = std::make_unique<PuzzleState>();
+        auto board = std::make_unique<Puzzle>();
         test::VariedBoard(*board, seed, 11, 11);
         ExpectSameAsReference(*board, "varied seed " + std::to_string(seed), tally);
         if (HasFailure()) {

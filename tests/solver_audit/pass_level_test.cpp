@@ -21,8 +21,8 @@ namespace tallix::test {
 namespace {
 
 // A damaged board, prepared and filtered, then scrambled.
-std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
-    auto state = std::make_unique<PuzzleState>();
+std::unique_ptr<Puzzle> MidAnalysisBoard(std::uint32_t seed) {
+    auto state = std::make_unique<Puzzle>();
     DamagedBoard(*state, seed, 12, 12);
     reference::PrepareAnalysis(*state);
     reference::InitialRunFilter(*state);
@@ -59,13 +59,13 @@ std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
 
 struct Operation {
     const char* name;
-    std::function<void(PuzzleState&)> analyser;
-    std::function<void(PuzzleState&)> reference;
+    std::function<void(Puzzle&)> analyser;
+    std::function<void(Puzzle&)> reference;
 };
 
-void ExpectSame(const PuzzleState& board, const Operation& operation, std::uint32_t seed) {
-    auto actual = std::make_unique<PuzzleState>(board);
-    auto expected = std::make_unique<PuzzleState>(board);
+void ExpectSame(const Puzzle& board, const Operation& operation, std::uint32_t seed) {
+    auto actual = std::make_unique<Puzzle>(board);
+    auto expected = std::make_unique<Puzzle>(board);
     operation.analyser(*actual);
     operation.reference(*expected);
     EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))
@@ -76,11 +76,11 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
     const Operation passes[] = {
         {"PrepareAnalysis", PrepareAnalysis, reference::PrepareAnalysis},
         {"InitialRunFilter",
-         [](PuzzleState& s) {
+         [](Puzzle& s) {
              reference::PrepareAnalysis(s);
              InitialRunFilter(s);
          },
-         [](PuzzleState& s) {
+         [](Puzzle& s) {
              reference::PrepareAnalysis(s);
              reference::InitialRunFilter(s);
          }},
@@ -112,8 +112,8 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
         const int digit = random.Below(11);
         auto place = [&](int px, int py, int pd) {
             ExpectSame(*board,
-                       {"PlaceDigit", [&](PuzzleState& s) { PlaceDigit(s, px, py, pd); },
-                        [&](PuzzleState& s) { reference::PlaceDigit(s, px, py, pd); }},
+                       {"PlaceDigit", [&](Puzzle& s) { PlaceDigit(s, px, py, pd); },
+                        [&](Puzzle& s) { reference::PlaceDigit(s, px, py, pd); }},
                        seed);
         };
         place(x, y, digit);
@@ -143,8 +143,8 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
                         ExpectSame(
                             *board,
                             {"PropagateAssumption",
-                             [&](PuzzleState& s) { PropagateAssumption(s, cx, cy, d); },
-                             [&](PuzzleState& s) { reference::PropagateAssumption(s, cx, cy, d); }},
+                             [&](Puzzle& s) { PropagateAssumption(s, cx, cy, d); },
+                             [&](Puzzle& s) { reference::PropagateAssumption(s, cx, cy, d); }},
                             seed);
                     }
                 }
@@ -161,8 +161,8 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
 TEST(ReferencePasses, CombinationLookupAgreesForEveryPair) {
     for (int sum = -3; sum <= 50; ++sum) {
         for (int length = -1; length <= 12; ++length) {
-            auto actual = std::make_unique<PuzzleState>();
-            auto expected = std::make_unique<PuzzleState>();
+            auto actual = std::make_unique<Puzzle>();
+            auto expected = std::make_unique<Puzzle>();
             LookupCombination(*actual, sum, length);
             reference::LookupCombination(*expected, sum, length);
             EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::test {
 
@@ -16,7 +16,7 @@ enum class Compared {
     Board,     // the mode, the size and the cells
 };
 
-inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleState& b,
+inline ::testing::AssertionResult SameState(const Puzzle& a, const Puzzle& b,
                                             Compared what = Compared::Everything) {
     std::string differences;
     auto check = [&](const char* name, long left, long right) {
@@ -81,7 +81,7 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
 }
 
 // Every field of the two states.
-inline void ExpectSameState(const PuzzleState& a, const PuzzleState& b) {
+inline void ExpectSameState(const Puzzle& a, const Puzzle& b) {
     EXPECT_TRUE(SameState(a, b));
 }
 

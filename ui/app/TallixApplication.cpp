@@ -35,7 +35,7 @@ const CommandEntry<TallixApplication> kApplicationCommands[] = {
 }  // namespace
 
 TallixApplication::TallixApplication(FileDialogs* fileDialogs)
-    : state_(std::make_unique<PuzzleState>()), fileDialogs_(fileDialogs) {
+    : state_(std::make_unique<Puzzle>()), fileDialogs_(fileDialogs) {
     if (fileDialogs_ == nullptr) {
         ownFileDialogs_ = std::make_unique<QtFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "ui/common/CommandTarget.h"
 
 namespace tallix {
@@ -41,14 +41,14 @@ class TallixApplication : public CommandTarget {
     void StartNewPuzzle();
     void OpenPrinterSetup();
 
-    PuzzleState& state() { return *state_; }
+    Puzzle& state() { return *state_; }
     MainWindow* mainWindow() { return mainWindow_.get(); }
     BoardView* view() { return view_; }
 
   private:
     void OpenFromCommandLine(const std::string& path);
 
-    std::unique_ptr<PuzzleState> state_;
+    std::unique_ptr<Puzzle> state_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -8,7 +8,7 @@
 
 namespace tallix {
 
-bool HandleToolCommand(Command command, PuzzleState& state, BoardView& view, MainWindow& window) {
+bool HandleToolCommand(Command command, Puzzle& state, BoardView& view, MainWindow& window) {
     switch (command) {
         case Command::CheckUniqueness:
             if (CheckUniqueness(state, &window)) {

@@ -12,7 +12,7 @@ namespace {
 
 // The message line shows the status; it is repainted with the cell whenever an entry or an
 // erase changes it, so a refusal shows at once.
-void RepaintMessageIfChanged(const PuzzleState& state, WindowServices& window, const Press& press,
+void RepaintMessageIfChanged(const Puzzle& state, WindowServices& window, const Press& press,
                              int statusBefore) {
     if (state.status != statusBefore) {
         InvalidateLogical(press, window, layout::MessageLineArea());
@@ -21,14 +21,14 @@ void RepaintMessageIfChanged(const PuzzleState& state, WindowServices& window, c
 
 }  // namespace
 
-void ChooseDigit(PuzzleState& state, WindowServices& window, const Press& press, int digit) {
+void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit) {
     const int W = layout::BoardPixelWidth(state.width);
     InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
     state.selectedNumber = static_cast<std::int8_t>(digit);
     InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
 }
 
-void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void EnterChosenDigit(Puzzle& state, WindowServices& window, const Press& press, int x,
                       int y) {
     Cell& cell = state.cell(x, y);
     if (!cell.isEmptyWhite()) {
@@ -51,7 +51,7 @@ void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& p
     RepaintMessageIfChanged(state, window, press, statusBefore);
 }
 
-void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, int x, int y) {
+void EraseDigit(Puzzle& state, WindowServices& window, const Press& press, int x, int y) {
     if (state.mode != Mode::Answering) {
         return;
     }
@@ -68,7 +68,7 @@ void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, 
     RepaintMessageIfChanged(state, window, press, statusBefore);
 }
 
-void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void AnswerLeftPress(Puzzle& state, WindowServices& window, const Press& press) {
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
@@ -84,7 +84,7 @@ void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& pr
     }
 }
 
-void AnswerRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void AnswerRightPress(Puzzle& state, WindowServices& window, const Press& press) {
     BoardHit hit;
     if (state.mode == Mode::Answering && HitBoard(state, press, hit)) {
         EraseDigit(state, window, press, hit.x, hit.y);

@@ -20,7 +20,7 @@ void ClearTypedClue(KeyboardState& keys) {
 }
 
 // Arrows, Home and End, in every mode.
-bool MoveCursor(const PuzzleState& state, WindowServices& window, const Press& at,
+bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
                 KeyboardState& keys, const KeyStroke& stroke) {
     const CellCursor from = keys.cursor;
     CellCursor to = from;
@@ -60,7 +60,7 @@ bool MoveCursor(const PuzzleState& state, WindowServices& window, const Press& a
     return true;
 }
 
-bool AnswerKey(PuzzleState& state, WindowServices& window, const Press& at,
+bool AnswerKey(Puzzle& state, WindowServices& window, const Press& at,
                const KeyboardState& keys, const KeyStroke& stroke) {
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
@@ -81,7 +81,7 @@ bool AnswerKey(PuzzleState& state, WindowServices& window, const Press& at,
 // Enter and /: the typed clue goes on the cursor's side as the sum bar and a left press on that
 // side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, and
 // a cell that is not black takes no clue.
-void PutTypedClue(PuzzleState& state, WindowServices& window, const Press& at,
+void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at,
                   KeyboardState& keys) {
     const int clue = keys.typedClue;
     ClearTypedClue(keys);
@@ -95,7 +95,7 @@ void PutTypedClue(PuzzleState& state, WindowServices& window, const Press& at,
     }
 }
 
-bool CreationKey(PuzzleState& state, WindowServices& window, const Press& at, KeyboardState& keys,
+bool CreationKey(Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys,
                  const KeyStroke& stroke) {
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
@@ -165,7 +165,7 @@ Rect CursorArea(const CellCursor& cursor) {
     return layout::CellRect(cursor.x, cursor.y);
 }
 
-bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& keys,
+bool HandleBoardKey(Puzzle& state, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke) {
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);
@@ -187,7 +187,7 @@ void DropTypedClue(WindowServices& window, KeyboardState& keys) {
     }
 }
 
-void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
+void MoveCursorByPress(const Puzzle& state, WindowServices& window, KeyboardState& keys, int x,
                        int y) {
     const CellCursor from = OnBoard(state, keys.cursor);
     if (!state.onBoard(x, y) || (from.x == x && from.y == y)) {

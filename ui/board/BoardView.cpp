@@ -60,7 +60,7 @@ QString FailureMessage(UiText headline, const QString& path, const std::string& 
 
 }  // namespace
 
-BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent)
+BoardView::BoardView(Puzzle& state, FileDialogs& fileDialogs, QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(state),
       fileDialogs_(fileDialogs),

@@ -15,7 +15,7 @@
 
 #include "draw/ViewMarks.h"
 #include "draw/WindowServices.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "ui/board/BoardKeys.h"
 #include "ui/common/CommandTarget.h"
 #include "ui/board/Interaction.h"
@@ -27,7 +27,7 @@ class FileDialogs;
 class BoardView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
     Q_OBJECT
   public:
-    BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
+    BoardView(Puzzle& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
 
     // Sets the scroll sizes for the current board, as for a new puzzle.
     void ResetScrollSizes();
@@ -114,7 +114,7 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void InvalidateCursor();
     void ScrollToCursor();
 
-    PuzzleState& state_;
+    Puzzle& state_;
     FileDialogs& fileDialogs_;
     std::function<void(int, int)> resizeMainWindow_;
     QImage canvas_;  // what the view shows, in canvas coordinates

@@ -38,7 +38,7 @@ void AddDeductionMarks(const Deduction& deduction, std::vector<Mark>& marks) {
 
 }  // namespace
 
-ViewMarks MarksForHint(const PuzzleState& puzzle, const Hint& hint) {
+ViewMarks MarksForHint(const Puzzle& puzzle, const Hint& hint) {
     ViewMarks view;
     view.message = QString::fromUtf8(HintSentence(puzzle, hint).c_str());
     switch (hint.outcome) {

@@ -3,7 +3,7 @@
 
 namespace tallix {
 
-Press PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+Press PressLeft(Puzzle& state, WindowServices& window, int clientX, int clientY) {
     const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
         interaction::CreationLeftPress(state, window, press);
@@ -13,7 +13,7 @@ Press PressLeft(PuzzleState& state, WindowServices& window, int clientX, int cli
     return press;
 }
 
-Press PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+Press PressRight(Puzzle& state, WindowServices& window, int clientX, int clientY) {
     const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
         interaction::CreationRightPress(state, window, press);

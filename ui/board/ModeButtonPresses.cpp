@@ -10,7 +10,7 @@
 namespace tallix::interaction {
 namespace {
 
-void Analyse(PuzzleState& state, WindowServices& window) {
+void Analyse(Puzzle& state, WindowServices& window) {
     // The analyser may run for a while: its waiting message has to be on the screen first.
     state.status = kStatusAnalysing;
     window.RepaintAllNow();
@@ -20,12 +20,12 @@ void Analyse(PuzzleState& state, WindowServices& window) {
 
 }  // namespace
 
-void PressSwitchButton(PuzzleState& state, WindowServices& window) {
+void PressSwitchButton(Puzzle& state, WindowServices& window) {
     SwitchMode(state);
     window.InvalidateAll();
 }
 
-void PressActionButton(PuzzleState& state, WindowServices& window) {
+void PressActionButton(Puzzle& state, WindowServices& window) {
     switch (ActionButtonAction(state.mode)) {
         case ButtonAction::ClearBoard:
             ClearToCreation(state);

@@ -5,13 +5,13 @@
 
 namespace tallix::interaction {
 
-void UndoByKey(PuzzleState& state, WindowServices& window) {
+void UndoByKey(Puzzle& state, WindowServices& window) {
     if (ActionButtonAction(state.mode) == ButtonAction::UndoEntry) {
         PressActionButton(state, window);
     }
 }
 
-void RedoByKey(PuzzleState& state, WindowServices& window) {
+void RedoByKey(Puzzle& state, WindowServices& window) {
     if (state.mode == Mode::Answering && RedoLastEntry(state)) {
         window.InvalidateAll();
     }

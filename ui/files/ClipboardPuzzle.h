@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
-void CopyPuzzleToClipboard(const PuzzleState& state);
+void CopyPuzzleToClipboard(const Puzzle& state);
 
 // The clipboard's text as UTF-8, "" when it holds none.
 std::string ClipboardText();

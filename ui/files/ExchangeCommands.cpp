@@ -57,7 +57,7 @@ QString Suffix(const QString& path) {
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
+ExchangeCommands::ExchangeCommands(Puzzle& state, FileDialogs& fileDialogs, QWidget* owner,
                                    std::function<void()> replaced)
     : state_(state), fileDialogs_(fileDialogs), owner_(owner), replaced_(std::move(replaced)) {}
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "ui/common/CommandTarget.h"
 
 class QWidget;
@@ -22,7 +22,7 @@ class ExchangeCommands : public CommandTarget {
   public:
     // replaced runs after a new puzzle took the board's place, to repaint it (the state asks for
     // the rebuild and the window size at the next paint, as after a load).
-    ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
+    ExchangeCommands(Puzzle& state, FileDialogs& fileDialogs, QWidget* owner,
                      std::function<void()> replaced);
 
     bool HandleCommand(Command command) override;
@@ -38,7 +38,7 @@ class ExchangeCommands : public CommandTarget {
     void TakeImport(const ExchangeImport& import, UiText failedHeadline, const QString& source);
     void ReportFailure(UiText headline, const QString& detail);
 
-    PuzzleState& state_;
+    Puzzle& state_;
     FileDialogs& fileDialogs_;
     QWidget* owner_;
     std::function<void()> replaced_;

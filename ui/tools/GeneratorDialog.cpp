@@ -67,7 +67,7 @@ int GeneratorDialog::stars() const {
     return target_->currentIndex();
 }
 
-bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
+bool GeneratePuzzleFromDialog(Puzzle& state, QWidget* parent) {
     GeneratorDialog dialog(state.width, state.height, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
@@ -103,7 +103,7 @@ bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
 
     // As after a load: a fresh board in answer-start mode, rebuilt at the next paint (the caller
     // has the window sized for it).
-    auto next = std::make_unique<PuzzleState>(*made.puzzle);
+    auto next = std::make_unique<Puzzle>(*made.puzzle);
     next->mode = Mode::AnswerStart;
     next->nonConsecutive = state.nonConsecutive;
     next->selectedNumber = 1;  // the digit bar starts at 1, as the switch to answering sets it

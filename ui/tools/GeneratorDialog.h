@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 class QComboBox;
 class QSpinBox;
@@ -38,6 +38,6 @@ class GeneratorDialog : public QDialog {
 // Asks for the size and difficulty, makes the puzzle and puts it into state in answer-start
 // mode, as a load does (the board and the window are rebuilt at the next paint). Returns true
 // when the state changed; a cancelled dialog or generation leaves it as it was.
-bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent);
+bool GeneratePuzzleFromDialog(Puzzle& state, QWidget* parent);
 
 }  // namespace tallix

@@ -15,7 +15,7 @@
 namespace tallix {
 namespace {
 
-bool InAnswerMode(const PuzzleState& state) {
+bool InAnswerMode(const Puzzle& state) {
     return state.mode == Mode::AnswerStart || state.mode == Mode::Answering;
 }
 
@@ -28,7 +28,7 @@ void Tell(QWidget* parent, UiText text) {
 // Counts the copy's solutions and then runs `after` on the worker, unless cancelled; false when
 // the user cancelled.
 template <typename After>
-bool CountThen(const PuzzleState& puzzle, QWidget* parent, UiText label, SolutionCount& count,
+bool CountThen(const Puzzle& puzzle, QWidget* parent, UiText label, SolutionCount& count,
                After&& after) {
     std::atomic<long long> nodes{0};
     BackgroundJob job;
@@ -49,13 +49,13 @@ bool CountThen(const PuzzleState& puzzle, QWidget* parent, UiText label, Solutio
 
 }  // namespace
 
-void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent) {
+void ShowHint(const Puzzle& state, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::HintAnswerModeOnly);
         return;
     }
     // The worker reads its own copy; the view's marks are set here, after it has ended.
-    const auto puzzle = std::make_unique<PuzzleState>(state);
+    const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     Hint hint;
     const bool done = CountThen(
@@ -67,12 +67,12 @@ void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent) {
     view.ShowMarks(MarksForHint(*puzzle, hint));
 }
 
-void CheckEntriesSoFar(const PuzzleState& state, BoardView& view, QWidget* parent) {
+void CheckEntriesSoFar(const Puzzle& state, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::EntryCheckAnswerModeOnly);
         return;
     }
-    const auto puzzle = std::make_unique<PuzzleState>(state);
+    const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     EntryCheck check;
     const bool done =

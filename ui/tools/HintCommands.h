@@ -9,10 +9,10 @@ class QWidget;
 namespace tallix {
 
 class BoardView;
-struct PuzzleState;
+struct Puzzle;
 
-void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent);
+void ShowHint(const Puzzle& state, BoardView& view, QWidget* parent);
 
-void CheckEntriesSoFar(const PuzzleState& state, BoardView& view, QWidget* parent);
+void CheckEntriesSoFar(const Puzzle& state, BoardView& view, QWidget* parent);
 
 }  // namespace tallix

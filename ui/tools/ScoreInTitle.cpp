@@ -13,7 +13,7 @@
 
 namespace tallix {
 
-ScoreInTitle::ScoreInTitle(const PuzzleState& state, QWidget* view, QWidget* window)
+ScoreInTitle::ScoreInTitle(const Puzzle& state, QWidget* view, QWidget* window)
     : QObject(window), state_(state), window_(window) {
     view->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(view)) {
@@ -50,7 +50,7 @@ void ScoreInTitle::ShowScore() {
     if (!BoardShowsSolved()) {
         return;
     }
-    auto copy = std::make_unique<PuzzleState>(state_);
+    auto copy = std::make_unique<Puzzle>(state_);
     DifficultyScore score;
     BackgroundJob job;
     job.label = UiString(UiText::ScoreCaption).arg(QString());

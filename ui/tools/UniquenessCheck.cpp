@@ -21,11 +21,11 @@ SolutionCountFunction& CountFunction() {
 // What the worker leaves for the user-interface thread.
 struct CheckResult {
     SolutionCount count;
-    std::unique_ptr<PuzzleState> shown;   // two solutions: the board to show
-    std::unique_ptr<PuzzleState> solved;  // one solution: the analyser's own run
+    std::unique_ptr<Puzzle> shown;   // two solutions: the board to show
+    std::unique_ptr<Puzzle> solved;  // one solution: the analyser's own run
 };
 
-void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
+void RunCheck(const Puzzle& puzzle, const std::atomic<bool>& cancel,
               std::atomic<long long>& nodes, CheckResult& result) {
     CountOptions options;
     options.limit = 2;
@@ -36,7 +36,7 @@ void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
         return;
     }
     if (result.count.count >= 2) {
-        result.shown = std::make_unique<PuzzleState>(puzzle);
+        result.shown = std::make_unique<Puzzle>(puzzle);
         ShowSolutionAsSolved(*result.shown, result.count.first);
         result.shown->status = kStatusSecondSolution;
         result.shown->errorColumn = static_cast<std::int16_t>(result.count.differColumn);
@@ -44,7 +44,7 @@ void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
         result.shown->errorKind = 0;
         result.shown->messageNumber = static_cast<std::int16_t>(result.count.differSecond);
     } else if (result.count.count == 1 && result.count.wellFormed.ok()) {
-        result.solved = std::make_unique<PuzzleState>(puzzle);
+        result.solved = std::make_unique<Puzzle>(puzzle);
         AnalyseAsAutoSolveButton(*result.solved);
     }
 }
@@ -61,11 +61,11 @@ void SetSolutionCountFunctionForTest(SolutionCountFunction count) {
     CountFunction() = std::move(count);
 }
 
-SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options) {
+SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options) {
     return CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
 }
 
-void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution) {
+void ShowSolutionAsSolved(Puzzle& state, const SolutionGrid& solution) {
     PrepareAnalysis(state);
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
@@ -79,9 +79,9 @@ void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution) {
     state.mode = Mode::AutoSolved;
 }
 
-bool CheckUniqueness(PuzzleState& state, QWidget* parent) {
+bool CheckUniqueness(Puzzle& state, QWidget* parent) {
     // The worker reads its own copy; the state is written only here, after it has ended.
-    auto puzzle = std::make_unique<PuzzleState>(state);
+    auto puzzle = std::make_unique<Puzzle>(state);
     CheckResult result;
     std::atomic<long long> nodes{0};
     BackgroundJob job;

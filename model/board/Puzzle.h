@@ -73,7 +73,7 @@ struct Cell {
     void setExcluded(int d, std::int8_t flag) { bytes[d] = flag; }
 };
 
-struct PuzzleState {
+struct Puzzle {
     Mode mode = Mode::Creation;
     std::int8_t paintStage = 0;  // 0 rebuild at next paint, 1 fill background first, 2 normal
     std::int8_t width = 10;      // columns including the clue border column 0
@@ -112,10 +112,10 @@ struct PuzzleState {
 // A new empty board of the current size: border column 0 and row 0 black, the rest white,
 // history arrays and comboMask zeroed, nothing to redo, creation mode, paintStage 1,
 // selectedNumber 3.
-void ClearBoard(PuzzleState& state);
+void ClearBoard(Puzzle& state);
 
 // Removes every digit and all solver data but keeps the black cells and their clues; nothing is
 // left to redo.
-void ResetToStart(PuzzleState& state);
+void ResetToStart(Puzzle& state);
 
 }  // namespace tallix
