@@ -19,8 +19,9 @@ namespace {
 
 double AnalyseMicroseconds(const tallix::Puzzle& puzzle, tallix::Puzzle& state) {
     state = puzzle;
+    tallix::Analysis analysis;
     const auto start = std::chrono::steady_clock::now();
-    tallix::AutoSolve(state);
+    tallix::AutoSolve(state, analysis);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -48,6 +49,6 @@ int main(int argc, char** argv) {
     }
     std::nth_element(later.begin(), later.begin() + 50, later.end());
     std::printf("first %.1f us, second %.1f us, median of the next 100 %.1f us (status %d)\n",
-                first, second, later[50], state->status);
+                first, second, later[50], static_cast<int>(state->status));
     return 0;
 }

@@ -75,7 +75,7 @@ void FirstHint(benchmark::State& bench) {
     const auto state = WithEntries(puzzle, static_cast<int>(bench.range(1)));
     int eliminations = 0;
     for (auto _ : bench) {
-        const tallix::Hint hint = tallix::FindHint(*state, puzzle.count);
+        const tallix::Hint hint = tallix::FindHint(*state, false, puzzle.count);
         eliminations = hint.deduction.eliminations;
         benchmark::DoNotOptimize(hint.deduction.digit);
     }
@@ -95,7 +95,7 @@ void HintWalk(benchmark::State& bench) {
         trials = 0;
         for (;;) {
             const auto begin = std::chrono::steady_clock::now();
-            const tallix::Hint hint = tallix::FindHint(*state, puzzle.count);
+            const tallix::Hint hint = tallix::FindHint(*state, false, puzzle.count);
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - begin;
             slowestMs = std::max(slowestMs, took.count());

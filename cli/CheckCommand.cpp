@@ -84,7 +84,7 @@ std::string CountLine(const std::string& path, const Puzzle& state,
 std::string UnreadableLine(const std::string& path, const std::string& error) {
     return JsonLine()
         .Add("file", Utf8Value(path))
-        .Add("status", 3)
+        .Add("status", static_cast<int>(Status::Unreadable))
         .Add("verdict", QStringLiteral("unreadable"))
         .Add("error", Utf8Value(error))
         .text();
@@ -95,9 +95,9 @@ LineOutcome Check(const std::string& path, bool nonConsecutive, int limit) {
     if (!input.state) {
         return {UnreadableLine(path, input.error), false, {}};
     }
-    input.state->nonConsecutive = nonConsecutive ? 1 : 0;
     CountOptions options;
     options.limit = limit;
+    options.nonConsecutive = nonConsecutive;
     const SolutionCount count = CountSolutions(*input.state, options);
     return {CountLine(path, *input.state, count), true, Warnings(path, input.notices)};
 }

@@ -9,6 +9,7 @@
 
 #include "draw/BoardImage.h"
 #include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::cli {
 
@@ -17,8 +18,8 @@ namespace tallix::cli {
 struct DrawingModule {
     const char* version;  // TALLIX_VERSION: the program and its module come from one build
     // The editor's view as the window first shows it, as PNG; painting runs the deferred
-    // board rebuild, as in the window.
-    QByteArray (*viewPng)(Puzzle& state);
+    // board rebuild, as in the window. nonConsecutive: the variant label.
+    QByteArray (*viewPng)(Puzzle& state, const ViewState& view, bool nonConsecutive);
     // The printed page as a one-page A4 PDF.
     QByteArray (*pagePdf)(const Puzzle& state);
     // The board alone as PNG or SVG.

@@ -97,7 +97,8 @@ std::string NoticeText(const ExchangeNotice& notice) {
             return "smaller than the smallest board: placed in the top-left corner of a " + size +
                    " board, the rest black";
         case ExchangeNoticeKind::kRunWithoutClue:
-            return std::string("the ") + (notice.direction == kAcross ? "across" : "down") +
+            return std::string("the ") +
+                   (notice.direction == Direction::Across ? "across" : "down") +
                    " run after the black cell at column " + std::to_string(notice.x) + ", row " +
                    std::to_string(notice.y) + " has no clue";
     }

@@ -43,14 +43,11 @@ void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
     canvas.SetBrush(previousBrush);
 }
 
-void VariantLabel(const Puzzle& state, Canvas& canvas) {
-    if (state.nonConsecutive != 0 && state.nonConsecutive != 1) {
-        return;
-    }
+void VariantLabel(bool nonConsecutive, Canvas& canvas) {
     canvas.SetTextColour(kLabelPink);
     const QFont previous = canvas.SetFont(LabelFont());
     canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
-                    QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
+                    QString::fromUtf8(NonConsecutiveLabel(nonConsecutive)));
     canvas.SetFont(previous);
 }
 
@@ -67,7 +64,7 @@ QString MessageNumberCharacter(std::int16_t messageNumber) {
     return {};
 }
 
-void MessageLine(const Puzzle& state, Canvas& canvas) {
+void MessageLine(const Puzzle& state, const ViewState& view, Canvas& canvas) {
     const char* text = StatusText(state.status);
     if (text == nullptr) {
         return;
@@ -75,14 +72,14 @@ void MessageLine(const Puzzle& state, Canvas& canvas) {
     canvas.SetTextColour(kYellow);
     const QFont previous = canvas.SetFont(MessageFont());
     canvas.DrawText(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
-    if (state.status == kStatusSecondSolution) {
-        const QString character = MessageNumberCharacter(state.messageNumber);
+    if (state.status == Status::SecondSolution) {
+        const QString character = MessageNumberCharacter(view.messageNumber);
         if (!character.isEmpty()) {
             canvas.DrawText(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
         }
-    } else if (state.status == kStatusSolved) {
+    } else if (state.status == Status::Solved) {
         canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
-                        QString::fromUtf8(StarString(state.trialRounds)));
+                        QString::fromUtf8(StarString(view.trialRounds)));
     }
     canvas.SetFont(previous);
 }
@@ -176,11 +173,11 @@ void ButtonsAndLabel(const Puzzle& state, Canvas& canvas, int W) {
     Copy(canvas, sheet::ModeLabel(state.mode), label.left, label.top);
 }
 
-void ErrorCircle(const Puzzle& state, Canvas& canvas) {
-    if (state.status != kStatusContradiction && state.status != kStatusSecondSolution) {
+void ErrorCircle(const Puzzle& state, const ViewState& view, Canvas& canvas) {
+    if (state.status != Status::Contradiction && state.status != Status::SecondSolution) {
         return;
     }
-    const Rect circle = layout::ErrorCircle(state.errorKind, state.errorColumn, state.errorRow);
+    const Rect circle = layout::ErrorCircle(view.circleKind, view.circleColumn, view.circleRow);
     const Pen previous = canvas.SetPen({kErrorRed, 2});
     canvas.DrawEllipseOutline(circle);
     canvas.SetPen(previous);
@@ -234,7 +231,8 @@ PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWind
     return plan;
 }
 
-void PaintView(const Puzzle& state, const PaintPlan& plan, Canvas& canvas) {
+void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
+               const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(kTeal);
 
@@ -243,13 +241,13 @@ void PaintView(const Puzzle& state, const PaintPlan& plan, Canvas& canvas) {
     Background(plan, canvas, W, H);
     const Rect title = layout::TitleBanner();
     Copy(canvas, sheet::TitleBanner(), title.left, title.top);
-    VariantLabel(state, canvas);
-    MessageLine(state, canvas);
+    VariantLabel(nonConsecutive, canvas);
+    MessageLine(state, view, canvas);
     GridLines(state, canvas);
     Cells(state, canvas);
     NumberBar(state, canvas, W);
     ButtonsAndLabel(state, canvas, W);
-    ErrorCircle(state, canvas);
+    ErrorCircle(state, view, canvas);
 }
 
 }  // namespace tallix

@@ -16,6 +16,7 @@
 namespace {
 
 using tallix::Puzzle;
+using tallix::Status;
 
 void Require(bool condition) {
     if (!condition) {
@@ -38,7 +39,6 @@ const Puzzle& OnScreen() {
         s.grid[2][3].setDigit(4);
         s.grid[0][1].setAcrossClue(17);
         s.grid[4][4].bytes[10] = 9;
-        s.trialRounds = 8;
         s.paintStage = 2;
         return s;
     }();
@@ -48,7 +48,7 @@ const Puzzle& OnScreen() {
 bool SameStoredAndKept(const Puzzle& a, const Puzzle& b) {
     return a.mode == b.mode && a.paintStage == b.paintStage && a.width == b.width &&
            a.height == b.height && a.selectedNumber == b.selectedNumber &&
-           a.historyCount == b.historyCount && a.trialRounds == b.trialRounds &&
+           a.historyCount == b.historyCount &&
            std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) == 0 &&
            std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn) == 0 &&
            std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow) == 0 &&
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto state = std::make_unique<Puzzle>(OnScreen());
     const tallix::FileResult result = tallix::ReadSumFile(*state, disk, "fuzz.sum");
     if (!result.ok) {
-        Require(!result.error.empty() && state->status == 3);
+        Require(!result.error.empty() && state->status == Status::Unreadable);
         state->status = OnScreen().status;
         Require(SameStoredAndKept(*state, OnScreen()));
         return 0;

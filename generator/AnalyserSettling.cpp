@@ -9,9 +9,11 @@ namespace tallix {
 AnalyserSettlement SettleByAnalyser(const GridPlan& plan, bool nonConsecutive,
                                     const std::atomic<bool>* cancel) {
     auto state = std::make_unique<Puzzle>();
-    WritePuzzle(plan, nonConsecutive, *state);
+    WritePuzzle(plan, *state);
     AnalyserSettlement result;
-    result.score = ScoreDifficultyInPlace(*state, 0, cancel);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    result.score = ScoreDifficultyInPlace(*state, analysis, 0, cancel);
     if (result.Solved()) {
         return result;
     }

@@ -47,6 +47,6 @@ bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare);
 bool TidyPattern(GridPlan& plan, GeneratorRandom& random);
 
 // The puzzle in answer-start mode: the plan's black cells with the clues its digits give.
-void WritePuzzle(const GridPlan& plan, bool nonConsecutive, Puzzle& state);
+void WritePuzzle(const GridPlan& plan, Puzzle& state);
 
 }  // namespace tallix

@@ -7,9 +7,9 @@ namespace tallix::cli {
 
 namespace {
 
-QByteArray ViewPngWithFonts(Puzzle& state) {
+QByteArray ViewPngWithFonts(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     const auto application = StartGuiApplication();
-    return ViewPng(state);
+    return ViewPng(state, view, nonConsecutive);
 }
 
 QByteArray PagePdfWithFonts(const Puzzle& state) {

@@ -22,7 +22,7 @@ constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginPoints = 10;
 }  // namespace
 
-QByteArray ViewPng(Puzzle& state) {
+QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(state.width),
                                                  layout::BoardPixelHeight(state.height));
     QImage image(size.width, size.height, QImage::Format_RGB32);
@@ -36,7 +36,7 @@ QByteArray ViewPng(Puzzle& state) {
         const PaintPlan plan = PrepareForPaint(state, window, false);
         QPainter painter(&image);
         Canvas canvas(painter);
-        PaintView(state, plan, canvas);
+        PaintView(state, view, nonConsecutive, plan, canvas);
     }
     QByteArray png;
     QBuffer buffer(&png);

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::cli {
 
 // The editor's view of the puzzle as the window first shows it, as PNG bytes; empty on failure.
 // Painting runs the deferred board rebuild, as in the window.
-QByteArray ViewPng(Puzzle& state);
+QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive);
 
 // The printed page as a one-page A4 PDF; empty unless the PDF is complete (ends in %%EOF).
 QByteArray PagePdf(const Puzzle& state);

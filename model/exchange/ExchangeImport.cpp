@@ -36,11 +36,11 @@ std::optional<ExchangeNotice> FirstRunWithoutClue(const ExchangePuzzle& p) {
             notice.x = x;
             notice.y = y;
             if (x + 1 < p.columns && !p.at(x + 1, y).black && cell.across == 0) {
-                notice.direction = kAcross;
+                notice.direction = Direction::Across;
                 return notice;
             }
             if (y + 1 < p.rows && !p.at(x, y + 1).black && cell.down == 0) {
-                notice.direction = kDown;
+                notice.direction = Direction::Down;
                 return notice;
             }
         }

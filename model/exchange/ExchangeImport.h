@@ -29,7 +29,7 @@ struct ExchangeNotice {
     int rows = 0;
     int x = 0;  // board column of the black cell before the run (0 = border)
     int y = 0;
-    int direction = kAcross;
+    Direction direction = Direction::Across;
 };
 
 std::string ExchangeNoticeText(const ExchangeNotice& notice);

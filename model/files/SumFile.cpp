@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/play/AnswerHistory.h"
-#include "model/files/FileChecks.h"
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
+#include "model/files/FileChecks.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
 #include "platform/files/TextModeStream.h"
@@ -77,7 +76,7 @@ std::string HistoryProblem(const Puzzle& read) {
 }
 
 FileResult Unreadable(Puzzle& state, const std::string& error) {
-    state.status = kStatusUnreadable;
+    state.status = Status::Unreadable;
     return FileResult{false, error};
 }
 
@@ -111,7 +110,7 @@ std::string SumFileBytes(const Puzzle& state) {
         logical += Shifted(state.historyRow[i]);
         logical += Shifted(state.historyValue[i]);
     }
-    logical += Raw(state.status);
+    logical += Raw(static_cast<int>(state.status));
     logical.append(4, kLineFeed);
     return files::EncodeTextMode(logical);
 }
@@ -133,7 +132,7 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
         return Unreadable(state, Quoted(name) + ": " + header);
     }
 
-    // Fields the file does not carry keep their values, so the read starts from a copy.
+    // A read that fails half way leaves the puzzle as it was, so the read starts from a copy.
     auto read = std::make_unique<Puzzle>(state);
     read->mode = static_cast<Mode>(mode);
     read->width = ToByte(width);
@@ -155,7 +154,7 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
         read->historyRow[i] = static_cast<std::int16_t>(in.Get() - kOffset);
         read->historyValue[i] = static_cast<std::int16_t>(in.Get() - kOffset);
     }
-    read->status = ToByte(in.Get());
+    read->status = static_cast<Status>(ToByte(in.Get()));
     if (in.eof()) {
         return Unreadable(state, Quoted(name) + " ends early");
     }
@@ -171,18 +170,7 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
             }
         }
     }
-    // The file keeps status 5 but not where the second solution goes: the place and the digit
-    // left from this session's last check would point at the wrong cell, so they start as in a
-    // freshly started program: the digit 0 and the circle on the corner, which is no puzzle cell.
-    if (read->status == kStatusSecondSolution) {
-        read->messageNumber = 0;
-        read->errorColumn = 0;
-        read->errorRow = 0;
-        read->errorKind = 0;
-    }
     read->paintStage = 1;
-    // What was undone belongs to the puzzle that was on the board.
-    ForgetRedo(*read);
     state = *read;
     return FileResult{true, ""};
 }

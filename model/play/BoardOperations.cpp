@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "model/play/AnswerHistory.h"
 #include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 
@@ -19,8 +18,7 @@ void ClearBoard(Puzzle& state) {
     std::memset(state.historyValue, 0, sizeof state.historyValue);
     std::memset(state.historyColumn, 0, sizeof state.historyColumn);
     std::memset(state.historyRow, 0, sizeof state.historyRow);
-    ForgetRedo(state);
-    state.status = kStatusNone;
+    state.status = Status::None;
     state.mode = Mode::Creation;
     state.paintStage = 1;
     state.selectedNumber = 3;
@@ -36,8 +34,7 @@ void ResetToStart(Puzzle& state) {
             }
         }
     }
-    state.status = kStatusNone;
-    ForgetRedo(state);
+    state.status = Status::None;
 }
 
 }  // namespace tallix

@@ -68,16 +68,17 @@ std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
     return kExclusions.excluded[cells][sum][missingDigit];
 }
 
-void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction) {
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
             cell.setExcluded(digit, 1);
-            state.sweepChanged = 1;
+            analysis.sweepChanged = 1;
         }
     });
 }
 
-int CountInRun(Puzzle& state, int column, int row, int digit, int direction) {
+int CountInRun(Puzzle& state, int column, int row, int digit, Direction direction) {
     int count = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
@@ -87,7 +88,8 @@ int CountInRun(Puzzle& state, int column, int row, int digit, int direction) {
     return count;
 }
 
-void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction) {
     const Cell& clue = state.grid[column][row];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
@@ -105,17 +107,17 @@ void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
         const std::uint16_t excluded = CombinationRuleExclusions(cells, sum, missing);
         for (int d = 1; d <= 9; ++d) {
             if (excluded & DigitBit(d)) {
-                ExcludeInRun(state, column, row, d, direction);
+                ExcludeInRun(state, analysis, column, row, d, direction);
             }
         }
     }
 }
 
-void CombinationSweep(Puzzle& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+void CombinationSweep(Puzzle& state, Analysis& analysis) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         const int cells = cell.remainingCells(direction);
         if (cells >= kMinCells && cells <= kMaxCells) {
-            ApplyCombinationRule(state, x, y, direction);
+            ApplyCombinationRule(state, analysis, x, y, direction);
         }
     });
 }

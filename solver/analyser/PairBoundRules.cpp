@@ -5,10 +5,10 @@
 namespace tallix {
 namespace {
 
-void Exclude(Puzzle& state, Cell& cell, int digit) {
+void Exclude(Analysis& analysis, Cell& cell, int digit) {
     if (cell.excluded(digit) == 0) {
         cell.setExcluded(digit, 1);
-        state.sweepChanged = 1;
+        analysis.sweepChanged = 1;
     }
 }
 
@@ -25,7 +25,8 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry* table) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
+                   BoundEntry* table) {
     const int sum = state.grid[column][row].remainingSum(direction);
     int collected = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -33,7 +34,7 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
             return;
         }
         BoundEntry& entry = table[collected++];
-        entry.position = direction == kAcross ? x : y;
+        entry.position = direction == Direction::Across ? x : y;
         entry.highest = kNoCandidateHighest;
         entry.lowest = kNoCandidateLowest;
         for (int d = 9; d >= 1; --d) {
@@ -59,16 +60,16 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
             }
         }
         const int position = table[i].position;
-        Cell& cell =
-            direction == kAcross ? state.grid[position][row] : state.grid[column][position];
+        Cell& cell = direction == Direction::Across ? state.grid[position][row]
+                                                    : state.grid[column][position];
         if (table[i].highest > sum - low) {
             for (int d = sum - low + 1 < 1 ? 1 : sum - low + 1; d <= 9; ++d) {
-                Exclude(state, cell, d);
+                Exclude(analysis, cell, d);
             }
         }
         if (table[i].lowest < sum - high) {
             for (int d = sum - high - 1 > 9 ? 9 : sum - high - 1; d >= 1; --d) {
-                Exclude(state, cell, d);
+                Exclude(analysis, cell, d);
             }
         }
     }
@@ -76,7 +77,7 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
 
 }  // namespace
 
-void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     PairEntry table[kPairTableSize];
     int entries = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -107,8 +108,8 @@ void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
                 const bool first = x == table[i].column && y == table[i].row;
                 const bool second = x == table[j].column && y == table[j].row;
                 if (!first && !second) {
-                    Exclude(state, cell, table[i].higher);
-                    Exclude(state, cell, table[i].lower);
+                    Exclude(analysis, cell, table[i].higher);
+                    Exclude(analysis, cell, table[i].lower);
                 }
             });
             return;
@@ -116,25 +117,25 @@ void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
     }
 }
 
-void ApplySumBound(Puzzle& state, int column, int row, int direction) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     BoundEntry table[kBoundTableSize] = {};
-    ApplySumBound(state, column, row, direction, table);
+    ApplySumBound(state, analysis, column, row, direction, table);
 }
 
-void NakedPairSweep(Puzzle& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+void NakedPairSweep(Puzzle& state, Analysis& analysis) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         if (cell.remainingCells(direction) >= 3) {
-            ApplyNakedPair(state, x, y, direction);
+            ApplyNakedPair(state, analysis, x, y, direction);
         }
     });
 }
 
-void SumBoundSweep(Puzzle& state) {
+void SumBoundSweep(Puzzle& state, Analysis& analysis) {
     BoundEntry table[kBoundTableSize] = {};
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         const int cells = cell.remainingCells(direction);
         if (cells >= 2 && cells <= 7) {
-            ApplySumBound(state, x, y, direction, table);
+            ApplySumBound(state, analysis, x, y, direction, table);
         }
     });
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
@@ -20,16 +21,16 @@ constexpr int kNoCandidateHighest = 9;
 
 // In a run, the first two open cells left with the same two candidates take those digits away
 // from every other cell of the run.
-void ApplyNakedPair(Puzzle& state, int column, int row, int direction);
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
 
 // The pair rule on every run with at least three remaining cells, across before down.
-void NakedPairSweep(Puzzle& state);
+void NakedPairSweep(Puzzle& state, Analysis& analysis);
 
 // In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
 // of reach of the remaining sum.
-void ApplySumBound(Puzzle& state, int column, int row, int direction);
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
 
 // The bound rule on every run with 2 to 7 remaining cells, across before down.
-void SumBoundSweep(Puzzle& state);
+void SumBoundSweep(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

@@ -60,12 +60,13 @@ WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
             }
             const int clues[2] = {cell.acrossClue(), cell.downClue()};
             const int lengths[2] = {across, down};
-            for (int direction : {kAcross, kDown}) {
-                const int clue = clues[direction - kAcross];
-                const int length = lengths[direction - kAcross];
+            for (Direction direction : {Direction::Across, Direction::Down}) {
+                const int index = direction == Direction::Across ? 0 : 1;
+                const int clue = clues[index];
+                const int length = lengths[index];
                 const Malformation problem = ClueFault(clue, length);
                 if (problem != Malformation::kNone) {
-                    return fault(problem, x, y, direction);
+                    return fault(problem, x, y, static_cast<int>(direction));
                 }
                 if (length > 0) {
                     run(x, y, direction, clue, length);

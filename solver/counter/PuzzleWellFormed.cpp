@@ -6,7 +6,7 @@ namespace tallix {
 
 WellFormedness CheckWellFormed(const Puzzle& state) {
     return ScanBoard(
-        state, [](int, int) {}, [](int, int, int, int, int) {});
+        state, [](int, int) {}, [](int, int, Direction, int, int) {});
 }
 
 }  // namespace tallix

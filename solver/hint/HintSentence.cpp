@@ -55,7 +55,8 @@ std::string Combination(std::uint16_t mask) {
 // "ヨコ16".
 std::string ClueName(const Puzzle& puzzle, const RunPlace& run) {
     const RunFacts facts = FactsOfRun(puzzle, run);
-    return std::string(run.direction == kAcross ? "ヨコ" : "タテ") + std::to_string(facts.clue);
+    return std::string(run.direction == Direction::Across ? "ヨコ" : "タテ") +
+           std::to_string(facts.clue);
 }
 
 // "ヨコ16の2マス", or "ヨコ16の残り2マス" when some of its cells hold a digit.
@@ -151,8 +152,8 @@ std::string DeductionSentence(const Puzzle& puzzle, const Deduction& deduction) 
                        "を仮に入れると矛盾します";
             }
             return ClueName(puzzle, run) + "の" +
-                   std::to_string(
-                       PositionInRun(puzzle, deduction.trialColumn, deduction.trialRow, kAcross)) +
+                   std::to_string(PositionInRun(puzzle, deduction.trialColumn, deduction.trialRow,
+                                                Direction::Across)) +
                    "マス目に" + std::to_string(deduction.trialDigit) + "を仮に入れると矛盾します";
     }
     return std::string();

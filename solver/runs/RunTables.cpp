@@ -32,7 +32,7 @@ constexpr CombinationTable kCombinations;
 
 }  // namespace
 
-int RunLength(Puzzle& state, int column, int row, int direction) {
+int RunLength(Puzzle& state, int column, int row, Direction direction) {
     int length = 0;
     WalkRun(state, column, row, direction, [&](Cell&, int, int) { ++length; });
     return length;
@@ -46,16 +46,6 @@ const CombinationSet& CombinationsOf(int sum, int length) {
     return kCombinations.sets[sum][length];
 }
 
-void LookupCombination(Puzzle& state, int sum, int length) {
-    const CombinationSet& set = CombinationsOf(sum, length);
-    state.comboImpossible = set.exists ? 0 : 1;
-    state.comboMask[0] = '9';
-    for (int d = 1; d <= 9; ++d) {
-        const bool ruledOut = set.exists && (set.digits & DigitBit(d)) == 0;
-        state.comboMask[d] = ruledOut ? '1' : '0';
-    }
-}
-
 std::uint16_t ComboMaskDigits(const Puzzle& state) {
     std::uint16_t digits = 0;
     for (int d = 1; d <= 9; ++d) {
@@ -66,7 +56,7 @@ std::uint16_t ComboMaskDigits(const Puzzle& state) {
     return digits;
 }
 
-void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
     const std::uint16_t ruledOut = ComboMaskDigits(state);
     if (ruledOut == 0) {
         return;
@@ -77,23 +67,6 @@ void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
                 cell.setExcluded(d, 1);
             }
         }
-    });
-}
-
-void InitialRunFilter(Puzzle& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
-        if (cell.dirty(direction) != 1) {
-            return;
-        }
-        LookupCombination(state, cell.remainingSum(direction), cell.remainingCells(direction));
-        if (state.comboImpossible == 1) {
-            state.status = 1;
-            state.errorKind = static_cast<std::int16_t>(direction);
-            state.errorColumn = static_cast<std::int16_t>(x);
-            state.errorRow = static_cast<std::int16_t>(y);
-        }
-        ApplyComboMask(state, x, y, direction);
-        cell.dirty(direction) = 0;
     });
 }
 

@@ -1,7 +1,7 @@
 // Runs, their records and the digit combinations every rule of the analyser consults.
 //
-// A run is named by its clue cell and a direction (kAcross: the cells to the right, kDown: the
-// cells below); model/board/RunWalk.h walks it.
+// A run is named by its clue cell and a direction (Direction::Across: the cells to the right,
+// Direction::Down: the cells below); model/board/RunWalk.h walks it.
 #pragma once
 
 #include <cstdint>
@@ -24,14 +24,14 @@ void ForEachClueRun(Puzzle& state, Visit&& visit) {
             if (!cell.isBlack()) {
                 continue;
             }
-            visit(cell, x, y, kAcross);
-            visit(cell, x, y, kDown);
+            visit(cell, x, y, Direction::Across);
+            visit(cell, x, y, Direction::Down);
         }
     }
 }
 
 // Number of cells of the run of the clue cell at (column, row).
-int RunLength(Puzzle& state, int column, int row, int direction);
+int RunLength(Puzzle& state, int column, int row, Direction direction);
 
 // Digit sets as bit masks: bit d (1..9) stands for digit d.
 constexpr std::uint16_t kAllDigits = 0x3FE;
@@ -49,20 +49,11 @@ struct CombinationSet {
 // The combinations of (sum, length); sums outside 0..45 and lengths outside 0..9 have none.
 const CombinationSet& CombinationsOf(int sum, int length);
 
-// Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
-// digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
-// and nothing excluded.
-void LookupCombination(Puzzle& state, int sum, int length);
-
 // The digits that the current comboMask rules out, as a bit mask.
 std::uint16_t ComboMaskDigits(const Puzzle& state);
 
 // Rules out, in every cell of the run, the digits that the current comboMask marks.
-void ApplyComboMask(Puzzle& state, int column, int row, int direction);
-
-// Applies the combination lookup to every run whose record waits for it, once per analysis;
-// a clue that no combination can make sets status 1 with the error place on the clue.
-void InitialRunFilter(Puzzle& state);
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
 
 // True when a run with this many remaining cells and this remaining sum has a single
 // combination (or 8 or 9 cells, whatever the sum): the runs the hidden-single rule visits.

@@ -119,12 +119,12 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
          Block(),
          "ヨコ4の2マスは1+3だけで，タテ3の2マスに3は入りません",
          {{1, 1, 0, MarkStyle::kHint},
-          {0, 1, kAcross, MarkStyle::kRun},
-          {1, 0, kDown, MarkStyle::kRun}}},
+          {0, 1, kOnAcrossClue, MarkStyle::kRun},
+          {1, 0, kOnDownClue, MarkStyle::kRun}}},
         {"one right entry",
          Block("1 .", ". ."),
          "タテ3の残りは○のマスだけなので，合計から決まります",
-         {{1, 2, 0, MarkStyle::kHint}, {1, 0, kDown, MarkStyle::kRun}}},
+         {{1, 2, 0, MarkStyle::kHint}, {1, 0, kOnDownClue, MarkStyle::kRun}}},
         {"a wrong entry",
          Block(". .", "2 2"),
          "○のマスの数字が間違っています",
@@ -171,7 +171,7 @@ TEST(EntryCheckCommand, CountsAndCirclesTheWrongEntries) {
         {"not a puzzle",
          {"# 3\\ 3\\ # #", "\\20 . . # #", "\\3 . . # #", "# # # # #", "# # # # #"},
          "この問題は成立していません",
-         {{0, 1, kAcross, MarkStyle::kWrong}}},
+         {{0, 1, kOnAcrossClue, MarkStyle::kWrong}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +223,7 @@ TEST(HintCommand, RepaintsTheMessageLineAndCirclesAndTheNextPressPutsThePixelsBa
     const QRect band = QRect(30, 30, layout::kCanvasWidth - 30, 14).intersected(viewport);
     EXPECT_TRUE(Covers(recorder.painted, band));
     EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::CellRect(1, 1))));
-    EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::ErrorCircle(kAcross, 0, 1))));
+    EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::ErrorCircle(kOnAcrossClue, 0, 1))));
     // Nothing else of the board or the bars.
     EXPECT_FALSE(recorder.painted.intersects(ToQRect(layout::CellInterior(2, 2))));
     EXPECT_FALSE(recorder.painted.intersects(ToQRect(layout::DigitBar(W))));

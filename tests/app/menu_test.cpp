@@ -162,16 +162,16 @@ TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     EXPECT_FALSE(item->isChecked());
 
     item->trigger();
-    EXPECT_EQ(state.nonConsecutive, 1);
+    EXPECT_TRUE(running->session().nonConsecutive);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
 
     item->trigger();
-    EXPECT_EQ(state.nonConsecutive, 0);
+    EXPECT_FALSE(running->session().nonConsecutive);
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.historyCount, 2);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
 }
 
 TEST(Caption, IsTheDocumentTitleAndTheFrameTitle) {

@@ -83,7 +83,7 @@ TEST(ExchangeImport, APuzzleTooWideIsTurnedWithANotice) {
     EXPECT_EQ(result.notices[1].kind, ExchangeNoticeKind::kRunWithoutClue);  // now below it
     EXPECT_EQ(result.notices[1].x, 3);
     EXPECT_EQ(result.notices[1].y, 7);
-    EXPECT_EQ(result.notices[1].direction, kDown);
+    EXPECT_EQ(result.notices[1].direction, Direction::Down);
     EXPECT_EQ(ExchangeNoticeText(result.notices[0]),
               "盤面が大きいため、縦と横を入れ替えて読み込みました（枠を含めて横6列×縦30行）。");
 

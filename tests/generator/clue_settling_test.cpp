@@ -55,8 +55,10 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
                 }
                 ++settledBoards[r];
                 Puzzle state;
-                WritePuzzle(plan, nonConsecutive, state);
-                EXPECT_EQ(CountSolutions(state).count, 1) << "seed " << seed;
+                WritePuzzle(plan, state);
+                CountOptions options;
+                options.nonConsecutive = nonConsecutive;
+                EXPECT_EQ(CountSolutions(state, options).count, 1) << "seed " << seed;
                 if (kReasonings[r] != ClueReasoning::kExact) {
                     EXPECT_TRUE(SettleByAnalyser(plan, nonConsecutive).Solved())
                         << "seed " << seed << " reasoning " << r;

@@ -164,7 +164,7 @@ TEST_F(CreationTest, BorderCellsAreEditedLikeAnyOther) {
 
 TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 30;
-    const Press press = PressLeft(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
+    const Press press = PressLeft(parts, window, 100, 100);  // canvas (130, 100): cell (3, 2)
     EXPECT_EQ(press.scrollX, 30);
     EXPECT_EQ(press.scrollY, 0);
     EXPECT_EQ(press.x, 130);
@@ -176,7 +176,7 @@ TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 7;
     window.scrollY = 40;
     state.selectedNumber = 3;
-    PressLeft(state, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
+    PressLeft(parts, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
     EXPECT_EQ(state.selectedNumber, 16);
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{315, 20, 335, 40}, {335, -20, 355, 0}}));
 }

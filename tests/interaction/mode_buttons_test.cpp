@@ -39,7 +39,7 @@ class ModeButtonTest : public PressTest {
         state.historyColumn[1] = 2;
         state.historyRow[1] = 2;
         state.historyCount = 2;
-        state.status = 6;
+        state.status = Status::Refused;
         state.selectedNumber = 8;
     }
     void ExpectGrid(Grid expected, const Puzzle& before) {
@@ -90,7 +90,7 @@ TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
         EXPECT_EQ(state.mode, row.to);
         EXPECT_EQ(state.selectedNumber,
                   row.selectedNumber < 0 ? before.selectedNumber : row.selectedNumber);
-        EXPECT_EQ(state.status, row.status < 0 ? before.status : row.status);
+        EXPECT_EQ(state.status, row.status < 0 ? before.status : static_cast<Status>(row.status));
         EXPECT_EQ(state.historyCount,
                   row.historyCount < 0 ? before.historyCount : row.historyCount);
         ExpectGrid(row.grid, before);
@@ -105,7 +105,7 @@ TEST_F(ModeButtonTest, ActionWhileAnsweringUndoesOneEntry) {
     EXPECT_EQ(state.historyCount, 1);
     EXPECT_TRUE(At(2, 2).isEmptyWhite());
     EXPECT_EQ(At(1, 1).content(), 22);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     ExpectLog({"all"});
 }
 
@@ -136,12 +136,12 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     DrawBoard(state, kTwoByTwo);
     state.mode = Mode::AnswerStart;
     state.historyCount = 0;
-    state.status = 6;
+    state.status = Status::Refused;
     const Puzzle before = state;
     int repaints = 0;
     window.onRepaintNow = [&] {
         ++repaints;
-        EXPECT_EQ(state.status, 4);
+        EXPECT_EQ(state.status, Status::Analysing);
         EXPECT_EQ(state.mode, Mode::AnswerStart);
         EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
         EXPECT_EQ(window.invalidateAllCount, 0);
@@ -151,8 +151,10 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     ExpectLog({"repaint-now", "all"});
     EXPECT_TRUE(window.invalidatedRects.empty());
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7) << int{state.status};
-    if (state.status == 7) {
+    EXPECT_TRUE(state.status == Status::Contradiction || state.status == Status::Unsolvable ||
+                state.status == Status::Solved)
+        << static_cast<int>(state.status);
+    if (state.status == Status::Solved) {
         EXPECT_EQ(At(1, 1).content(), 22);
         EXPECT_EQ(At(2, 1).content(), 21);
         EXPECT_EQ(At(1, 2).content(), 21);

@@ -83,7 +83,7 @@ TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
     state.historyColumn[299] = 4;
     state.historyRow[299] = 3;
     state.historyValue[299] = 7;
-    state.status = 7;
+    state.status = Status::Solved;
     const std::string bytes = SumFileBytes(state);
     const std::size_t cells = 7;
     auto cell = [&](int x, int y) { return bytes.substr(cells + 10 * (5 * x + y), 10); };

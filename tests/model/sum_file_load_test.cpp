@@ -7,6 +7,7 @@
 #include "FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SumFile.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::test {
 namespace {
@@ -25,7 +26,7 @@ TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
     EXPECT_EQ(state.height, 10);
     EXPECT_EQ(state.selectedNumber, 9);
     EXPECT_EQ(state.historyCount, 4);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.paintStage, 1);
     EXPECT_EQ(state.grid[0][1].acrossClue(), 45);
     EXPECT_EQ(state.grid[4][4].acrossClue(), 17);
@@ -53,7 +54,7 @@ TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
 TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
     const Puzzle state = Loaded(FixturePath("solved_12x8.sum"));
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_EQ(state.status, 7);
+    EXPECT_EQ(state.status, Status::Solved);
     EXPECT_EQ(state.width, 12);
     EXPECT_EQ(state.height, 8);
     EXPECT_EQ(state.grid[1][1].digit(), 1);
@@ -76,7 +77,7 @@ Puzzle BusyPuzzle(Mode mode, int width, int height, int historyCount) {
     Puzzle state = ShownBoard(width, height);
     state.mode = mode;
     state.selectedNumber = mode == Mode::Creation ? 45 : 9;
-    state.status = static_cast<std::int8_t>(mode == Mode::AutoSolved ? 7 : static_cast<int>(mode));
+    state.status = mode == Mode::AutoSolved ? Status::Solved : static_cast<Status>(mode);
     state.historyCount = static_cast<std::int16_t>(historyCount);
     for (int i = 0; i < kHistoryCapacity; ++i) {
         state.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
@@ -89,9 +90,9 @@ Puzzle BusyPuzzle(Mode mode, int width, int height, int historyCount) {
     state.grid[1][1].setDigit(7);
     state.grid[2][1].setExcluded(4, 1);
     // Values stored as the bytes 13 and 10: the pair 13, 13, 10 on disk, then a lone 13.
-    state.grid[0][2].remainingSum(kAcross) = -35;
-    state.grid[0][2].remainingCells(kAcross) = -38;
-    state.grid[0][3].remainingSum(kAcross) = -35;
+    state.grid[0][2].remainingSum(Direction::Across) = -35;
+    state.grid[0][2].remainingCells(Direction::Across) = -38;
+    state.grid[0][3].remainingSum(Direction::Across) = -35;
     return state;
 }
 
@@ -132,19 +133,18 @@ TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
     state.grid[20][20].setDigit(5);
     state.grid[20][20].bytes[3] = 1;
     state.grid[2][2].bytes[10] = 6;  // never stored
-    state.nonConsecutive = 1;
-    state.trialRounds = 13;
-    state.errorColumn = 4;
-    state.emptyCount = 77;
+    // What the view shows stays too: only a file with status 5 moves the circle.
+    ViewState view;
+    view.trialRounds = 13;
+    view.circleColumn = 4;
 
     ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
+    ShowReadPuzzle(state, view);
     EXPECT_EQ(state.grid[20][20].content(), kBlack);
     EXPECT_EQ(state.grid[20][20].bytes[3], 1);  // only the content changes outside the board
     EXPECT_EQ(state.grid[2][2].bytes[10], 6);
-    EXPECT_EQ(state.nonConsecutive, 1);
-    EXPECT_EQ(state.trialRounds, 13);
-    EXPECT_EQ(state.errorColumn, 4);
-    EXPECT_EQ(state.emptyCount, 77);
+    EXPECT_EQ(view.trialRounds, 13);
+    EXPECT_EQ(view.circleColumn, 4);
 }
 
 TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
@@ -152,7 +152,7 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
     odd.grid[3][3].setContent(37);    // no such cell kind
     odd.grid[0][4].setAcrossClue(2);  // below the smallest sum
     odd.grid[0][5].setAcrossClue(99);
-    odd.status = 5;
+    odd.status = Status::SecondSolution;
     std::string bytes = SumFileBytes(odd);
     bytes[bytes.size() - 9] = static_cast<char>(200);  // a status no text belongs to
     Puzzle state;
@@ -160,7 +160,7 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
     EXPECT_EQ(state.grid[3][3].content(), 37);
     EXPECT_EQ(state.grid[0][4].acrossClue(), 2);
     EXPECT_EQ(state.grid[0][5].acrossClue(), 99);
-    EXPECT_EQ(state.status, static_cast<std::int8_t>(200));
+    EXPECT_EQ(state.status, static_cast<Status>(static_cast<std::int8_t>(200)));
 }
 
 // A file saved while the unreadable message showed holds status 3. Read to its end it is a good
@@ -177,11 +177,11 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
             "# . . . . .",
             "# . . . . .",
         });
-        saved.status = 3;
+        saved.status = Status::Unreadable;
         saved.paintStage = storedStage;
         Puzzle state;
         ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
-        EXPECT_EQ(state.status, 3);
+        EXPECT_EQ(state.status, Status::Unreadable);
         EXPECT_EQ(state.paintStage, 1) << int{storedStage};
         EXPECT_EQ(state.width, 6);
         EXPECT_EQ(state.grid[0][1].acrossClue(), 9);

@@ -28,13 +28,12 @@ Puzzle OnScreen() {
     state.mode = Mode::Answering;
     state.selectedNumber = 4;
     state.historyCount = 2;
-    state.trialRounds = 3;
     return state;
 }
 
 void ExpectRefused(const Puzzle& before, const Puzzle& after) {
     Puzzle expected = before;
-    expected.status = 3;
+    expected.status = Status::Unreadable;
     ExpectSameState(after, expected);
 }
 
@@ -58,7 +57,7 @@ TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
     full.historyRow[0] = 1;
     full.historyColumn[1] = 2;
     full.historyRow[1] = 2;
-    full.status = 0;
+    full.status = Status::None;
     const std::string bytes = SumFileBytes(full);
     const std::size_t complete = bytes.size() - 8;  // up to and with the status byte
     const Puzzle before = OnScreen();
@@ -66,7 +65,7 @@ TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
         Puzzle state = before;
         const FileResult result = ReadSumFile(state, bytes.substr(0, length), "cut.sum");
         ASSERT_FALSE(result.ok) << "cut after " << length << " bytes";
-        ASSERT_EQ(state.status, 3);
+        ASSERT_EQ(state.status, Status::Unreadable);
         if (length % 97 == 0 || length + 1 == complete) {
             ExpectRefused(before, state);
         }

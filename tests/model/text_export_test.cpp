@@ -71,7 +71,7 @@ TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
         "# . . . .",
         "# . . . .",
     });
-    state.status = 6;
+    state.status = Status::Refused;
     const Puzzle before = state;
 
     const std::string bytes = TextExportBytes(state);

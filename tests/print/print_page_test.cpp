@@ -70,7 +70,7 @@ Puzzle SampleBoard() {
     state.cell(2, 2).setExcluded(3, 1);
     state.cell(2, 2).setExcluded(7, 1);
     state.mode = Mode::AutoSolved;
-    state.status = 2;
+    state.status = Status::Unsolvable;
     return state;
 }
 

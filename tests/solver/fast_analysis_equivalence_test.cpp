@@ -15,12 +15,15 @@ void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int max
     int verdicts[8] = {};
     for (std::uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
         auto fast = std::make_unique<Puzzle>();
-        test::VariedBoard(*fast, seed, maxWidth, maxHeight);
+        Analysis fastAnalysis;
+        test::VariedBoard(*fast, fastAnalysis, seed, maxWidth, maxHeight);
         auto plain = std::make_unique<Puzzle>(*fast);
-        AutoSolve(*fast);
-        AutoSolvePlain(*plain);
+        Analysis plainAnalysis = fastAnalysis;
+        AutoSolve(*fast, fastAnalysis);
+        AutoSolvePlain(*plain, plainAnalysis);
         ASSERT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
-        ++verdicts[fast->status & 7];
+        ASSERT_TRUE(SameAnalysis(fastAnalysis, plainAnalysis)) << "seed " << seed;
+        ++verdicts[static_cast<int>(fast->status) & 7];
     }
     // The boards cover every verdict.
     EXPECT_GT(verdicts[1], 0);
@@ -46,22 +49,30 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
         options.nonConsecutive = seed == 8;
         test::GeneratePuzzle(*fast, seed, options);
         auto plain = std::make_unique<Puzzle>(*fast);
-        AutoSolve(*fast);
-        AutoSolvePlain(*plain);
+        Analysis fastAnalysis;
+        fastAnalysis.nonConsecutive = options.nonConsecutive;
+        Analysis plainAnalysis = fastAnalysis;
+        AutoSolve(*fast, fastAnalysis);
+        AutoSolvePlain(*plain, plainAnalysis);
         EXPECT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
+        EXPECT_TRUE(SameAnalysis(fastAnalysis, plainAnalysis)) << "seed " << seed;
     }
 }
 
 TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
     auto first = std::make_unique<Puzzle>();
-    test::VariedBoard(*first, 42, 12, 12);
+    Analysis firstAnalysis;
+    test::VariedBoard(*first, firstAnalysis, 42, 12, 12);
     auto second = std::make_unique<Puzzle>(*first);
-    AutoSolve(*first);
+    Analysis secondAnalysis = firstAnalysis;
+    AutoSolve(*first, firstAnalysis);
     auto other = std::make_unique<Puzzle>();
-    test::VariedBoard(*other, 43, 12, 12);
-    AutoSolve(*other);
-    AutoSolve(*second);
+    Analysis otherAnalysis;
+    test::VariedBoard(*other, otherAnalysis, 43, 12, 12);
+    AutoSolve(*other, otherAnalysis);
+    AutoSolve(*second, secondAnalysis);
     EXPECT_TRUE(SameState(*first, *second, Compared::Analysis));
+    EXPECT_TRUE(SameAnalysis(firstAnalysis, secondAnalysis));
 }
 
 }  // namespace

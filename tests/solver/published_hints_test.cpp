@@ -40,7 +40,7 @@ TEST(PublishedHints, EveryHintIsTheSolutionsDigit) {
                     }
                 }
             }
-            const Hint hint = FindHint(*puzzle, count);
+            const Hint hint = FindHint(*puzzle, false, count);
             if (hint.outcome == HintOutcome::kBeyondRules) {
                 ++beyond;
                 continue;

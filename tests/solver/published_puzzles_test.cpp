@@ -45,19 +45,20 @@ TEST(PublishedPuzzles, AreSolvedToTheirPublishedSolutions) {
         }
         ++analysed;
         auto state = std::make_unique<Puzzle>(*puzzle.state);
-        AutoSolve(*state);
+        Analysis analysis;
+        AutoSolve(*state, analysis);
         const bool twoSolutions = puzzle.key == "257_24x28";
         const bool shortRuns = puzzle.key == "947_16x16" || puzzle.key == "977_15x15" ||
                                puzzle.key == "986_14x14";  // clues below 3 open no record
         if (twoSolutions) {
-            EXPECT_EQ(state->status, 2) << puzzle.key;
+            EXPECT_EQ(state->status, Status::Unsolvable) << puzzle.key;
             continue;
         }
         if (shortRuns) {
-            EXPECT_EQ(state->status, 1) << puzzle.key;
+            EXPECT_EQ(state->status, Status::Contradiction) << puzzle.key;
             continue;
         }
-        ASSERT_EQ(state->status, 7) << puzzle.key;
+        ASSERT_EQ(state->status, Status::Solved) << puzzle.key;
         for (int y = 0; y < state->height; ++y) {
             EXPECT_EQ(Row(*state, y), SolutionRow(puzzle, y)) << puzzle.key << " row " << y;
         }

@@ -40,10 +40,10 @@ struct RunPlaces {
     std::size_t size() const { return static_cast<std::size_t>(count); }
 };
 
-RunPlaces RunCells(const Puzzle& state, int column, int row, int direction) {
+RunPlaces RunCells(const Puzzle& state, int column, int row, Direction direction) {
     RunPlaces run;
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = direction == kAcross ? 0 : 1;
+    const int dx = direction == Direction::Across ? 1 : 0;
+    const int dy = direction == Direction::Across ? 0 : 1;
     for (int x = column + dx, y = row + dy; x < Columns(state) && y < Rows(state);
          x += dx, y += dy) {
         if (state.grid[x][y].content() == kBlack) {
@@ -54,14 +54,14 @@ RunPlaces RunCells(const Puzzle& state, int column, int row, int direction) {
     return run;
 }
 
-std::int8_t& RemainingSum(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 3 : 6];
+std::int8_t& RemainingSum(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 3 : 6];
 }
-std::int8_t& RemainingCells(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 4 : 7];
+std::int8_t& RemainingCells(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 4 : 7];
 }
-std::int8_t& Dirty(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 5 : 8];
+std::int8_t& Dirty(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 5 : 8];
 }
 
 // Every set of `length` different digits adding up to `sum`, each as a list of nine booleans.
@@ -108,10 +108,10 @@ const std::vector<Combination>& CombinationsOf(int sum, int length) {
 }
 
 // Turns flag d of a cell from 0 to 1 and notes the change.
-void Exclude(Puzzle& state, Cell& cell, int digit) {
+void Exclude(Analysis& analysis, Cell& cell, int digit) {
     if (cell.bytes[digit] == 0) {
         cell.bytes[digit] = 1;
-        state.sweepChanged = 1;
+        analysis.sweepChanged = 1;
     }
 }
 
@@ -135,12 +135,12 @@ struct Snapshot {
 
 // ---- Run tables and sum limits ----
 
-void LookupCombination(Puzzle& state, int sum, int length) {
-    state.comboImpossible = 0;
+void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length) {
+    analysis.comboImpossible = 0;
     std::memcpy(state.comboMask, "9000000000", 10);
     const std::vector<Combination>& combinations = CombinationsOf(sum, length);
     if (combinations.empty()) {
-        state.comboImpossible = 1;
+        analysis.comboImpossible = 1;
         return;
     }
     for (int d = 1; d <= 9; ++d) {
@@ -154,7 +154,7 @@ void LookupCombination(Puzzle& state, int sum, int length) {
     }
 }
 
-void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
         for (int d = 1; d <= 9; ++d) {
             if (state.comboMask[d] == '1') {
@@ -164,24 +164,24 @@ void ApplyComboMask(Puzzle& state, int column, int row, int direction) {
     }
 }
 
-void InitialRunFilter(Puzzle& state) {
+void InitialRunFilter(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (Dirty(cell, direction) != 1) {
                     continue;
                 }
-                LookupCombination(state, RemainingSum(cell, direction),
+                LookupCombination(state, analysis, RemainingSum(cell, direction),
                                   RemainingCells(cell, direction));
-                if (state.comboImpossible == 1) {
-                    state.status = 1;
-                    state.errorKind = static_cast<std::int16_t>(direction);
-                    state.errorColumn = static_cast<std::int16_t>(x);
-                    state.errorRow = static_cast<std::int16_t>(y);
+                if (analysis.comboImpossible == 1) {
+                    state.status = Status::Contradiction;
+                    analysis.errorKind = static_cast<std::int16_t>(direction);
+                    analysis.errorColumn = static_cast<std::int16_t>(x);
+                    analysis.errorRow = static_cast<std::int16_t>(y);
                 }
                 ApplyComboMask(state, x, y, direction);
                 Dirty(cell, direction) = 0;
@@ -192,13 +192,14 @@ void InitialRunFilter(Puzzle& state) {
 
 // ---- Combination sweep ----
 
-void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
-        Exclude(state, state.grid[place.x][place.y], digit);
+        Exclude(analysis, state.grid[place.x][place.y], digit);
     }
 }
 
-int CountInRun(const Puzzle& state, int column, int row, int digit, int direction) {
+int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction) {
     int count = 0;
     for (const Place& place : RunCells(state, column, row, direction)) {
         if (state.grid[place.x][place.y].bytes[digit] == 0) {
@@ -208,7 +209,8 @@ int CountInRun(const Puzzle& state, int column, int row, int digit, int directio
     return count;
 }
 
-void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction) {
     Cell& clue = state.grid[column][row];
     const int sum = RemainingSum(clue, direction);
     const int length = RemainingCells(clue, direction);
@@ -242,13 +244,13 @@ void ApplyCombinationRule(Puzzle& state, int column, int row, int direction) {
                 inSurviving = inSurviving || (!combination.has[missing] && combination.has[y]);
             }
             if (inAll && !inSurviving) {
-                ExcludeInRun(state, column, row, y, direction);
+                ExcludeInRun(state, analysis, column, row, y, direction);
             }
         }
     }
 }
 
-void CombinationSweep(Puzzle& state) {
+void CombinationSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -256,10 +258,10 @@ void CombinationSweep(Puzzle& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplyCombinationRule(state, x, y, kAcross);
+                ApplyCombinationRule(state, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplyCombinationRule(state, x, y, kDown);
+                ApplyCombinationRule(state, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -271,9 +273,10 @@ namespace {
 
 // Steps 3 and 5 of a placement: the part of the run toward its clue cell. Returns true when the
 // run was found impossible.
-bool WalkTowardClue(Puzzle& state, int x, int y, int digit, int direction) {
-    const int dx = direction == kAcross ? -1 : 0;
-    const int dy = direction == kAcross ? 0 : -1;
+bool WalkTowardClue(Puzzle& state, Analysis& analysis, int x, int y, int digit,
+                    Direction direction) {
+    const int dx = direction == Direction::Across ? -1 : 0;
+    const int dy = direction == Direction::Across ? 0 : -1;
     for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0; cx += dx, cy += dy) {
         Cell& cell = state.grid[cx][cy];
         if (cell.content() != kBlack) {
@@ -288,9 +291,9 @@ bool WalkTowardClue(Puzzle& state, int x, int y, int digit, int direction) {
         const int cells = RemainingCells(cell, direction);
         bool impossible = sum < 0 || cells < 0;
         if (sum > 0) {
-            LookupCombination(state, sum, cells);
+            LookupCombination(state, analysis, sum, cells);
             ApplyComboMask(state, cx, cy, direction);
-            impossible = impossible || state.comboImpossible == 1;
+            impossible = impossible || analysis.comboImpossible == 1;
         }
         return impossible;
     }
@@ -298,9 +301,9 @@ bool WalkTowardClue(Puzzle& state, int x, int y, int digit, int direction) {
 }
 
 // Steps 4 and 6: the part of the run away from its clue cell.
-void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, int direction) {
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = direction == kAcross ? 0 : 1;
+void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, Direction direction) {
+    const int dx = direction == Direction::Across ? 1 : 0;
+    const int dy = direction == Direction::Across ? 0 : 1;
     for (int cx = x + dx, cy = y + dy; cx < Columns(state) && cy < Rows(state);
          cx += dx, cy += dy) {
         Cell& cell = state.grid[cx][cy];
@@ -322,7 +325,7 @@ bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
             continue;
         }
         if (state.grid[nx][ny].content() == kDigitBase + other) {
-            state.status = 1;
+            state.status = Status::Contradiction;
             return false;
         }
     }
@@ -341,23 +344,25 @@ bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
 
 }  // namespace
 
-void PlaceDigit(Puzzle& state, int column, int row, int digit) {
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
     if (column < 0 || row < 0 || column >= kGridColumns || row >= kGridRows || digit < 1 ||
         digit > 9) {
         return;
     }
-    state.comboImpossible = 0;
+    analysis.comboImpossible = 0;
     Cell& cell = state.grid[column][row];
     cell.bytes[0] = static_cast<std::int8_t>(digit + kDigitBase);
     for (int d = 1; d <= 9; ++d) {
         cell.bytes[d] = 1;
     }
-    const bool acrossImpossible = WalkTowardClue(state, column, row, digit, kAcross);
-    WalkAwayFromClue(state, column, row, digit, kAcross);
-    const bool downImpossible = WalkTowardClue(state, column, row, digit, kDown);
-    WalkAwayFromClue(state, column, row, digit, kDown);
-    state.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
-    if (state.nonConsecutive == 1) {
+    const bool acrossImpossible =
+        WalkTowardClue(state, analysis, column, row, digit, Direction::Across);
+    WalkAwayFromClue(state, column, row, digit, Direction::Across);
+    const bool downImpossible =
+        WalkTowardClue(state, analysis, column, row, digit, Direction::Down);
+    WalkAwayFromClue(state, column, row, digit, Direction::Down);
+    analysis.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (analysis.nonConsecutive) {
         if (digit < 9 && !KeepNeighbourDigitOut(state, column, row, digit + 1)) {
             return;
         }
@@ -365,11 +370,11 @@ void PlaceDigit(Puzzle& state, int column, int row, int digit) {
             return;
         }
     }
-    state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
-    state.sweepChanged = 1;
+    analysis.emptyCount = static_cast<std::int16_t>(analysis.emptyCount - 1);
+    analysis.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(Puzzle& state) {
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -379,23 +384,24 @@ void SingleCandidateSweep(Puzzle& state) {
             if (count == 1) {
                 for (int d = 1; d <= 9; ++d) {
                     if (state.grid[x][y].bytes[d] == 0) {
-                        PlaceDigit(state, x, y, d);
+                        PlaceDigit(state, analysis, x, y, d);
                         break;
                     }
                 }
             }
-            if (count == 0 || state.comboImpossible == 1) {
-                state.status = 1;
-                state.errorKind = 0;
-                state.errorColumn = static_cast<std::int16_t>(x);
-                state.errorRow = static_cast<std::int16_t>(y);
+            if (count == 0 || analysis.comboImpossible == 1) {
+                state.status = Status::Contradiction;
+                analysis.errorKind = 0;
+                analysis.errorColumn = static_cast<std::int16_t>(x);
+                analysis.errorRow = static_cast<std::int16_t>(y);
                 return;
             }
         }
     }
 }
 
-void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction) {
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row,
+                       Direction direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Place last{0, 0};
@@ -408,7 +414,7 @@ void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction) {
         if (count == 1) {
             for (int k = 1; k <= 9; ++k) {
                 if (k != j) {
-                    Exclude(state, state.grid[last.x][last.y], k);
+                    Exclude(analysis, state.grid[last.x][last.y], k);
                 }
             }
         }
@@ -429,17 +435,17 @@ bool HiddenSingleVisits(int cells, int sum) {
 
 }  // namespace
 
-void HiddenSingleSweep(Puzzle& state) {
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (HiddenSingleVisits(RemainingCells(cell, direction),
                                        RemainingSum(cell, direction))) {
-                    ApplyHiddenSingle(state, x, y, direction);
+                    ApplyHiddenSingle(state, analysis, x, y, direction);
                 }
             }
         }
@@ -448,7 +454,7 @@ void HiddenSingleSweep(Puzzle& state) {
 
 // ---- Pair and bound rules ----
 
-void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     const RunPlaces cells = RunCells(state, column, row, direction);
     if (cells.empty()) {
         return;
@@ -492,8 +498,8 @@ void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
                 const bool first = place.x == table[i].column && place.y == table[i].row;
                 const bool second = place.x == table[j].column && place.y == table[j].row;
                 if (!first && !second) {
-                    Exclude(state, state.grid[place.x][place.y], table[i].higher);
-                    Exclude(state, state.grid[place.x][place.y], table[i].lower);
+                    Exclude(analysis, state.grid[place.x][place.y], table[i].higher);
+                    Exclude(analysis, state.grid[place.x][place.y], table[i].lower);
                 }
             }
             return;
@@ -501,7 +507,7 @@ void ApplyNakedPair(Puzzle& state, int column, int row, int direction) {
     }
 }
 
-void NakedPairSweep(Puzzle& state) {
+void NakedPairSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -509,10 +515,10 @@ void NakedPairSweep(Puzzle& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 3) {
-                ApplyNakedPair(state, x, y, kAcross);
+                ApplyNakedPair(state, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 3) {
-                ApplyNakedPair(state, x, y, kDown);
+                ApplyNakedPair(state, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -526,7 +532,8 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry* table) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
+                   BoundEntry* table) {
     const int sum = RemainingSum(state.grid[column][row], direction);
     const RunPlaces cells = RunCells(state, column, row, direction);
     RunPlaces collected;
@@ -547,7 +554,8 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
                 any = true;
             }
         }
-        table[collected.count] = {direction == kAcross ? place.x : place.y, highest, lowest};
+        table[collected.count] = {direction == Direction::Across ? place.x : place.y, highest,
+                                  lowest};
         collected.cells[collected.count++] = place;
     }
     const int n = static_cast<int>(collected.size());
@@ -564,14 +572,14 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
         if (table[i].highest > sum - low) {
             for (int d = sum - low + 1; d <= 9; ++d) {
                 if (d >= 1) {
-                    Exclude(state, cell, d);
+                    Exclude(analysis, cell, d);
                 }
             }
         }
         if (table[i].lowest < sum - high) {
             for (int d = sum - high - 1; d >= 1; --d) {
                 if (d <= 9) {
-                    Exclude(state, cell, d);
+                    Exclude(analysis, cell, d);
                 }
             }
         }
@@ -580,7 +588,7 @@ void ApplySumBound(Puzzle& state, int column, int row, int direction, BoundEntry
 
 }  // namespace
 
-void SumBoundSweep(Puzzle& state) {
+void SumBoundSweep(Puzzle& state, Analysis& analysis) {
     BoundEntry table[9] = {};
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
@@ -589,10 +597,10 @@ void SumBoundSweep(Puzzle& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kAcross, table);
+                ApplySumBound(state, analysis, x, y, Direction::Across, table);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kDown, table);
+                ApplySumBound(state, analysis, x, y, Direction::Down, table);
             }
         }
     }
@@ -600,10 +608,10 @@ void SumBoundSweep(Puzzle& state) {
 
 // ---- The driver ----
 
-void PrepareAnalysis(Puzzle& state) {
-    state.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
-    state.trialRounds = 0;
-    state.status = 0;
+void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
+    analysis.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
+    analysis.trialRounds = 0;
+    state.status = Status::None;
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -613,11 +621,11 @@ void PrepareAnalysis(Puzzle& state) {
                 }
                 continue;
             }
-            state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
+            analysis.emptyCount = static_cast<std::int16_t>(analysis.emptyCount - 1);
             for (int b = 3; b <= 9; ++b) {
                 cell.bytes[b] = 0;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 const int clue = cell.clue(direction);
                 if (clue >= 3 && clue <= 45) {
                     RemainingSum(cell, direction) = static_cast<std::int8_t>(clue);
@@ -630,30 +638,30 @@ void PrepareAnalysis(Puzzle& state) {
     }
 }
 
-void SweepCycle(Puzzle& state) {
-    state.sweepChanged = 0;
-    HiddenSingleSweep(state);
-    CombinationSweep(state);
-    NakedPairSweep(state);
-    SumBoundSweep(state);
-    SingleCandidateSweep(state);
+void SweepCycle(Puzzle& state, Analysis& analysis) {
+    analysis.sweepChanged = 0;
+    HiddenSingleSweep(state, analysis);
+    CombinationSweep(state, analysis);
+    NakedPairSweep(state, analysis);
+    SumBoundSweep(state, analysis);
+    SingleCandidateSweep(state, analysis);
 }
 
-void PropagateAssumption(Puzzle& state, int column, int row, int digit) {
-    PlaceDigit(state, column, row, digit);
-    state.status = 0;
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(state, analysis, column, row, digit);
+    state.status = Status::None;
     for (;;) {
-        SweepCycle(state);
-        if (state.status == 1 || state.sweepChanged == 0) {
+        SweepCycle(state, analysis);
+        if (state.status == Status::Contradiction || analysis.sweepChanged == 0) {
             return;
         }
     }
 }
 
-void EliminateByTrial(Puzzle& state) {
+void EliminateByTrial(Puzzle& state, Analysis& analysis) {
     Snapshot saved;
     std::memcpy(saved.grid, state.grid, sizeof state.grid);
-    saved.emptyCount = state.emptyCount;
+    saved.emptyCount = analysis.emptyCount;
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -663,39 +671,39 @@ void EliminateByTrial(Puzzle& state) {
                 if (state.grid[x][y].bytes[d] != 0) {
                     continue;
                 }
-                PropagateAssumption(state, x, y, d);
+                PropagateAssumption(state, analysis, x, y, d);
                 std::memcpy(state.grid, saved.grid, sizeof state.grid);
-                state.emptyCount = saved.emptyCount;
-                if (state.status == 1) {
-                    state.status = 0;
-                    state.comboImpossible = 0;
+                analysis.emptyCount = saved.emptyCount;
+                if (state.status == Status::Contradiction) {
+                    state.status = Status::None;
+                    analysis.comboImpossible = 0;
                     state.grid[x][y].bytes[d] = 1;
                     return;
                 }
             }
         }
     }
-    state.status = 2;
+    state.status = Status::Unsolvable;
 }
 
-void AutoSolve(Puzzle& state) {
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
+void AutoSolve(Puzzle& state, Analysis& analysis) {
+    PrepareAnalysis(state, analysis);
+    InitialRunFilter(state, analysis);
     for (;;) {
-        SweepCycle(state);
-        if (state.status == 1) {
+        SweepCycle(state, analysis);
+        if (state.status == Status::Contradiction) {
             return;
         }
-        if (state.emptyCount == 0) {
-            state.status = 7;
+        if (analysis.emptyCount == 0) {
+            state.status = Status::Solved;
             return;
         }
-        if (state.sweepChanged == 1) {
+        if (analysis.sweepChanged == 1) {
             continue;
         }
-        state.trialRounds = static_cast<std::int16_t>(state.trialRounds + 1);
-        EliminateByTrial(state);
-        if (state.status == 2) {
+        analysis.trialRounds = static_cast<std::int16_t>(analysis.trialRounds + 1);
+        EliminateByTrial(state, analysis);
+        if (state.status == Status::Unsolvable) {
             return;
         }
     }

@@ -5,36 +5,39 @@
 #pragma once
 
 #include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix::test::reference {
 
 // Run tables and sum limits.
-void LookupCombination(Puzzle& state, int sum, int length);
-void ApplyComboMask(Puzzle& state, int column, int row, int direction);
-void InitialRunFilter(Puzzle& state);
+void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length);
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
+void InitialRunFilter(Puzzle& state, Analysis& analysis);
 
 // Combination sweep.
-void ExcludeInRun(Puzzle& state, int column, int row, int digit, int direction);
-int CountInRun(const Puzzle& state, int column, int row, int digit, int direction);
-void ApplyCombinationRule(Puzzle& state, int column, int row, int direction);
-void CombinationSweep(Puzzle& state);
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction);
+int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction);
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction);
+void CombinationSweep(Puzzle& state, Analysis& analysis);
 
 // Digit placement and the single rules.
-void PlaceDigit(Puzzle& state, int column, int row, int digit);
-void SingleCandidateSweep(Puzzle& state);
-void ApplyHiddenSingle(Puzzle& state, int column, int row, int direction);
-void HiddenSingleSweep(Puzzle& state);
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis);
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis);
 
 // Pair and bound rules.
-void ApplyNakedPair(Puzzle& state, int column, int row, int direction);
-void NakedPairSweep(Puzzle& state);
-void SumBoundSweep(Puzzle& state);
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void NakedPairSweep(Puzzle& state, Analysis& analysis);
+void SumBoundSweep(Puzzle& state, Analysis& analysis);
 
 // The driver.
-void PrepareAnalysis(Puzzle& state);
-void SweepCycle(Puzzle& state);
-void PropagateAssumption(Puzzle& state, int column, int row, int digit);
-void EliminateByTrial(Puzzle& state);
-void AutoSolve(Puzzle& state);
+void PrepareAnalysis(Puzzle& state, Analysis& analysis);
+void SweepCycle(Puzzle& state, Analysis& analysis);
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void EliminateByTrial(Puzzle& state, Analysis& analysis);
+void AutoSolve(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix::test::reference

@@ -202,7 +202,6 @@ inline void GeneratePuzzle(Puzzle& state, std::uint32_t seed, const GeneratorOpt
             }
         }
         detail::SetClues(state, digits);
-        state.nonConsecutive = options.nonConsecutive ? 1 : 0;
         state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         return;

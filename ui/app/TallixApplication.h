@@ -1,4 +1,5 @@
-// The application: owns the puzzle state and the main window with its view, starts them up, and
+// The application: owns the editor's state (the puzzle, the analysis, the view state and the
+// session) and the main window with its view, starts them up, and
 // takes the application's commands (help dialogs, about, exit, new puzzle, printer setup) and
 // hands the exchange and clipboard commands to ExchangeCommands.
 #pragma once
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
+#include "solver/analyser/Analysis.h"
+#include "ui/app/Session.h"
 #include "ui/common/CommandTarget.h"
 
 namespace tallix {
@@ -42,6 +46,9 @@ class TallixApplication : public CommandTarget {
     void OpenPrinterSetup();
 
     Puzzle& state() { return *state_; }
+    Analysis& analysis() { return analysis_; }
+    ViewState& viewState() { return viewState_; }
+    Session& session() { return session_; }
     MainWindow* mainWindow() { return mainWindow_.get(); }
     BoardView* view() { return view_; }
 
@@ -49,6 +56,9 @@ class TallixApplication : public CommandTarget {
     void OpenFromCommandLine(const std::string& path);
 
     std::unique_ptr<Puzzle> state_;
+    Analysis analysis_;
+    ViewState viewState_;
+    Session session_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;

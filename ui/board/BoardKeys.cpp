@@ -60,19 +60,20 @@ bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
     return true;
 }
 
-bool AnswerKey(Puzzle& state, WindowServices& window, const Press& at,
+bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at,
                const KeyboardState& keys, const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
     if (stroke.key == BoardKey::Digit && stroke.digit >= 1 && stroke.digit <= 9) {
         // As a press on the digit bar, then a left press on the cursor's cell.
         interaction::ChooseDigit(state, window, at, stroke.digit);
-        interaction::EnterChosenDigit(state, window, at, x, y);
+        interaction::EnterChosenDigit(parts, window, at, x, y);
         return true;
     }
     if ((stroke.key == BoardKey::Digit && stroke.digit == 0) || stroke.key == BoardKey::Delete ||
         stroke.key == BoardKey::Backspace) {
-        interaction::EraseDigit(state, window, at, x, y);
+        interaction::EraseDigit(parts, window, at, x, y);
         return true;
     }
     return false;
@@ -95,8 +96,9 @@ void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at,
     }
 }
 
-bool CreationKey(Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys,
+bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
                  const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
     switch (stroke.key) {
@@ -165,8 +167,9 @@ Rect CursorArea(const CellCursor& cursor) {
     return layout::CellRect(cursor.x, cursor.y);
 }
 
-bool HandleBoardKey(Puzzle& state, WindowServices& window, KeyboardState& keys,
+bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);
     if (IsAnswerMode(state.mode)) {
@@ -176,8 +179,8 @@ bool HandleBoardKey(Puzzle& state, WindowServices& window, KeyboardState& keys,
     if (MoveCursor(state, window, at, keys, stroke)) {
         return true;
     }
-    return IsAnswerMode(state.mode) ? AnswerKey(state, window, at, keys, stroke)
-                                    : CreationKey(state, window, at, keys, stroke);
+    return IsAnswerMode(state.mode) ? AnswerKey(parts, window, at, keys, stroke)
+                                    : CreationKey(parts, window, at, keys, stroke);
 }
 
 void DropTypedClue(WindowServices& window, KeyboardState& keys) {

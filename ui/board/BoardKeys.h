@@ -5,8 +5,9 @@
 
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
-#include "model/play/CellCursor.h"
 #include "model/board/Puzzle.h"
+#include "model/play/CellCursor.h"
+#include "ui/board/EditorParts.h"
 
 namespace tallix {
 
@@ -50,7 +51,7 @@ struct KeyboardState {
 //                  / puts it there and turns to the other side, Tab only turns, Escape drops
 //                  it, Backspace takes back a typed digit; Delete removes the clue on the
 //                  cursor's side (or, with none, makes a black cell white) as a right press
-bool HandleBoardKey(Puzzle& state, WindowServices& window, KeyboardState& keys,
+bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke);
 
 // A press on board cell (x, y) takes the cursor there and drops a half-typed clue; a press

@@ -82,7 +82,8 @@ void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press&
     InvalidateLogical(press, window, layout::CellRect(x, y));
 }
 
-void CreationLeftPress(Puzzle& state, WindowServices& window, const Press& press) {
+void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    Puzzle& state = parts.puzzle;
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
@@ -92,9 +93,9 @@ void CreationLeftPress(Puzzle& state, WindowServices& window, const Press& press
     } else if (HitBoard(state, press, hit)) {
         SetCellWithLeftPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
-        PressSwitchButton(state, window);
+        PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
-        PressActionButton(state, window);
+        PressActionButton(parts, window);
     }
 }
 

@@ -10,7 +10,7 @@ Mark CellMark(int column, int row, MarkStyle style) {
 }
 
 Mark ClueMark(const RunPlace& run) {
-    return {run.column, run.row, run.direction, MarkStyle::kRun};
+    return {run.column, run.row, static_cast<int>(run.direction), MarkStyle::kRun};
 }
 
 // The circles of a found cell: the cell, and the clues (or the tried cell) the sentence names.

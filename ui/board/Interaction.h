@@ -7,8 +7,9 @@
 
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
-#include "model/play/CellCursor.h"
 #include "model/board/Puzzle.h"
+#include "model/play/CellCursor.h"
+#include "ui/board/EditorParts.h"
 
 namespace tallix {
 
@@ -22,8 +23,8 @@ struct Press {
 };
 
 // Both return the press they handled.
-Press PressLeft(Puzzle& state, WindowServices& window, int clientX, int clientY);
-Press PressRight(Puzzle& state, WindowServices& window, int clientX, int clientY);
+Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY);
+Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY);
 // Either button let go: the capture ends.
 void ReleasePress(WindowServices& window);
 
@@ -51,10 +52,10 @@ struct BoardHit {
 // True when the press point lies strictly inside the board and the cell inside the grid.
 bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit);
 
-void CreationLeftPress(Puzzle& state, WindowServices& window, const Press& press);
+void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press);
 void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press);
-void AnswerLeftPress(Puzzle& state, WindowServices& window, const Press& press);
-void AnswerRightPress(Puzzle& state, WindowServices& window, const Press& press);
+void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& press);
+void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press);
 
 // What a press does at one place, for a press and a key alike. (x, y) is a cell in the grid.
 // Answer modes: the digit bar's digit d (1..9) is chosen; a left press on a cell enters the
@@ -62,8 +63,8 @@ void AnswerRightPress(Puzzle& state, WindowServices& window, const Press& press)
 // answering erases its digit. Entering and erasing repaint the message line whenever they change
 // the status (the refusal, or the accepted entry or erase that clears it).
 void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit);
-void EnterChosenDigit(Puzzle& state, WindowServices& window, const Press& press, int x, int y);
-void EraseDigit(Puzzle& state, WindowServices& window, const Press& press, int x, int y);
+void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
+void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
 // Creation mode: the sum bar's number is chosen (1 and 2, the blank cells, keep the choice); a
 // typed number is chosen only when the bar has it (3..45), else false and nothing happens. A
 // left press on a cell makes a white cell black, or puts the chosen sum on that side of a black
@@ -78,13 +79,13 @@ void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press&
 
 // The two buttons beside the board; what they do depends on the mode. The caller has already
 // hit-tested the press.
-void PressSwitchButton(Puzzle& state, WindowServices& window);
-void PressActionButton(Puzzle& state, WindowServices& window);
+void PressSwitchButton(EditorParts& parts, WindowServices& window);
+void PressActionButton(EditorParts& parts, WindowServices& window);
 
 // Ctrl+Z does what the back-one button does, while it is there (answering). Ctrl+Y puts back
 // the entry undone last, while answering. Both repaint everything when they change something.
-void UndoByKey(Puzzle& state, WindowServices& window);
-void RedoByKey(Puzzle& state, WindowServices& window);
+void UndoByKey(EditorParts& parts, WindowServices& window);
+void RedoByKey(EditorParts& parts, WindowServices& window);
 
 }  // namespace interaction
 }  // namespace tallix

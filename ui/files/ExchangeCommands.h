@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "model/board/Puzzle.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/ViewState.h"
 #include "ui/common/CommandTarget.h"
 
 class QWidget;
@@ -21,9 +23,10 @@ enum class UiText;
 class ExchangeCommands : public CommandTarget {
   public:
     // replaced runs after a new puzzle took the board's place, to repaint it (the state asks for
-    // the rebuild and the window size at the next paint, as after a load).
-    ExchangeCommands(Puzzle& state, FileDialogs& fileDialogs, QWidget* owner,
-                     std::function<void()> replaced);
+    // the rebuild and the window size at the next paint, as after a load). view and redo: what
+    // the view shows and what can be redone, which a new puzzle updates as a load does.
+    ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo, FileDialogs& fileDialogs,
+                     QWidget* owner, std::function<void()> replaced);
 
     bool HandleCommand(Command command) override;
     void ImportPuzzle();
@@ -39,6 +42,8 @@ class ExchangeCommands : public CommandTarget {
     void ReportFailure(UiText headline, const QString& detail);
 
     Puzzle& state_;
+    ViewState& view_;
+    RedoRecord& redo_;
     FileDialogs& fileDialogs_;
     QWidget* owner_;
     std::function<void()> replaced_;

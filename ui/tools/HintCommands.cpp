@@ -28,14 +28,15 @@ void Tell(QWidget* parent, UiText text) {
 // Counts the copy's solutions and then runs `after` on the worker, unless cancelled; false when
 // the user cancelled.
 template <typename After>
-bool CountThen(const Puzzle& puzzle, QWidget* parent, UiText label, SolutionCount& count,
-               After&& after) {
+bool CountThen(const Puzzle& puzzle, bool nonConsecutive, QWidget* parent, UiText label,
+               SolutionCount& count, After&& after) {
     std::atomic<long long> nodes{0};
     BackgroundJob job;
     job.label = UiString(label);
     job.work = [&](const std::atomic<bool>& cancel) {
         CountOptions options;
         options.limit = 2;
+        options.nonConsecutive = nonConsecutive;
         options.cancel = &cancel;
         options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
         count = CountForCheck(puzzle, options);
@@ -49,7 +50,7 @@ bool CountThen(const Puzzle& puzzle, QWidget* parent, UiText label, SolutionCoun
 
 }  // namespace
 
-void ShowHint(const Puzzle& state, BoardView& view, QWidget* parent) {
+void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::HintAnswerModeOnly);
         return;
@@ -58,16 +59,17 @@ void ShowHint(const Puzzle& state, BoardView& view, QWidget* parent) {
     const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     Hint hint;
-    const bool done = CountThen(
-        *puzzle, parent, UiText::HintRunning, count,
-        [&](const std::atomic<bool>& cancel) { hint = FindHint(*puzzle, count, &cancel); });
+    const bool done = CountThen(*puzzle, nonConsecutive, parent, UiText::HintRunning, count,
+                                [&](const std::atomic<bool>& cancel) {
+                                    hint = FindHint(*puzzle, nonConsecutive, count, &cancel);
+                                });
     if (!done || hint.outcome == HintOutcome::kCancelled) {
         return;
     }
     view.ShowMarks(MarksForHint(*puzzle, hint));
 }
 
-void CheckEntriesSoFar(const Puzzle& state, BoardView& view, QWidget* parent) {
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::EntryCheckAnswerModeOnly);
         return;
@@ -76,7 +78,7 @@ void CheckEntriesSoFar(const Puzzle& state, BoardView& view, QWidget* parent) {
     SolutionCount count;
     EntryCheck check;
     const bool done =
-        CountThen(*puzzle, parent, UiText::EntryCheckRunning, count,
+        CountThen(*puzzle, nonConsecutive, parent, UiText::EntryCheckRunning, count,
                   [&](const std::atomic<bool>&) { check = CheckEntries(*puzzle, count); });
     if (!done) {
         return;

@@ -11,8 +11,9 @@ namespace tallix {
 class BoardView;
 struct Puzzle;
 
-void ShowHint(const Puzzle& state, BoardView& view, QWidget* parent);
+// nonConsecutive: the session's variant switch.
+void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
 
-void CheckEntriesSoFar(const Puzzle& state, BoardView& view, QWidget* parent);
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
 
 }  // namespace tallix

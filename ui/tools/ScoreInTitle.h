@@ -17,7 +17,8 @@ class ScoreInTitle : public QObject {
     Q_OBJECT
   public:
     // Watches the view's presses and paints; window's caption carries the score. Owned by window.
-    ScoreInTitle(const Puzzle& state, QWidget* view, QWidget* window);
+    // nonConsecutive: the session's variant switch.
+    ScoreInTitle(const Puzzle& state, const bool& nonConsecutive, QWidget* view, QWidget* window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +29,7 @@ class ScoreInTitle : public QObject {
     void HideScore();
 
     const Puzzle& state_;
+    const bool& nonConsecutive_;
     QWidget* window_;
     bool pressSeen_ = false;  // a press on the view may have started an auto-solve
     bool pending_ = false;

@@ -12,7 +12,9 @@
 #include <functional>
 
 #include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "solver/counter/SolutionCounter.h"
+#include "ui/board/EditorParts.h"
 
 class QWidget;
 
@@ -25,11 +27,12 @@ void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: Co
 // Counts with that function; the hint and the entry check count through here too.
 SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options);
 
-// Runs the check on state. Returns true when the state changed (the caller repaints).
-bool CheckUniqueness(Puzzle& state, QWidget* parent);
+// Runs the check on the editor's puzzle under its variant. Returns true when the puzzle or what
+// the view shows changed (the caller repaints).
+bool CheckUniqueness(EditorParts& parts, QWidget* parent);
 
 // The board as the analyser leaves it after solving to this filling: every white cell holds
 // its digit with every candidate ruled out, the run records closed.
-void ShowSolutionAsSolved(Puzzle& state, const SolutionGrid& solution);
+void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid& solution);
 
 }  // namespace tallix
