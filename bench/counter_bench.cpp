@@ -369,7 +369,7 @@ void NoSolution(Puzzle& board, bool nonConsecutive, int repeat, double plainBudg
             }
         }
     }
-    auto raise = [](tallix::Cell* cell, Direction direction, int by) {
+    auto raise = [](tallix::Cell* cell, tallix::Direction direction, int by) {
         const int clue = cell->clue(direction) + by;
         if (direction == tallix::Direction::Across) {
             cell->setAcrossClue(static_cast<std::int8_t>(clue));
