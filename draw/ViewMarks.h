@@ -20,8 +20,8 @@ enum class MarkStyle {
     kRun,    // cyan, which reads on the black clue cells: a clue or cell the sentence names
 };
 
-// A circle in the places of the contradiction circle: kind 0 the white cell, Direction::Across (1)
-// the across clue, Direction::Down (2) the down clue of cell (column, row).
+// A circle in the places of the contradiction circle: kind kOnCell the white cell, kOnAcrossClue
+// the across clue, kOnDownClue the down clue of cell (column, row).
 struct Mark {
     int column = 0;
     int row = 0;

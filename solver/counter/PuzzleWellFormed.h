@@ -19,8 +19,8 @@ enum class Malformation {
     kClueUnreachable,   // no set of distinct digits of the run's length makes the clue
 };
 
-// A place on the board with the analyser's error kinds: 0 a white cell, Direction::Across (1) the
-// across clue of the black cell there, Direction::Down (2) its down clue.
+// A place on the board with the analyser's error kinds: kOnCell a white cell, kOnAcrossClue the
+// across clue of the black cell there, kOnDownClue its down clue.
 struct BoardPlace {
     int column = 0;
     int row = 0;

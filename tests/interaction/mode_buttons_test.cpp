@@ -163,5 +163,48 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     EXPECT_EQ(state.selectedNumber, before.selectedNumber);
 }
 
+// What the auto-solve button shows beside the puzzle: the analysis's error place becomes the
+// circle, its trial rounds the stars; an analysis that finds no contradiction keeps the circle
+// where it was, and the session's variant decides the rules.
+TEST_F(PressTest, TheAutoSolveButtonShowsItsErrorPlaceAndStarsInTheView) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        bool nonConsecutive;
+        Status status;
+    } cases[] = {
+        {"solved", kTwoByTwo, false, Status::Solved},
+        {"no combination makes 30 in two cells",
+         {"#   3\\ 4\\ # #", "\\30 .  .   # #", "\\4 .   .   # #", "#   #   #   # #",
+          "#   #   #   # #"},
+         false,
+         Status::Contradiction},
+        // 2 1 / 1 3 has neighbours one apart: no filling keeps the rule.
+        {"the variant rules the only solution out", kTwoByTwo, true, Status::Contradiction},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBoard(state, c.rows);
+        state.mode = Mode::AnswerStart;
+        editor.nonConsecutive = c.nonConsecutive;
+        analysis = Analysis();
+        view = ViewState();
+        view.circleColumn = 4;  // left by an earlier check
+        view.circleRow = 3;
+        view.circleKind = kOnDownClue;
+        view.trialRounds = 99;
+        Action();
+        EXPECT_EQ(state.status, c.status);
+        EXPECT_EQ(analysis.nonConsecutive, c.nonConsecutive);
+        EXPECT_EQ(view.trialRounds, analysis.trialRounds);
+        EXPECT_EQ(view.circleColumn, analysis.errorColumn);
+        EXPECT_EQ(view.circleRow, analysis.errorRow);
+        EXPECT_EQ(view.circleKind, analysis.errorKind);
+        const bool oldCircle =
+            view.circleColumn == 4 && view.circleRow == 3 && view.circleKind == kOnDownClue;
+        EXPECT_EQ(oldCircle, c.status == Status::Solved);
+    }
+}
+
 }  // namespace
 }  // namespace tallix::test
