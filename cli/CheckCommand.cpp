@@ -20,7 +20,7 @@
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
 #include "cli/StopSignals.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
@@ -72,7 +72,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const PuzzleState& state,
+std::string CountLine(const std::string& path, const Puzzle& state,
                       const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
@@ -101,7 +101,7 @@ std::string CountLine(const std::string& path, const PuzzleState& state,
 std::string UnreadableLine(const std::string& path, const std::string& error) {
     return JsonLine()
         .Add("file", Utf8Value(path))
-        .Add("status", 3)
+        .Add("status", static_cast<int>(Status::Unreadable))
         .Add("verdict", QStringLiteral("unreadable"))
         .Add("error", Utf8Value(error))
         .text();
@@ -200,7 +200,6 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
     if (!input.state) {
         return {UnreadableLine(path, input.error), false, {}};
     }
-    input.state->nonConsecutive = settings.nonConsecutive ? 1 : 0;
     // The count stops at a signal (the handler's flag, read here) or at the time limit.
     std::atomic<bool> stop{StopRequested().load()};
     std::optional<Clock::time_point> deadline;
@@ -210,6 +209,7 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
     }
     CountOptions options;
     options.limit = settings.limit;
+    options.nonConsecutive = settings.nonConsecutive;
     options.cancel = &stop;
     options.progressInterval = 1024;
     options.progress = [&](std::int64_t nodes) {

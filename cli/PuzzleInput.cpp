@@ -110,7 +110,8 @@ std::string NoticeText(const ExchangeNotice& notice) {
             return "smaller than the smallest board: placed in the top-left corner of a " + size +
                    " board, the rest black";
         case ExchangeNoticeKind::kRunWithoutClue:
-            return std::string("the ") + (notice.direction == kAcross ? "across" : "down") +
+            return std::string("the ") +
+                   (notice.direction == Direction::Across ? "across" : "down") +
                    " run after the black cell at column " + std::to_string(notice.x) + ", row " +
                    std::to_string(notice.y) + " has no clue";
     }
@@ -206,7 +207,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     }
     if (*kind == PuzzleKind::kSum) {
         PuzzleInput result;
-        result.state = std::make_unique<PuzzleState>();
+        result.state = std::make_unique<Puzzle>();
         const FileResult read = LoadPuzzle(*result.state, input);
         if (!read.ok) {
             return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
@@ -232,7 +233,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     if (byContent && DetectExchangeFormat(text) == ExchangeFormat::kPzprv3) {
         format = ExchangeFormat::kPzprv3;
     }
-    const auto blank = std::make_unique<PuzzleState>();
+    const auto blank = std::make_unique<Puzzle>();
     ExchangeImport imported = ImportExchangeText(text, *blank, format);
     if (!imported.ok) {
         return Unreadable("cannot read " +

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/exchange/ExchangeImport.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/exchange/Pzprv3File.h"
 #include "model/files/SumFile.h"
 
@@ -25,9 +25,9 @@ void Require(bool condition) {
     }
 }
 
-const tallix::PuzzleState& OnScreen() {
-    static const tallix::PuzzleState state = [] {
-        tallix::PuzzleState s;
+const tallix::Puzzle& OnScreen() {
+    static const tallix::Puzzle state = [] {
+        tallix::Puzzle s;
         s.width = 8;
         s.height = 11;
         tallix::ClearBoard(s);
@@ -51,7 +51,7 @@ void CheckPuzzle(const ExchangePuzzle& p) {
     }
 }
 
-void CheckBoard(const tallix::PuzzleState& s) {
+void CheckBoard(const tallix::Puzzle& s) {
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
     for (int x = 0; x < tallix::kGridColumns; ++x) {
@@ -62,7 +62,7 @@ void CheckBoard(const tallix::PuzzleState& s) {
             Require(cell.isBlack() || cell.isEmptyWhite() || cell.holdsDigit());
         }
     }
-    auto again = std::make_unique<tallix::PuzzleState>(OnScreen());
+    auto again = std::make_unique<tallix::Puzzle>(OnScreen());
     Require(tallix::ReadSumFile(*again, tallix::SumFileBytes(s), "again.sum").ok);
 }
 

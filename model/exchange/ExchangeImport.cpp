@@ -36,11 +36,11 @@ std::optional<ExchangeNotice> FirstRunWithoutClue(const ExchangePuzzle& p) {
             notice.x = x;
             notice.y = y;
             if (x + 1 < p.columns && !p.at(x + 1, y).black && cell.across == 0) {
-                notice.direction = kAcross;
+                notice.direction = Direction::Across;
                 return notice;
             }
             if (y + 1 < p.rows && !p.at(x, y + 1).black && cell.down == 0) {
-                notice.direction = kDown;
+                notice.direction = Direction::Down;
                 return notice;
             }
         }
@@ -114,7 +114,7 @@ std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format) {
     return "";
 }
 
-ExchangePuzzle ExchangeFromState(const PuzzleState& state) {
+ExchangePuzzle ExchangeFromState(const Puzzle& state) {
     const int width = std::clamp<int>(state.width, 1, kGridColumns);
     const int height = std::clamp<int>(state.height, 1, kGridRows);
     ExchangePuzzle puzzle(width, height);
@@ -137,7 +137,7 @@ ExchangePuzzle ExchangeFromState(const PuzzleState& state) {
     return puzzle;
 }
 
-ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& current) {
+ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current) {
     if (given.columns < 2 || given.rows < 2 ||
         given.cells.size() != static_cast<std::size_t>(given.columns * given.rows)) {
         return Refused(ExchangeError::kBadSize);
@@ -188,7 +188,7 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
 
     // Built on a fresh record and taken in through the .sum reader, so the new state is what a
     // load of the same puzzle would give.
-    auto built = std::make_unique<PuzzleState>();
+    auto built = std::make_unique<Puzzle>();
     built->width = static_cast<std::int8_t>(board.columns);
     built->height = static_cast<std::int8_t>(board.rows);
     ClearBoard(*built);
@@ -207,7 +207,7 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
             }
         }
     }
-    result.state = std::make_unique<PuzzleState>(current);
+    result.state = std::make_unique<Puzzle>(current);
     const FileResult load = ReadSumFile(*result.state, SumFileBytes(*built), "import");
     if (!load.ok) {
         // Cannot happen for a board built above; refuse rather than hand over a half state.
@@ -220,7 +220,7 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
     return result;
 }
 
-ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& current,
+ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
                                   std::optional<ExchangeFormat> format) {
     if (text.size() > kExchangeTextLimit) {
         ExchangeImport result = Refused(ExchangeError::kTooLong);
@@ -243,7 +243,7 @@ ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& curr
     return result;
 }
 
-std::string ExportExchangeText(const PuzzleState& state, ExchangeFormat format) {
+std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format) {
     return WriteExchange(ExchangeFromState(state), format);
 }
 

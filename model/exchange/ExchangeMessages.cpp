@@ -116,7 +116,7 @@ std::string ExchangeNoticeText(const ExchangeNotice& notice) {
                    "行の盤面の左上に置き、残りを黒マスにしました。";
         case ExchangeNoticeKind::kRunWithoutClue:
             return "上から" + Num(notice.y + 1) + "行目、左から" + Num(notice.x + 1) +
-                   "列目の黒マスから" + (notice.direction == kAcross ? "右" : "下") +
+                   "列目の黒マスから" + (notice.direction == Direction::Across ? "右" : "下") +
                    "へ続く白マスに合計数字がありません。";
     }
     return "";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 

@@ -1,6 +1,6 @@
 // A cross-sum puzzle as other tools describe it, apart from any board of this program: the
 // readers and writers of the exchange formats meet here, and ExchangeImport.h turns it into a
-// PuzzleState and back.
+// Puzzle and back.
 #pragma once
 
 #include <string>

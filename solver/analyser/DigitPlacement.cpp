@@ -1,5 +1,6 @@
 #include "solver/analyser/DigitPlacement.h"
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/runs/RunTables.h"
 
 namespace tallix {
@@ -7,7 +8,8 @@ namespace {
 
 // Lowers the run record of the clue cell by the placed digit and re-filters the rest of the
 // run; true when the run can no longer be completed.
-bool UpdateRunRecord(PuzzleState& state, int clueColumn, int clueRow, int direction, int digit) {
+bool UpdateRunRecord(Puzzle& state, Analysis& analysis, int clueColumn, int clueRow,
+                     Direction direction, int digit) {
     Cell& clue = state.grid[clueColumn][clueRow];
     clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
     clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
@@ -15,25 +17,26 @@ bool UpdateRunRecord(PuzzleState& state, int clueColumn, int clueRow, int direct
     const int cells = clue.remainingCells(direction);
     bool impossible = sum < 0 || cells < 0;
     if (sum > 0) {
-        LookupCombination(state, sum, cells);
+        LookupCombination(state, analysis, sum, cells);
         ApplyComboMask(state, clueColumn, clueRow, direction);
-        impossible = impossible || state.comboImpossible == 1;
+        impossible = impossible || analysis.comboImpossible == 1;
     }
     return impossible;
 }
 
 // Walks from the placed cell towards the clue (left or up), ruling the digit out on the way;
 // at the first black cell updates its record. True when that run became impossible.
-bool WalkToClue(PuzzleState& state, int column, int row, int direction, int digit) {
+bool WalkToClue(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
+                int digit) {
     int clueColumn = 0;
     int clueRow = 0;
     const bool clueFound = WalkToRunClue(state, column, row, direction, clueColumn, clueRow,
                                          [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
-    return clueFound && UpdateRunRecord(state, clueColumn, clueRow, direction, digit);
+    return clueFound && UpdateRunRecord(state, analysis, clueColumn, clueRow, direction, digit);
 }
 
 // Walks from the placed cell away from the clue (right or down) up to the end of the run.
-void WalkAwayFromClue(PuzzleState& state, int column, int row, int direction, int digit) {
+void WalkAwayFromClue(Puzzle& state, int column, int row, Direction direction, int digit) {
     WalkRun(state, column, row, direction,
             [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
 }
@@ -44,12 +47,12 @@ constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 // Non-consecutive variant: false (with status 1) when a neighbour holds the other digit,
 // otherwise rules it out in every empty neighbour.
-bool KeepApartFrom(PuzzleState& state, int column, int row, int other) {
+bool KeepApartFrom(Puzzle& state, int column, int row, int other) {
     for (int i = 0; i < 4; ++i) {
         const int x = column + kNeighbourDx[i];
         const int y = row + kNeighbourDy[i];
         if (state.inGrid(x, y) && state.grid[x][y].content() == kDigitBase + other) {
-            state.status = 1;
+            state.status = Status::Contradiction;
             return false;
         }
     }
@@ -76,22 +79,23 @@ int CandidateCount(const Cell& cell, int& only) {
 
 }  // namespace
 
-void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
     if (!state.inGrid(column, row) || digit < 1 || digit > 9) {
         return;
     }
-    state.comboImpossible = 0;
+    analysis.comboImpossible = 0;
     Cell& cell = state.grid[column][row];
     cell.setDigit(digit);
     for (int d = 1; d <= 9; ++d) {
         cell.setExcluded(d, 1);
     }
-    const bool acrossImpossible = WalkToClue(state, column, row, kAcross, digit);
-    WalkAwayFromClue(state, column, row, kAcross, digit);
-    const bool downImpossible = WalkToClue(state, column, row, kDown, digit);
-    WalkAwayFromClue(state, column, row, kDown, digit);
-    state.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
-    if (state.nonConsecutive == 1) {
+    const bool acrossImpossible =
+        WalkToClue(state, analysis, column, row, Direction::Across, digit);
+    WalkAwayFromClue(state, column, row, Direction::Across, digit);
+    const bool downImpossible = WalkToClue(state, analysis, column, row, Direction::Down, digit);
+    WalkAwayFromClue(state, column, row, Direction::Down, digit);
+    analysis.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (analysis.nonConsecutive) {
         if (digit < 9 && !KeepApartFrom(state, column, row, digit + 1)) {
             return;
         }
@@ -99,11 +103,11 @@ void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
             return;
         }
     }
-    --state.emptyCount;
-    state.sweepChanged = 1;
+    --analysis.emptyCount;
+    analysis.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(PuzzleState& state) {
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 1; x < columns; ++x) {
@@ -115,20 +119,21 @@ void SingleCandidateSweep(PuzzleState& state) {
             int only = 0;
             const int count = CandidateCount(cell, only);
             if (count == 1) {
-                PlaceDigit(state, x, y, only);
+                PlaceDigit(state, analysis, x, y, only);
             }
-            if (count == 0 || state.comboImpossible == 1) {
-                state.status = 1;
-                state.errorKind = 0;
-                state.errorColumn = static_cast<std::int16_t>(x);
-                state.errorRow = static_cast<std::int16_t>(y);
+            if (count == 0 || analysis.comboImpossible == 1) {
+                state.status = Status::Contradiction;
+                analysis.errorKind = 0;
+                analysis.errorColumn = static_cast<std::int16_t>(x);
+                analysis.errorRow = static_cast<std::int16_t>(y);
                 return;
             }
         }
     }
 }
 
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row,
+                       Direction direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Cell* last = nullptr;
@@ -144,16 +149,16 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
         for (int k = 1; k <= 9; ++k) {
             if (k != j && last->excluded(k) == 0) {
                 last->setExcluded(k, 1);
-                state.sweepChanged = 1;
+                analysis.sweepChanged = 1;
             }
         }
     }
 }
 
-void HiddenSingleSweep(PuzzleState& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         if (WithinSumLimits(cell.remainingCells(direction), cell.remainingSum(direction))) {
-            ApplyHiddenSingle(state, x, y, direction);
+            ApplyHiddenSingle(state, analysis, x, y, direction);
         }
     });
 }

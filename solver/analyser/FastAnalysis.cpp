@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/runs/RunTables.h"
@@ -51,8 +52,9 @@ constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 }  // namespace
 
-FastAnalysis::FastAnalysis(PuzzleState& state)
+FastAnalysis::FastAnalysis(Puzzle& state, Analysis& analysis)
     : state_(state),
+      analysis_(analysis),
       cells_(&state.grid[0][0]),
       columns_(BoardColumns(state)),
       rows_(BoardRows(state)) {
@@ -103,20 +105,20 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
             if (!clue.isBlack()) {
                 continue;
             }
-            for (int direction : {kAcross, kDown}) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (clue.remainingCells(direction) < 2) {
                     continue;
                 }
                 const int run = runCount_++;
-                const int step = direction == kAcross ? kAcrossStride : 1;
+                const int step = direction == Direction::Across ? kAcrossStride : 1;
                 runClue_[run] = static_cast<std::int16_t>(x * kAcrossStride + y);
-                runDirection_[run] = static_cast<std::int8_t>(direction);
+                runDirection_[run] = direction;
                 runFirst_[run] = static_cast<std::int16_t>(x * kAcrossStride + y + step);
                 runStep_[run] = static_cast<std::int16_t>(step);
                 int length = 0;
                 WalkRun(state, x, y, direction, [&](Cell&, int cx, int cy) {
                     const int pos = cx * kAcrossStride + cy;
-                    (direction == kAcross ? acrossRun_ : downRun_)[pos] =
+                    (direction == Direction::Across ? acrossRun_ : downRun_)[pos] =
                         static_cast<std::int16_t>(run);
                     ++length;
                 });
@@ -214,7 +216,7 @@ void FastAnalysis::ForceExcluded(int pos, int digit) {
     }
 }
 
-void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
+void FastAnalysis::ApplyComboMask(int cluePos, Direction direction) {
     const std::uint16_t ruledOut = ComboMaskDigits(state_);
     if (ruledOut == 0) {
         return;
@@ -231,7 +233,7 @@ void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
     });
 }
 
-bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
+bool FastAnalysis::WalkToClue(int pos, Direction direction, int digit) {
     int clueColumn = 0;
     int clueRow = 0;
     const bool clueFound = WalkToRunClue(
@@ -248,15 +250,15 @@ bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
     const int cells = clue.remainingCells(direction);
     bool impossible = sum < 0 || cells < 0;
     if (sum > 0) {
-        LookupCombination(state_, sum, cells);
+        LookupCombination(state_, analysis_, sum, cells);
         lookupMade_ = true;
         ApplyComboMask(at, direction);
-        impossible = impossible || state_.comboImpossible == 1;
+        impossible = impossible || analysis_.comboImpossible == 1;
     }
     return impossible;
 }
 
-void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
+void FastAnalysis::WalkAwayFromClue(int pos, Direction direction, int digit) {
     WalkRun(state_, pos / kAcrossStride, pos % kAcrossStride, direction,
             [&](Cell& cell, int cx, int cy) {
                 if (cell.excluded(digit) != 1) {
@@ -275,7 +277,7 @@ bool FastAnalysis::KeepApartFrom(int pos, int other) {
             NoteRead(nx * kAcrossStride + ny);
         }
         if (state_.inGrid(nx, ny) && state_.grid[nx][ny].content() == kDigitBase + other) {
-            state_.status = 1;
+            state_.status = Status::Contradiction;
             return false;
         }
     }
@@ -290,7 +292,7 @@ bool FastAnalysis::KeepApartFrom(int pos, int other) {
 }
 
 void FastAnalysis::PlaceDigit(int pos, int digit) {
-    state_.comboImpossible = 0;
+    analysis_.comboImpossible = 0;
     Cell& cell = Write(pos);
     cell.setDigit(digit);
     for (int d = 1; d <= 9; ++d) {
@@ -300,12 +302,12 @@ void FastAnalysis::PlaceDigit(int pos, int digit) {
     ClearBit(empty_, pos);
     ClearBit(single_, pos);
     Touch(pos);
-    const bool acrossImpossible = WalkToClue(pos, kAcross, digit);
-    WalkAwayFromClue(pos, kAcross, digit);
-    const bool downImpossible = WalkToClue(pos, kDown, digit);
-    WalkAwayFromClue(pos, kDown, digit);
-    state_.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
-    if (state_.nonConsecutive == 1) {
+    const bool acrossImpossible = WalkToClue(pos, Direction::Across, digit);
+    WalkAwayFromClue(pos, Direction::Across, digit);
+    const bool downImpossible = WalkToClue(pos, Direction::Down, digit);
+    WalkAwayFromClue(pos, Direction::Down, digit);
+    analysis_.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (analysis_.nonConsecutive) {
         if (digit < 9 && !KeepApartFrom(pos, digit + 1)) {
             return;
         }
@@ -313,8 +315,8 @@ void FastAnalysis::PlaceDigit(int pos, int digit) {
             return;
         }
     }
-    --state_.emptyCount;
-    state_.sweepChanged = 1;
+    --analysis_.emptyCount;
+    analysis_.sweepChanged = 1;
 }
 
 void FastAnalysis::HiddenSingle(int run) {
@@ -332,14 +334,14 @@ void FastAnalysis::HiddenSingle(int run) {
             }
         }
         if (count == 1 && RemoveCandidates(last, static_cast<std::uint16_t>(kAllDigits & ~bit))) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
 
 void FastAnalysis::Combination(int run) {
     const Cell& clue = cells_[runClue_[run]];
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
     const int first = runFirst_[run];
@@ -362,7 +364,7 @@ void FastAnalysis::Combination(int run) {
     }
     for (int i = 0, pos = first; i < length; ++i, pos += step) {
         if (RemoveCandidates(pos, excluded)) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
@@ -386,7 +388,7 @@ void FastAnalysis::NakedPair(int run) {
             }
             for (int k = 0, pos = first; k < length; ++k, pos += step) {
                 if (pos != entries[i] && pos != entries[j] && RemoveCandidates(pos, pair)) {
-                    state_.sweepChanged = 1;
+                    analysis_.sweepChanged = 1;
                 }
             }
             return;
@@ -395,7 +397,7 @@ void FastAnalysis::NakedPair(int run) {
 }
 
 void FastAnalysis::SumBound(int run) {
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int sum = cells_[runClue_[run]].remainingSum(direction);
     const int first = runFirst_[run];
     const int step = runStep_[run];
@@ -423,14 +425,14 @@ void FastAnalysis::SumBound(int run) {
         const int high = highTotal - highest[i];
         const auto excluded = static_cast<std::uint16_t>(kAllDigits & ~BoundDigits(sum, low, high));
         if (RemoveCandidates(position[i], excluded)) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
 
 void FastAnalysis::ApplyRule(Rule rule, int run) {
     const Cell& clue = cells_[runClue_[run]];
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int cells = clue.remainingCells(direction);
     switch (rule) {
         case kHiddenSingle:
@@ -471,10 +473,10 @@ void FastAnalysis::SingleCandidateSweep() {
     for (int pos = 0;; ++pos) {
         // Only cells with at most one candidate do anything, unless comboImpossible is
         // already raised: then the first open cell reports it, which depends on the whole board.
-        if (state_.comboImpossible == 1) {
+        if (analysis_.comboImpossible == 1) {
             readEverything_ = true;
         }
-        pos = NextBit(state_.comboImpossible == 1 ? empty_ : single_, kCellWords, pos);
+        pos = NextBit(analysis_.comboImpossible == 1 ? empty_ : single_, kCellWords, pos);
         if (pos < 0) {
             return;
         }
@@ -482,18 +484,18 @@ void FastAnalysis::SingleCandidateSweep() {
         if (DigitCount(mask) == 1) {
             PlaceDigit(pos, LowestDigit(mask));
         }
-        if (mask == 0 || state_.comboImpossible == 1) {
-            state_.status = 1;
-            state_.errorKind = 0;
-            state_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
-            state_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
+        if (mask == 0 || analysis_.comboImpossible == 1) {
+            state_.status = Status::Contradiction;
+            analysis_.errorKind = 0;
+            analysis_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
+            analysis_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
             return;
         }
     }
 }
 
 void FastAnalysis::SweepCycle() {
-    state_.sweepChanged = 0;
+    analysis_.sweepChanged = 0;
     RuleSweep(kHiddenSingle);
     RuleSweep(kCombination);
     RuleSweep(kNakedPair);
@@ -503,14 +505,14 @@ void FastAnalysis::SweepCycle() {
 
 void FastAnalysis::Propagate(int pos, int digit) {
     PlaceDigit(pos, digit);
-    state_.status = 0;
+    state_.status = Status::None;
     do {
         SweepCycle();
-    } while (state_.status != 1 && state_.sweepChanged != 0);
+    } while (state_.status != Status::Contradiction && analysis_.sweepChanged != 0);
 }
 
 void FastAnalysis::TakeSnapshot() {
-    SaveTrialSnapshot(state_, snapshot_);
+    SaveTrialSnapshot(state_, analysis_, snapshot_);
     std::memcpy(savedMask_, mask_, sizeof mask_);
     std::memcpy(savedEmpty_, empty_, sizeof empty_);
     std::memcpy(savedSingle_, single_, sizeof single_);
@@ -530,7 +532,7 @@ void FastAnalysis::RestoreSnapshot() {
         ClearBit(written_, pos);
     }
     writtenCount_ = 0;
-    state_.emptyCount = snapshot_.emptyCount;
+    analysis_.emptyCount = snapshot_.emptyCount;
     std::memcpy(empty_, savedEmpty_, sizeof empty_);
     std::memcpy(single_, savedSingle_, sizeof single_);
     std::memcpy(pending_, savedPending_, sizeof pending_);
@@ -556,7 +558,7 @@ void FastAnalysis::EliminateByTrial() {
     TakeSnapshot();
     // Remembered assumptions are only valid between boards at rest: no rule has a run left to
     // look at, no open cell has fewer than two candidates, no run was left impossible.
-    memoUsable_ = state_.comboImpossible == 0;
+    memoUsable_ = analysis_.comboImpossible == 0;
     for (int word = 0; word < kCellWords; ++word) {
         memoUsable_ = memoUsable_ && single_[word] == 0;
     }
@@ -577,14 +579,14 @@ void FastAnalysis::EliminateByTrial() {
             if (memoUsable_ && MemoStillHolds(candidate)) {
                 // The same propagation again: no contradiction, the board comes back as it
                 // was, and only what survives a restore is replayed.
-                state_.comboImpossible = memo.comboImpossible;
+                analysis_.comboImpossible = memo.comboImpossible;
                 if (memo.lookupMade) {
                     state_.comboMask[0] = '9';
                     for (int digit = 1; digit <= 9; ++digit) {
                         state_.comboMask[digit] = (memo.comboDigits & DigitBit(digit)) ? '1' : '0';
                     }
                 }
-                state_.sweepChanged = 0;
+                analysis_.sweepChanged = 0;
                 continue;
             }
             std::memset(readLines_, 0, sizeof readLines_);
@@ -594,38 +596,38 @@ void FastAnalysis::EliminateByTrial() {
             Propagate(pos, d);
             propagating_ = false;
             RestoreSnapshot();
-            if (state_.status == 1) {
-                state_.status = 0;
-                state_.comboImpossible = 0;
+            if (state_.status == Status::Contradiction) {
+                state_.status = Status::None;
+                analysis_.comboImpossible = 0;
                 ForceExcluded(pos, d);
                 return;
             }
             memo.clock = (memoUsable_ && !readEverything_) ? clock_ : 0;
             memo.comboDigits = ComboMaskDigits(state_);
             memo.lookupMade = lookupMade_ ? 1 : 0;
-            memo.comboImpossible = static_cast<std::uint8_t>(state_.comboImpossible);
+            memo.comboImpossible = static_cast<std::uint8_t>(analysis_.comboImpossible);
             std::memcpy(memo.lines, readLines_, sizeof readLines_);
         }
     }
-    state_.status = 2;
+    state_.status = Status::Unsolvable;
 }
 
 void FastAnalysis::Run() {
     for (;;) {
         SweepCycle();
-        if (state_.status == 1) {
+        if (state_.status == Status::Contradiction) {
             return;
         }
-        if (state_.emptyCount == 0) {
-            state_.status = 7;
+        if (analysis_.emptyCount == 0) {
+            state_.status = Status::Solved;
             return;
         }
-        if (state_.sweepChanged == 1) {
+        if (analysis_.sweepChanged == 1) {
             continue;
         }
-        ++state_.trialRounds;
+        ++analysis_.trialRounds;
         EliminateByTrial();
-        if (state_.status == 2) {
+        if (state_.status == Status::Unsolvable) {
             return;
         }
     }

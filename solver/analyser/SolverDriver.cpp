@@ -1,19 +1,20 @@
 #include "solver/analyser/SolverDriver.h"
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/TrialSnapshot.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 
-void PrepareAnalysis(PuzzleState& state) {
+void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
-    state.emptyCount = static_cast<std::int16_t>(columns * rows);
-    state.trialRounds = 0;
-    state.status = 0;
+    analysis.emptyCount = static_cast<std::int16_t>(columns * rows);
+    analysis.trialRounds = 0;
+    state.status = Status::None;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
             Cell& cell = state.grid[x][y];
@@ -23,11 +24,11 @@ void PrepareAnalysis(PuzzleState& state) {
                 }
                 continue;
             }
-            --state.emptyCount;
+            --analysis.emptyCount;
             for (int b = 3; b <= 9; ++b) {
                 cell.bytes[b] = 0;
             }
-            for (int direction : {kAcross, kDown}) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 const int clue = cell.clue(direction);
                 if (clue >= 3 && clue <= 45) {
                     cell.remainingSum(direction) = static_cast<std::int8_t>(clue);
@@ -40,26 +41,26 @@ void PrepareAnalysis(PuzzleState& state) {
     }
 }
 
-void RunSweepCycle(PuzzleState& state) {
-    state.sweepChanged = 0;
-    HiddenSingleSweep(state);
-    CombinationSweep(state);
-    NakedPairSweep(state);
-    SumBoundSweep(state);
-    SingleCandidateSweep(state);
+void RunSweepCycle(Puzzle& state, Analysis& analysis) {
+    analysis.sweepChanged = 0;
+    HiddenSingleSweep(state, analysis);
+    CombinationSweep(state, analysis);
+    NakedPairSweep(state, analysis);
+    SumBoundSweep(state, analysis);
+    SingleCandidateSweep(state, analysis);
 }
 
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
-    PlaceDigit(state, column, row, digit);
-    state.status = 0;
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(state, analysis, column, row, digit);
+    state.status = Status::None;
     do {
-        RunSweepCycle(state);
-    } while (state.status != 1 && state.sweepChanged != 0);
+        RunSweepCycle(state, analysis);
+    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
 }
 
-void EliminateByTrial(PuzzleState& state) {
+void EliminateByTrial(Puzzle& state, Analysis& analysis) {
     TrialSnapshot snapshot;
-    SaveTrialSnapshot(state, snapshot);
+    SaveTrialSnapshot(state, analysis, snapshot);
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 1; x < columns; ++x) {
@@ -71,38 +72,38 @@ void EliminateByTrial(PuzzleState& state) {
                 if (state.grid[x][y].excluded(d) != 0) {
                     continue;
                 }
-                PropagateAssumption(state, x, y, d);
-                RestoreTrialSnapshot(snapshot, state);
-                if (state.status == 1) {
-                    state.status = 0;
-                    state.comboImpossible = 0;
+                PropagateAssumption(state, analysis, x, y, d);
+                RestoreTrialSnapshot(snapshot, state, analysis);
+                if (state.status == Status::Contradiction) {
+                    state.status = Status::None;
+                    analysis.comboImpossible = 0;
                     state.grid[x][y].setExcluded(d, 1);
                     return;
                 }
             }
         }
     }
-    state.status = 2;
+    state.status = Status::Unsolvable;
 }
 
-void AutoSolvePlain(PuzzleState& state) {
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
+void AutoSolvePlain(Puzzle& state, Analysis& analysis) {
+    PrepareAnalysis(state, analysis);
+    InitialRunFilter(state, analysis);
     for (;;) {
-        RunSweepCycle(state);
-        if (state.status == 1) {
+        RunSweepCycle(state, analysis);
+        if (state.status == Status::Contradiction) {
             return;
         }
-        if (state.emptyCount == 0) {
-            state.status = 7;
+        if (analysis.emptyCount == 0) {
+            state.status = Status::Solved;
             return;
         }
-        if (state.sweepChanged == 1) {
+        if (analysis.sweepChanged == 1) {
             continue;
         }
-        ++state.trialRounds;
-        EliminateByTrial(state);
-        if (state.status == 2) {
+        ++analysis.trialRounds;
+        EliminateByTrial(state, analysis);
+        if (state.status == Status::Unsolvable) {
             return;
         }
     }

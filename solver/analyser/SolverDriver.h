@@ -7,26 +7,27 @@
 // independent reference.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
 // Resets the counters (the error place keeps its value), empties every white cell of the board
 // and opens the run records of the clues from 3 to 45.
-void PrepareAnalysis(PuzzleState& state);
+void PrepareAnalysis(Puzzle& state, Analysis& analysis);
 
 // Clears sweepChanged and runs the five rule passes once, in their fixed order.
-void RunSweepCycle(PuzzleState& state);
+void RunSweepCycle(Puzzle& state, Analysis& analysis);
 
 // Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
 // contradiction arises (status 1).
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
 
 // One trial step: removes the first candidate whose assumption leads to a contradiction
 // (status 0), or leaves the board as it was with status 2 when there is none.
-void EliminateByTrial(PuzzleState& state);
+void EliminateByTrial(Puzzle& state, Analysis& analysis);
 
 // The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
-void AutoSolvePlain(PuzzleState& state);
+void AutoSolvePlain(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

@@ -14,15 +14,15 @@ namespace {
 
 class CounterSearch {
   public:
-    CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
+    CounterSearch(const CountOptions& options, SolutionCount& result)
         : options_(options),
           result_(result),
-          nonConsecutive_(state.nonConsecutive != 0),
+          nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
     // Reads the board; false when it is not a puzzle (the fault is in the result).
-    bool Build(const PuzzleState& state) {
-        result_.wellFormed = BuildCounterBoard(state, board_);
+    bool Build(const Puzzle& state) {
+        result_.wellFormed = BuildCounterBoard(state, nonConsecutive_, board_);
         return result_.wellFormed.ok();
     }
 
@@ -408,10 +408,10 @@ void FindDifference(SolutionCount& result) {
 
 }  // namespace
 
-SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options) {
+SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     SolutionCount result;
-    auto search = std::make_unique<CounterSearch>(state, options, result);
+    auto search = std::make_unique<CounterSearch>(options, result);
     if (search->Build(state)) {
         search->Run();
         if (result.count >= 2) {

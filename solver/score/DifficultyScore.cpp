@@ -4,11 +4,12 @@
 #include <iterator>
 #include <memory>
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -27,7 +28,7 @@ constexpr double kTailPerLog = 9.0;  // score per e-fold of excess beyond the la
 
 // Candidate flags set in the open and placed white cells of the board: only ever grows during
 // an analysis (a trial step puts back what it tried), by 9 per white cell in all.
-int FlagsSet(const PuzzleState& state) {
+int FlagsSet(const Puzzle& state) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     int flags = 0;
@@ -47,13 +48,13 @@ int FlagsSet(const PuzzleState& state) {
 
 // Runs the pass and puts the candidates it ruled out to the account.
 template <typename Pass>
-void Counted(PuzzleState& state, int& account, Pass&& pass) {
+void Counted(Puzzle& state, Analysis& analysis, int& account, Pass&& pass) {
     const int before = FlagsSet(state);
-    pass(state);
+    pass(state, analysis);
     account += FlagsSet(state) - before;
 }
 
-int WhiteCells(const PuzzleState& state) {
+int WhiteCells(const Puzzle& state) {
     int white = 0;
     for (int x = 0; x < BoardColumns(state); ++x) {
         for (int y = 0; y < BoardRows(state); ++y) {
@@ -82,54 +83,57 @@ double ScoreFromExcess(double excessPerCell) {
     return a.score + (b.score - a.score) * (excessPerCell - a.excess) / (b.excess - a.excess);
 }
 
-DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
-    auto copy = std::make_unique<PuzzleState>(puzzle);
-    return ScoreDifficultyInPlace(*copy, -1, cancel);
+DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
+                                const std::atomic<bool>* cancel) {
+    auto copy = std::make_unique<Puzzle>(puzzle);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    return ScoreDifficultyInPlace(*copy, analysis, -1, cancel);
 }
 
-DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
     RuleTally& tally = result.tally;
     auto cancelled = [&] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
 
     // The same sequence as AutoSolvePlain, pass by pass.
-    PrepareAnalysis(state);
-    Counted(state, tally.lookup, InitialRunFilter);
+    PrepareAnalysis(state, analysis);
+    Counted(state, analysis, tally.lookup, InitialRunFilter);
     for (;;) {
         if (cancelled()) {
             result.cancelled = true;
             break;
         }
-        state.sweepChanged = 0;
-        Counted(state, tally.hiddenSingle, HiddenSingleSweep);
-        Counted(state, tally.combination, CombinationSweep);
-        Counted(state, tally.pair, NakedPairSweep);
-        Counted(state, tally.bound, SumBoundSweep);
-        Counted(state, tally.lookup, SingleCandidateSweep);
-        if (state.status == 1) {
+        analysis.sweepChanged = 0;
+        Counted(state, analysis, tally.hiddenSingle, HiddenSingleSweep);
+        Counted(state, analysis, tally.combination, CombinationSweep);
+        Counted(state, analysis, tally.pair, NakedPairSweep);
+        Counted(state, analysis, tally.bound, SumBoundSweep);
+        Counted(state, analysis, tally.lookup, SingleCandidateSweep);
+        if (state.status == Status::Contradiction) {
             break;
         }
-        if (state.emptyCount == 0) {
-            state.status = 7;
+        if (analysis.emptyCount == 0) {
+            state.status = Status::Solved;
             break;
         }
-        if (state.sweepChanged == 1) {
+        if (analysis.sweepChanged == 1) {
             continue;
         }
-        if (trialRoundLimit >= 0 && state.trialRounds >= trialRoundLimit) {
+        if (trialRoundLimit >= 0 && analysis.trialRounds >= trialRoundLimit) {
             result.stoppedAtLimit = true;
             break;
         }
-        ++state.trialRounds;
-        Counted(state, tally.trial, EliminateByTrial);
-        if (state.status == 2) {
+        ++analysis.trialRounds;
+        Counted(state, analysis, tally.trial, EliminateByTrial);
+        if (state.status == Status::Unsolvable) {
             break;
         }
     }
 
     result.status = state.status;
-    result.trialRounds = state.trialRounds;
+    result.trialRounds = analysis.trialRounds;
     result.whiteCells = WhiteCells(state);
     const double excess = (kHiddenSingleWeight - kLookupWeight) * double(tally.hiddenSingle) +
                           (kCombinationWeight - kLookupWeight) * double(tally.combination) +

@@ -36,7 +36,7 @@ std::string InFormat(ExchangeFormat format) {
 }
 
 // Something on the board that an import must replace and a refused one must keep.
-void MakeOldPuzzle(PuzzleState& state) {
+void MakeOldPuzzle(Puzzle& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(1, 1).setDigit(3);
     state.mode = Mode::Answering;
@@ -54,7 +54,7 @@ std::string ReadFile(const QString& path) {
 }
 
 // The window size a .sum load of the same puzzle gives.
-QSize SizeAfterLoad(const PuzzleState& state, const QTemporaryDir& folder) {
+QSize SizeAfterLoad(const Puzzle& state, const QTemporaryDir& folder) {
     const QString path = folder.filePath("same.sum");
     EXPECT_TRUE(SavePuzzle(state, path.toStdString()).ok);
     return StartApp({path})->mainWindow().frameGeometry().size();
@@ -176,7 +176,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
         MakeOldPuzzle(running->state());
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
 
         QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
         running->mainWindow().RouteCommand(Command::Paste);
@@ -198,7 +198,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     // A clipboard that holds no text at all, and a file that is not there.
     auto running = StartApp();
     MakeOldPuzzle(running->state());
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     QGuiApplication::clipboard()->clear();
     running->mainWindow().RouteCommand(Command::Paste);
     running->dialogs.paths = {folder.filePath("missing.txt")};
@@ -234,7 +234,7 @@ TEST(ExchangeCommands, ATooLargeOrCutInputChangesNothingAndSaysWhy) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
         MakeOldPuzzle(running->state());
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
 
         QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
         running->mainWindow().RouteCommand(Command::Paste);
@@ -286,7 +286,7 @@ TEST(ExchangeCommands, AFailedWriteNamesTheFileAndKeepsThePuzzle) {
     QTemporaryDir folder;
     auto running = StartApp();
     MakeOldPuzzle(running->state());
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     const QString missing = folder.filePath("no-such-folder");
     running->dialogs.paths = {missing + "/out.url", missing + "/out.png"};
     running->mainWindow().RouteCommand(Command::ExportPuzzle);
@@ -320,7 +320,7 @@ TEST(ExchangeCommands, SavesTheBoardAsPngOrSvg) {
 
     QImage png;
     ASSERT_TRUE(png.load(folder.filePath("board.png"), "PNG"));
-    const PuzzleState& state = running->state();
+    const Puzzle& state = running->state();
     ASSERT_EQ(png.size(), BoardImageSize(state, {}));
     const int cell = BoardImageOptions{}.cellSize;
     const int margin = (png.width() - state.width * cell) / 2;

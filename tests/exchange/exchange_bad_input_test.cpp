@@ -72,7 +72,7 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
          "どれとしても"},
         {"not pzprv3", "pzprv2\nkakuro\n", kFile, ExchangeError::kUnknownFormat, "pzprv3"},
     };
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     for (const BadInput& bad : cases) {
         const ExchangeImport result = ImportExchangeText(bad.text, current, bad.format);
@@ -118,7 +118,7 @@ TEST(ExchangeBadInput, SizesAreRefusedForWhatTheyAre) {
         {"grid 31 by 31", "31 31\n", ExchangeError::kTooLarge, "横31列×縦31行"},
         {"grid no number", "6 six\n", ExchangeError::kBadSize, "「six」"},
     };
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     for (const auto& c : cases) {
         // "6 six" is no size line that tells grid text: that reading is asked for.
@@ -146,7 +146,7 @@ TEST(ExchangeBadInput, SizesAreRefusedForWhatTheyAre) {
 
 // A text over the limit is refused whole, whatever it holds, before any of it is read.
 TEST(ExchangeBadInput, ATextOverTheLimitIsRefusedWhole) {
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     const std::string grid = "5 5\n- 3, 4, - -\n,3 0 0 - -\n,4 0 0 - -\n- - - - -\n- - - - -\n";
     std::string atLimit = grid + std::string(kExchangeTextLimit - grid.size(), ' ');

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
 #include "support/TempDir.h"
@@ -45,16 +45,16 @@ inline bool FileExists(const std::string& path) {
 }
 
 // An empty board as the editor shows it after its first paint.
-inline PuzzleState ShownBoard(int width = 10, int height = 10) {
-    PuzzleState state;
+inline Puzzle ShownBoard(int width = 10, int height = 10) {
+    Puzzle state;
     EmptyBoard(state, width, height);
     state.paintStage = 2;
     return state;
 }
 
 // A board drawn as text (support/BoardText.h), as the editor shows it after its first paint.
-inline PuzzleState ShownBoard(const std::vector<std::string>& rows) {
-    PuzzleState state;
+inline Puzzle ShownBoard(const std::vector<std::string>& rows) {
+    Puzzle state;
     DrawBoard(state, rows);
     state.paintStage = 2;
     return state;

@@ -16,7 +16,7 @@
 namespace tallix::test {
 namespace {
 
-using Writer = std::function<FileResult(const PuzzleState&, const std::string&)>;
+using Writer = std::function<FileResult(const Puzzle&, const std::string&)>;
 const struct {
     const char* name;
     Writer write;
@@ -93,7 +93,7 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
 TEST(FileSaveFailure, ASizeTheProgramCannotHoldIsNotWritten) {
     test::ScratchDir dir;
     const std::string path = dir.path("wide.sum");
-    PuzzleState state = ShownBoard();
+    Puzzle state = ShownBoard();
     state.width = 30;
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(state, path);

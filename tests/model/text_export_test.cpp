@@ -63,15 +63,15 @@ TEST(TextExport, EmptyTenByTenBoard) {
 }
 
 TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
-    PuzzleState state = ShownBoard({
+    Puzzle state = ShownBoard({
         "# # # 3\\ #",
         "\\45 . . . .",
         "# 9 16\\7 1 .",
         "# . . . .",
         "# . . . .",
     });
-    state.status = 6;
-    const PuzzleState before = state;
+    state.status = Status::Refused;
+    const Puzzle before = state;
 
     const std::string bytes = TextExportBytes(state);
     const std::string row2 = ShiftJisLines(
@@ -84,7 +84,7 @@ TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
 }
 
 TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
-    PuzzleState state;
+    Puzzle state;
     ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
     const std::string bytes = TextExportBytes(state);
     std::size_t start = bytes.find("\r\n\r\n") + 4;  // after the title and the empty line

@@ -164,7 +164,7 @@ TEST_F(SolveCommand, ReportsUnreadableFilesAndExitsWithOne) {
 TEST_F(SolveCommand, PrintsInTheOrderGivenWhateverTheNumberOfJobs) {
     std::vector<std::string> files;
     for (int i = 0; i < 9; ++i) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 5 + i * 2;
         options.height = 5 + i * 3;

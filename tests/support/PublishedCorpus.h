@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/JsonReader.h"
 
 namespace tallix::test {
@@ -82,7 +82,7 @@ struct PublishedPuzzle {
     std::string key;                     // "257_24x28", "k3"
     std::string name;                    // set and key: "janko 257_24x28"
     std::string label;                   // Easy / Medium / Hard for the Nikoli puzzles, else empty
-    std::shared_ptr<PuzzleState> state;  // in answer-start mode
+    std::shared_ptr<Puzzle> state;  // in answer-start mode
     std::int8_t solution[kGridColumns][kGridRows] = {};  // [column][row], 0 for black cells
     int knownCount = 1;                                  // its number of solutions
     bool turned = false;
@@ -117,7 +117,7 @@ inline bool Place(const Tokens& problem, const Tokens& solution, PublishedPuzzle
         (rows > 0 && solution[0].size() != problem[0].size())) {
         return false;
     }
-    auto state = std::make_shared<PuzzleState>();
+    auto state = std::make_shared<Puzzle>();
     state->width = static_cast<std::int8_t>(turned ? rows : columns);
     state->height = static_cast<std::int8_t>(turned ? columns : rows);
     ClearBoard(*state);

@@ -12,7 +12,7 @@
 namespace tallix {
 namespace {
 
-QImage BoardBitmap(const PuzzleState& state) {
+QImage BoardBitmap(const Puzzle& state) {
     const BoardImageOptions options;
     QImage image(BoardImageSize(state, options), QImage::Format_RGB32);
     if (image.isNull()) {
@@ -26,7 +26,7 @@ QImage BoardBitmap(const PuzzleState& state) {
 
 }  // namespace
 
-void CopyPuzzleToClipboard(const PuzzleState& state) {
+void CopyPuzzleToClipboard(const Puzzle& state) {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(ExportExchangeText(state, ExchangeFormat::kPuzzLinkUrl)));
     const QImage image = BoardBitmap(state);

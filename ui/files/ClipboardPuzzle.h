@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
-void CopyPuzzleToClipboard(const PuzzleState& state);
+void CopyPuzzleToClipboard(const Puzzle& state);
 
 // The clipboard's text as UTF-8, "" when it holds none. False, with text empty, when it holds
 // more than maxBytes of UTF-8: such a text is refused before any copy of it is read.

@@ -62,9 +62,15 @@ QString Suffix(const QString& path) {
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
+ExchangeCommands::ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo,
+                                   FileDialogs& fileDialogs, QWidget* owner,
                                    std::function<void()> replaced)
-    : state_(state), fileDialogs_(fileDialogs), owner_(owner), replaced_(std::move(replaced)) {}
+    : state_(state),
+      view_(view),
+      redo_(redo),
+      fileDialogs_(fileDialogs),
+      owner_(owner),
+      replaced_(std::move(replaced)) {}
 
 bool ExchangeCommands::HandleCommand(Command command) {
     return DispatchCommand(*this, kExchangeCommands, command);
@@ -168,6 +174,7 @@ void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHea
         return;
     }
     state_ = *import.state;
+    TakeReadPuzzle(state_, view_, redo_);
     if (replaced_) {
         replaced_();
     }
