@@ -49,7 +49,7 @@ std::string OpenBoard() {
     return text;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> OutputLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -138,7 +138,7 @@ TEST_F(CheckInterrupt, ATimeLimitEndsTheCountWithWhatItProved) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_LT(seconds, 10.0);
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_NE(lines[0].find("\"complete\":false,\"wellFormed\":true,\"solution\":["),
               std::string::npos)
@@ -179,7 +179,7 @@ TEST_F(CheckInterrupt, ASignalPrintsEveryFilesLineAndTellsItWasInterrupted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ::kill(check.pid(), c.signal);
         EXPECT_EQ(check.Wait(), c.status);
-        const std::vector<std::string> lines = Lines(check.Out());
+        const std::vector<std::string> lines = OutputLines(check.Out());
         ASSERT_EQ(lines.size(), 4u) << check.Out();
         EXPECT_EQ(
             lines[0].rfind("{\"file\":\"" + small_ + "\",\"solutions\":1,\"complete\":true,", 0),

@@ -27,7 +27,7 @@ extern char** environ;
 namespace tallix::test {
 namespace {
 
-const std::string kPuzzle = TALLIX_TEST_DATA "/print/solved-12x12.sum";
+const std::string kRenderedPuzzle = TALLIX_TEST_DATA "/print/solved-12x12.sum";
 
 struct ChildRun {
     int exitCode = -1;  // -1 when it did not exit normally
@@ -126,7 +126,7 @@ class DrawingModule : public ::testing::Test {
 
 TEST_F(DrawingModule, TheModuleBesideTheProgramIsLoadedNotTheOneInTheCurrentFolder) {
     const std::string out = folder_ + "/view.png";
-    std::vector<std::string> args{TALLIX_CLI_PATH, "render", kPuzzle, out};
+    std::vector<std::string> args{TALLIX_CLI_PATH, "render", kRenderedPuzzle, out};
     const std::vector<char*> argv = Argv(args);
     const ChildRun run = InChild(
         [&] {
@@ -145,7 +145,7 @@ TEST_F(DrawingModule, WithoutProcNothingIsLoadedAndTheErrorSaysWhy) {
     GTEST_SKIP() << "AddressSanitizer cannot start without /proc";
 #endif
     const std::string out = folder_ + "/view.png";
-    std::vector<std::string> args{TALLIX_CLI_PATH, "render", kPuzzle, out};
+    std::vector<std::string> args{TALLIX_CLI_PATH, "render", kRenderedPuzzle, out};
     const std::vector<char*> argv = Argv(args);
     const ChildRun run = InChild(
         [&] {
@@ -199,7 +199,7 @@ TEST_F(DrawingModule, AProgramPathTooLongToReadLoadsNothing) {
     ::close(fd);
     ASSERT_GE(program, 0);
     const std::string out = folder_ + "/view.png";
-    std::vector<std::string> args{"tallix-cli", "render", kPuzzle, out};
+    std::vector<std::string> args{"tallix-cli", "render", kRenderedPuzzle, out};
     const std::vector<char*> argv = Argv(args);
     const ChildRun run = InChild(
         [&] {
