@@ -21,6 +21,7 @@ class MainWindow;
 class BoardView;
 class FileDialogs;
 class ExchangeCommands;
+class PuzzleArrival;
 
 class TallixApplication : public CommandTarget {
   public:
@@ -63,6 +64,7 @@ class TallixApplication : public CommandTarget {
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;
     BoardView* view_ = nullptr;  // owned by the main window
+    std::unique_ptr<PuzzleArrival> arrival_;
     std::unique_ptr<ExchangeCommands> exchange_;
     QTranslator qtTexts_;
 };

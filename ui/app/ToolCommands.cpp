@@ -1,7 +1,6 @@
 #include "ui/app/ToolCommands.h"
 
 #include "ui/app/MainWindow.h"
-#include "ui/app/Session.h"
 #include "ui/board/BoardView.h"
 #include "ui/tools/GeneratorDialog.h"
 #include "ui/tools/HintCommands.h"
@@ -9,7 +8,8 @@
 
 namespace tallix {
 
-bool HandleToolCommand(Command command, Session& session, BoardView& view, MainWindow& window) {
+bool HandleToolCommand(Command command, BoardView& view, MainWindow& window,
+                       PuzzleReports& reports) {
     EditorParts& parts = view.parts();
     switch (command) {
         case Command::CheckUniqueness:
@@ -25,12 +25,7 @@ bool HandleToolCommand(Command command, Session& session, BoardView& view, MainW
             return true;
         case Command::GeneratePuzzle:
             if (GeneratePuzzleFromDialog(parts, &window)) {
-                // A new puzzle with no file yet, as after the new-puzzle command.
-                session.puzzlePath.clear();
-                window.ShowUntitledPuzzle();
-                view.ResetScrollSizes();
-                view.ResizeWindowAtNextPaint();
-                view.InvalidateAll();
+                reports.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
             }
             return true;
         default:

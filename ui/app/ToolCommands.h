@@ -7,9 +7,11 @@ namespace tallix {
 
 class BoardView;
 class MainWindow;
-struct Session;
+class PuzzleReports;
 
 // Runs command when it is a tool command and returns true; false for any other command.
-bool HandleToolCommand(Command command, Session& session, BoardView& view, MainWindow& window);
+// A generated puzzle is told to reports.
+bool HandleToolCommand(Command command, BoardView& view, MainWindow& window,
+                       PuzzleReports& reports);
 
 }  // namespace tallix

@@ -192,11 +192,14 @@ void BoardView::OpenPuzzle() {
     // A file that cannot be read shows on the message line; the loader keeps the board.
     const FileResult result = LoadPuzzle(state_, LocalPath(path));
     ShowLoadProblem(result.ok ? std::string() : result.error);
-    if (result.ok) {
-        TakeReadPuzzle(state_, parts_.viewState, parts_.redo);
-        ResizeWindowAtNextPaint();
+    if (!result.ok) {
+        InvalidateAll();
+        return;
     }
-    InvalidateAll();
+    ShowReadPuzzle(state_, parts_.viewState);
+    if (reports_ != nullptr) {
+        reports_->PuzzleArrived({path, true});
+    }
 }
 
 void BoardView::SavePuzzleAs() {
@@ -209,6 +212,8 @@ void BoardView::SavePuzzleAs() {
     if (!result.ok) {
         fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
                                      FailureMessage(UiText::SaveFailed, path, result.error));
+    } else if (reports_ != nullptr) {
+        reports_->PuzzleSaved(path);
     }
     InvalidateAll();
 }
