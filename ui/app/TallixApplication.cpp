@@ -70,7 +70,8 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     view_->SetPuzzleReports(arrival_.get());
     exchange_ =
         std::make_unique<ExchangeCommands>(*state_, viewState_, *arrival_, *fileDialogs_, window);
-    mainWindow_->SetRoute(view_, this);
+    tools_ = std::make_unique<ToolCommands>(*view_, *window, *arrival_);
+    mainWindow_->SetRoute({view_, this, exchange_.get(), tools_.get()});
     // Owned by the window.
     new ScoreInTitle(*state_, session_.nonConsecutive, view_, mainWindow_.get());
 
@@ -106,9 +107,7 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TallixApplication::HandleCommand(Command command) {
-    return DispatchCommand(*this, kApplicationCommands, command) ||
-           (exchange_ && exchange_->HandleCommand(command)) ||
-           HandleToolCommand(command, *view_, *mainWindow_, *arrival_);
+    return DispatchCommand(*this, kApplicationCommands, command);
 }
 
 void TallixApplication::ShowAbout() {

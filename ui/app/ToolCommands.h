@@ -1,7 +1,7 @@
 // The tool menu's commands: the uniqueness check, the hint, the entry check and the generator.
 #pragma once
 
-#include "ui/common/Command.h"
+#include "ui/common/CommandTarget.h"
 
 namespace tallix {
 
@@ -9,9 +9,21 @@ class BoardView;
 class MainWindow;
 class PuzzleReports;
 
-// Runs command when it is a tool command and returns true; false for any other command.
-// A generated puzzle is told to reports.
-bool HandleToolCommand(Command command, BoardView& view, MainWindow& window,
-                       PuzzleReports& reports);
+class ToolCommands : public CommandTarget {
+  public:
+    // A generated puzzle is told to reports.
+    ToolCommands(BoardView& view, MainWindow& window, PuzzleReports& reports);
+
+    bool HandleCommand(Command command) override;
+    void CheckUniqueness();
+    void ShowHint();
+    void CheckEntries();
+    void GeneratePuzzle();
+
+  private:
+    BoardView& view_;
+    MainWindow& window_;
+    PuzzleReports& reports_;
+};
 
 }  // namespace tallix
