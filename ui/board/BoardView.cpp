@@ -24,6 +24,7 @@
 #include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
 #include "ui/board/KeyStrokes.h"
+#include "ui/board/UndoRedoKeys.h"
 #include "ui/common/StringTable.h"
 #include "ui/dialogs/SizeDialogs.h"
 #include "ui/files/PrintCommands.h"
