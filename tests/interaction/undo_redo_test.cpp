@@ -11,6 +11,7 @@
 #include "model/play/AnswerHistory.h"
 #include "model/play/ModeButtons.h"
 #include "model/play/ViewState.h"
+#include "ui/board/UndoRedoKeys.h"
 
 namespace tallix::test {
 namespace {

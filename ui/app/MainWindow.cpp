@@ -24,17 +24,15 @@ MainWindow::MainWindow() {
     setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
 }
 
-void MainWindow::SetRoute(CommandTarget* view, CommandTarget* application) {
-    view_ = view;
-    application_ = application;
+void MainWindow::SetRoute(std::vector<CommandTarget*> targets) {
+    targets_ = std::move(targets);
     UpdateCommandStates();
 }
 
 bool MainWindow::RouteCommand(Command command) {
-    CommandTarget* const targets[] = {view_, application_};
     bool taken = false;
-    for (CommandTarget* target : targets) {
-        if (target != nullptr && target->HandleCommand(command)) {
+    for (CommandTarget* target : targets_) {
+        if (target->HandleCommand(command)) {
             taken = true;
             break;
         }
@@ -44,15 +42,14 @@ bool MainWindow::RouteCommand(Command command) {
 }
 
 void MainWindow::UpdateCommandStates() {
-    CommandTarget* const targets[] = {view_, application_};
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) {
                 continue;
             }
             CommandState state{action->data().value<Command>()};
-            for (CommandTarget* target : targets) {
-                if (target != nullptr && target->UpdateCommandState(state)) {
+            for (CommandTarget* target : targets_) {
+                if (target->UpdateCommandState(state)) {
                     action->setCheckable(true);
                     action->setChecked(state.checked);
                     break;

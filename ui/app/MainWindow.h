@@ -1,10 +1,12 @@
 // The main window: the menu bar, the keys, the caption and the view. It handles no command
-// itself; it offers each command to the view and then to the application, and the first taker
-// wins. The caption names the puzzle: its file's name, or the untitled title.
+// itself; it offers each command to its targets in order (the view, the application, the
+// exchange commands, the tool commands), and the first taker wins. The caption names the puzzle:
+// its file's name, or the untitled title.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
 #include "ui/common/CommandTarget.h"
 
@@ -18,7 +20,7 @@ class MainWindow : public QMainWindow {
     MainWindow();
 
     // The command targets, in the order they are offered a command.
-    void SetRoute(CommandTarget* view, CommandTarget* application);
+    void SetRoute(std::vector<CommandTarget*> targets);
 
     // Offers a command to the targets in order; false when none took it.
     bool RouteCommand(Command command);
@@ -40,8 +42,7 @@ class MainWindow : public QMainWindow {
     // "puzzle title - window title".
     void UpdateCaption();
 
-    CommandTarget* view_ = nullptr;
-    CommandTarget* application_ = nullptr;
+    std::vector<CommandTarget*> targets_;
     QString puzzleTitle_;
 };
 

@@ -9,7 +9,7 @@
 namespace tallix {
 
 struct Session {
-    // The file the caption names (the one opened from the command line); empty: untitled.
+    // The file the caption names (the last one opened or saved); empty: untitled.
     QString puzzlePath;
     // The non-consecutive switch of the Size menu: the rules the analyser, the counter, the
     // hint and the generator follow, and the label on the view. No file stores it.

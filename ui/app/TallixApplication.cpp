@@ -6,18 +6,19 @@
 #include <QLibraryInfo>
 
 #include "draw/Layout.h"
-#include "model/play/AnswerHistory.h"
-#include "model/files/PuzzleFile.h"
 #include "model/board/StatusText.h"
+#include "model/files/PuzzleFile.h"
+#include "model/play/AnswerHistory.h"
 #include "platform/FileDialogs.h"
-#include "ui/board/BoardView.h"
-#include "ui/files/ExchangeCommands.h"
-#include "ui/dialogs/HelpDialogs.h"
 #include "ui/app/MainWindow.h"
-#include "ui/files/PrintCommands.h"
-#include "ui/common/ResourcePaths.h"
-#include "ui/tools/ScoreInTitle.h"
+#include "ui/app/PuzzleArrival.h"
 #include "ui/app/ToolCommands.h"
+#include "ui/board/BoardView.h"
+#include "ui/common/ResourcePaths.h"
+#include "ui/dialogs/HelpDialogs.h"
+#include "ui/files/ExchangeCommands.h"
+#include "ui/files/PrintCommands.h"
+#include "ui/tools/ScoreInTitle.h"
 
 namespace tallix {
 namespace {
@@ -65,22 +66,20 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
-    BoardView* view = view_;
-    exchange_ = std::make_unique<ExchangeCommands>(*state_, viewState_, session_.redo,
-                                                   *fileDialogs_, window, [view]() {
-                                                       view->ResizeWindowAtNextPaint();
-                                                       view->InvalidateAll();
-                                                   });
-    mainWindow_->SetRoute(view_, this);
+    arrival_ = std::make_unique<PuzzleArrival>(session_, *window, *view_);
+    view_->SetPuzzleReports(arrival_.get());
+    exchange_ =
+        std::make_unique<ExchangeCommands>(*state_, viewState_, *arrival_, *fileDialogs_, window);
+    tools_ = std::make_unique<ToolCommands>(*view_, *window, *arrival_);
+    mainWindow_->SetRoute({view_, this, exchange_.get(), tools_.get()});
     // Owned by the window.
     new ScoreInTitle(*state_, session_.nonConsecutive, view_, mainWindow_.get());
 
     if (puzzleFile.empty()) {
-        mainWindow_->ShowUntitledPuzzle();
+        arrival_->PuzzleArrived({QString(), false});
     } else {
         OpenFromCommandLine(puzzleFile);
     }
-    view_->ResetScrollSizes();
 
     // Open at the size that the first paint sets, so the window does not jump.
     const layout::Size outer = layout::MainWindowOuterSize(
@@ -94,27 +93,21 @@ void TallixApplication::Start(const std::string& puzzleFile) {
 // message, and the caption does not name it.
 void TallixApplication::OpenFromCommandLine(const std::string& path) {
     const FileResult result = LoadPuzzle(*state_, path);
-    view_->ResizeWindowAtNextPaint();  // the first paint sizes the window for the board
     if (result.ok) {
-        TakeReadPuzzle(*state_, viewState_, session_.redo);
-        session_.puzzlePath = QFile::decodeName(path.c_str());
-        mainWindow_->ShowPuzzlePath(session_.puzzlePath);
+        ShowReadPuzzle(*state_, viewState_);
+        arrival_->PuzzleArrived({QFile::decodeName(path.c_str()), true});
         return;
     }
-    session_.puzzlePath.clear();
-    mainWindow_->ShowUntitledPuzzle();
     view_->ShowLoadProblem(result.error);
     ClearBoard(*state_);
-    ForgetRedo(session_.redo);
     state_->status = Status::Unreadable;
+    arrival_->PuzzleArrived({QString(), true});
 }
 
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TallixApplication::HandleCommand(Command command) {
-    return DispatchCommand(*this, kApplicationCommands, command) ||
-           (exchange_ && exchange_->HandleCommand(command)) ||
-           HandleToolCommand(command, session_, *view_, *mainWindow_);
+    return DispatchCommand(*this, kApplicationCommands, command);
 }
 
 void TallixApplication::ShowAbout() {
@@ -141,10 +134,7 @@ void TallixApplication::ConfirmExit() {
 
 // The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
 void TallixApplication::StartNewPuzzle() {
-    ForgetRedo(session_.redo);
-    session_.puzzlePath.clear();
-    mainWindow_->ShowUntitledPuzzle();
-    view_->ResetScrollSizes();
+    arrival_->PuzzleArrived({QString(), false});
 }
 
 void TallixApplication::OpenPrinterSetup() {

@@ -1,7 +1,7 @@
 // The application: owns the editor's state (the puzzle, the analysis, the view state and the
 // session) and the main window with its view, starts them up, and
-// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup) and
-// hands the exchange and clipboard commands to ExchangeCommands.
+// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup); the
+// exchange and clipboard commands are ExchangeCommands', the tool menu's ToolCommands'.
 #pragma once
 
 #include <QStringList>
@@ -21,6 +21,8 @@ class MainWindow;
 class BoardView;
 class FileDialogs;
 class ExchangeCommands;
+class PuzzleArrival;
+class ToolCommands;
 
 class TallixApplication : public CommandTarget {
   public:
@@ -63,7 +65,9 @@ class TallixApplication : public CommandTarget {
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;
     BoardView* view_ = nullptr;  // owned by the main window
+    std::unique_ptr<PuzzleArrival> arrival_;
     std::unique_ptr<ExchangeCommands> exchange_;
+    std::unique_ptr<ToolCommands> tools_;
     QTranslator qtTexts_;
 };
 

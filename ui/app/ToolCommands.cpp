@@ -1,40 +1,50 @@
 #include "ui/app/ToolCommands.h"
 
 #include "ui/app/MainWindow.h"
-#include "ui/app/Session.h"
 #include "ui/board/BoardView.h"
+#include "ui/common/PuzzleReports.h"
 #include "ui/tools/GeneratorDialog.h"
 #include "ui/tools/HintCommands.h"
 #include "ui/tools/UniquenessCheck.h"
 
 namespace tallix {
+namespace {
 
-bool HandleToolCommand(Command command, Session& session, BoardView& view, MainWindow& window) {
-    EditorParts& parts = view.parts();
-    switch (command) {
-        case Command::CheckUniqueness:
-            if (CheckUniqueness(parts, &window)) {
-                view.InvalidateAll();
-            }
-            return true;
-        case Command::ShowHint:
-            ShowHint(parts.puzzle, parts.nonConsecutive, view, &window);
-            return true;
-        case Command::CheckEntries:
-            CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, view, &window);
-            return true;
-        case Command::GeneratePuzzle:
-            if (GeneratePuzzleFromDialog(parts, &window)) {
-                // A new puzzle with no file yet, as after the new-puzzle command.
-                session.puzzlePath.clear();
-                window.ShowUntitledPuzzle();
-                view.ResetScrollSizes();
-                view.ResizeWindowAtNextPaint();
-                view.InvalidateAll();
-            }
-            return true;
-        default:
-            return false;
+const CommandEntry<ToolCommands> kToolCommands[] = {
+    {Command::CheckUniqueness, &ToolCommands::CheckUniqueness},
+    {Command::ShowHint, &ToolCommands::ShowHint},
+    {Command::CheckEntries, &ToolCommands::CheckEntries},
+    {Command::GeneratePuzzle, &ToolCommands::GeneratePuzzle},
+};
+
+}  // namespace
+
+ToolCommands::ToolCommands(BoardView& view, MainWindow& window, PuzzleReports& reports)
+    : view_(view), window_(window), reports_(reports) {}
+
+bool ToolCommands::HandleCommand(Command command) {
+    return DispatchCommand(*this, kToolCommands, command);
+}
+
+void ToolCommands::CheckUniqueness() {
+    if (tallix::CheckUniqueness(view_.parts(), &window_)) {
+        view_.InvalidateAll();
+    }
+}
+
+void ToolCommands::ShowHint() {
+    EditorParts& parts = view_.parts();
+    tallix::ShowHint(parts.puzzle, parts.nonConsecutive, view_, &window_);
+}
+
+void ToolCommands::CheckEntries() {
+    EditorParts& parts = view_.parts();
+    CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, view_, &window_);
+}
+
+void ToolCommands::GeneratePuzzle() {
+    if (GeneratePuzzleFromDialog(view_.parts(), &window_)) {
+        reports_.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
     }
 }
 

@@ -1,11 +1,13 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
 // enters it when the runs allow it, a right press while answering erases a digit. The keys enter
 // and erase through the same functions.
+#include "ui/board/AnswerPresses.h"
+
 #include "draw/Layout.h"
+#include "model/board/StatusText.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/PlacementCheck.h"
-#include "model/board/StatusText.h"
-#include "ui/board/Interaction.h"
+#include "ui/board/ModeButtonPresses.h"
 
 namespace tallix::interaction {
 namespace {

@@ -1,7 +1,9 @@
 #include "ui/board/BoardKeys.h"
 
 #include "draw/Layout.h"
-#include "ui/board/Interaction.h"
+#include "ui/board/AnswerPresses.h"
+#include "ui/board/CreationPresses.h"
+#include "ui/board/PressPrologue.h"
 
 namespace tallix {
 namespace {

@@ -24,6 +24,7 @@
 #include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
 #include "ui/board/KeyStrokes.h"
+#include "ui/board/UndoRedoKeys.h"
 #include "ui/common/StringTable.h"
 #include "ui/dialogs/SizeDialogs.h"
 #include "ui/files/PrintCommands.h"
@@ -192,11 +193,14 @@ void BoardView::OpenPuzzle() {
     // A file that cannot be read shows on the message line; the loader keeps the board.
     const FileResult result = LoadPuzzle(state_, LocalPath(path));
     ShowLoadProblem(result.ok ? std::string() : result.error);
-    if (result.ok) {
-        TakeReadPuzzle(state_, parts_.viewState, parts_.redo);
-        ResizeWindowAtNextPaint();
+    if (!result.ok) {
+        InvalidateAll();
+        return;
     }
-    InvalidateAll();
+    ShowReadPuzzle(state_, parts_.viewState);
+    if (reports_ != nullptr) {
+        reports_->PuzzleArrived({path, true});
+    }
 }
 
 void BoardView::SavePuzzleAs() {
@@ -209,6 +213,8 @@ void BoardView::SavePuzzleAs() {
     if (!result.ok) {
         fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
                                      FailureMessage(UiText::SaveFailed, path, result.error));
+    } else if (reports_ != nullptr) {
+        reports_->PuzzleSaved(path);
     }
     InvalidateAll();
 }

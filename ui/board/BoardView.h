@@ -20,6 +20,7 @@
 #include "ui/board/EditorParts.h"
 #include "ui/board/Interaction.h"
 #include "ui/common/CommandTarget.h"
+#include "ui/common/PuzzleReports.h"
 
 namespace tallix {
 
@@ -45,6 +46,9 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void SetMainWindowResizer(std::function<void(int, int)> resizer) {
         resizeMainWindow_ = std::move(resizer);
     }
+
+    // Who hears that a file was opened or saved; without one nobody does.
+    void SetPuzzleReports(PuzzleReports* reports) { reports_ = reports; }
 
     // The view's commands.
     bool HandleCommand(Command command) override;
@@ -122,6 +126,7 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     Puzzle& state_;  // parts_.puzzle
     FileDialogs& fileDialogs_;
     std::function<void(int, int)> resizeMainWindow_;
+    PuzzleReports* reports_ = nullptr;
     QImage canvas_;  // what the view shows, in canvas coordinates
     bool erasePending_ = false;
     bool inPaint_ = false;

@@ -1,8 +1,10 @@
 // Presses in creation mode: the sum bar chooses a clue, the board turns cells black and sets or
 // removes clues, the buttons clear the board or go to answer mode. The keys edit cells and
 // choose sums through the same functions.
+#include "ui/board/CreationPresses.h"
+
 #include "draw/Layout.h"
-#include "ui/board/Interaction.h"
+#include "ui/board/ModeButtonPresses.h"
 
 namespace tallix::interaction {
 namespace {
@@ -42,8 +44,8 @@ bool ChooseTypedSum(Puzzle& state, WindowServices& window, const Press& press, i
     return true;
 }
 
-void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x,
-                          int y, std::optional<ClueSide> side) {
+void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x, int y,
+                          std::optional<ClueSide> side) {
     Cell& cell = state.cell(x, y);
     if (cell.isEmptyWhite()) {
         cell.setContent(kBlack);

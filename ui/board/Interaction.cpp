@@ -1,6 +1,9 @@
 // The view's mouse handlers: every press runs the prologue, then the branch of its mode.
 #include "ui/board/Interaction.h"
 
+#include "ui/board/AnswerPresses.h"
+#include "ui/board/CreationPresses.h"
+
 namespace tallix {
 
 Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {

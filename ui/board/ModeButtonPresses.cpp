@@ -1,10 +1,10 @@
 // The two buttons beside the board: the mode table in model/play/ModeButtons.h changes the puzzle,
 // this repaints it.
+#include "ui/board/ModeButtonPresses.h"
+
 #include "model/board/StatusText.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/ModeButtons.h"
-#include "ui/board/EditorParts.h"
-#include "ui/board/Interaction.h"
 
 namespace tallix::interaction {
 namespace {

@@ -1,6 +1,7 @@
 // What every press shares: the prologue, the board hit test and invalidation in logical pixels.
+#include "ui/board/PressPrologue.h"
+
 #include "draw/Layout.h"
-#include "ui/board/Interaction.h"
 
 namespace tallix::interaction {
 

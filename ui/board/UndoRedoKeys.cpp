@@ -1,7 +1,9 @@
 // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z): one entry back or forward while answering.
+#include "ui/board/UndoRedoKeys.h"
+
 #include "model/play/AnswerHistory.h"
 #include "model/play/ModeButtons.h"
-#include "ui/board/Interaction.h"
+#include "ui/board/ModeButtonPresses.h"
 
 namespace tallix::interaction {
 

@@ -10,8 +10,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
-#include "ui/files/ClipboardPuzzle.h"
 #include "ui/common/StringTable.h"
+#include "ui/files/ClipboardPuzzle.h"
 
 namespace tallix {
 namespace {
@@ -62,15 +62,9 @@ QString Suffix(const QString& path) {
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo,
-                                   FileDialogs& fileDialogs, QWidget* owner,
-                                   std::function<void()> replaced)
-    : state_(state),
-      view_(view),
-      redo_(redo),
-      fileDialogs_(fileDialogs),
-      owner_(owner),
-      replaced_(std::move(replaced)) {}
+ExchangeCommands::ExchangeCommands(Puzzle& state, ViewState& view, PuzzleReports& reports,
+                                   FileDialogs& fileDialogs, QWidget* owner)
+    : state_(state), view_(view), reports_(reports), fileDialogs_(fileDialogs), owner_(owner) {}
 
 bool ExchangeCommands::HandleCommand(Command command) {
     return DispatchCommand(*this, kExchangeCommands, command);
@@ -174,10 +168,8 @@ void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHea
         return;
     }
     state_ = *import.state;
-    TakeReadPuzzle(state_, view_, redo_);
-    if (replaced_) {
-        replaced_();
-    }
+    ShowReadPuzzle(state_, view_);
+    reports_.PuzzleArrived({QString(), true});
     if (!message.isEmpty()) {
         fileDialogs_.ReportNotice(owner_, UiString(UiText::AppTitle), message);
     }

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "model/board/Puzzle.h"
-#include "model/play/AnswerHistory.h"
 #include "model/play/ViewState.h"
 #include "ui/common/CommandTarget.h"
+#include "ui/common/PuzzleReports.h"
 
 class QWidget;
 
@@ -22,11 +21,10 @@ enum class UiText;
 
 class ExchangeCommands : public CommandTarget {
   public:
-    // replaced runs after a new puzzle took the board's place, to repaint it (the state asks for
-    // the rebuild and the window size at the next paint, as after a load). view and redo: what
-    // the view shows and what can be redone, which a new puzzle updates as a load does.
-    ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo, FileDialogs& fileDialogs,
-                     QWidget* owner, std::function<void()> replaced);
+    // reports hears of every puzzle an import or paste puts on the board, as an untitled one.
+    // view: what the view shows, which a new puzzle updates as a load does.
+    ExchangeCommands(Puzzle& state, ViewState& view, PuzzleReports& reports,
+                     FileDialogs& fileDialogs, QWidget* owner);
 
     bool HandleCommand(Command command) override;
     void ImportPuzzle();
@@ -43,10 +41,9 @@ class ExchangeCommands : public CommandTarget {
 
     Puzzle& state_;
     ViewState& view_;
-    RedoRecord& redo_;
+    PuzzleReports& reports_;
     FileDialogs& fileDialogs_;
     QWidget* owner_;
-    std::function<void()> replaced_;
 };
 
 }  // namespace tallix

@@ -1,0 +1,44 @@
+// What every press shares: the prologue, the board hit test and invalidation in logical pixels.
+// Points are client coordinates; the scroll position comes from the window services at the press.
+#pragma once
+
+#include "draw/Rect.h"
+#include "draw/WindowServices.h"
+#include "model/board/Puzzle.h"
+
+namespace tallix {
+
+// Where a press landed: the logical point (the client point plus the scroll position) and the
+// scroll position read at the press, which shifts logical rectangles back to client ones.
+struct Press {
+    int x = 0;
+    int y = 0;
+    int scrollX = 0;
+    int scrollY = 0;
+};
+
+namespace interaction {
+
+// Captures the mouse and reads the scroll position into the press.
+Press PressPrologue(WindowServices& window, int clientX, int clientY);
+// A key has no point: it acts as a press at the view's top-left corner with the scroll position
+// read now, and captures nothing.
+Press KeyOrigin(const WindowServices& window);
+
+// Invalidates a rectangle given in logical pixels, shifted back by the press's scroll position.
+void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical);
+
+// The board cell under the press point, with the offsets of the point inside the cell.
+struct BoardHit {
+    int x = 0;
+    int y = 0;
+    int dx = 0;  // 0..23
+    int dy = 0;  // 0..23
+    // Below 20: the upper right part (across clue); above 20: the lower left part (down clue).
+    int side() const { return 24 - dx + dy; }
+};
+// True when the press point lies strictly inside the board and the cell inside the grid.
+bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit);
+
+}  // namespace interaction
+}  // namespace tallix
