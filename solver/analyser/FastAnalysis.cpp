@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "solver/analyser/AnalysisLoop.h"
 #include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/runs/RunTables.h"
 
@@ -45,9 +47,6 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
         current = bits[word];
     }
 }
-
-constexpr int kNeighbourDx[4] = {0, -1, 0, 1};
-constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 }  // namespace
 
@@ -241,19 +240,10 @@ bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
         return false;
     }
     const int at = clueColumn * kAcrossStride + clueRow;
-    Cell& clue = Write(at);
-    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
-    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
-    const int sum = clue.remainingSum(direction);
-    const int cells = clue.remainingCells(direction);
-    bool impossible = sum < 0 || cells < 0;
-    if (sum > 0) {
-        LookupCombination(state_, sum, cells);
+    return LowerRunRecord(state_, Write(at), direction, digit, [&] {
         lookupMade_ = true;
         ApplyComboMask(at, direction);
-        impossible = impossible || state_.comboImpossible == 1;
-    }
-    return impossible;
+    });
 }
 
 void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
@@ -266,27 +256,10 @@ void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
 }
 
 bool FastAnalysis::KeepApartFrom(int pos, int other) {
-    const int x = pos / kAcrossStride;
-    const int y = pos % kAcrossStride;
-    for (int i = 0; i < 4; ++i) {
-        const int nx = x + kNeighbourDx[i];
-        const int ny = y + kNeighbourDy[i];
-        if (state_.inGrid(nx, ny)) {
-            NoteRead(nx * kAcrossStride + ny);
-        }
-        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].content() == kDigitBase + other) {
-            state_.status = 1;
-            return false;
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int nx = x + kNeighbourDx[i];
-        const int ny = y + kNeighbourDy[i];
-        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].isEmptyWhite()) {
-            ForceExcluded(nx * kAcrossStride + ny, other);
-        }
-    }
-    return true;
+    return tallix::KeepApartFrom(
+        state_, pos / kAcrossStride, pos % kAcrossStride, other,
+        [this](int x, int y) { NoteRead(x * kAcrossStride + y); },
+        [this, other](int x, int y) { ForceExcluded(x * kAcrossStride + y, other); });
 }
 
 void FastAnalysis::PlaceDigit(int pos, int digit) {
@@ -503,10 +476,7 @@ void FastAnalysis::SweepCycle() {
 
 void FastAnalysis::Propagate(int pos, int digit) {
     PlaceDigit(pos, digit);
-    state_.status = 0;
-    do {
-        SweepCycle();
-    } while (state_.status != 1 && state_.sweepChanged != 0);
+    SettleAssumption(state_, [this] { SweepCycle(); });
 }
 
 void FastAnalysis::TakeSnapshot() {
@@ -611,24 +581,10 @@ void FastAnalysis::EliminateByTrial() {
 }
 
 void FastAnalysis::Run() {
-    for (;;) {
-        SweepCycle();
-        if (state_.status == 1) {
-            return;
-        }
-        if (state_.emptyCount == 0) {
-            state_.status = 7;
-            return;
-        }
-        if (state_.sweepChanged == 1) {
-            continue;
-        }
-        ++state_.trialRounds;
-        EliminateByTrial();
-        if (state_.status == 2) {
-            return;
-        }
-    }
+    AnalysisWatch unwatched;
+    RunAnalysisLoop(
+        state_, [this](AnalysisWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
+        unwatched);
 }
 
 }  // namespace tallix

@@ -1,9 +1,5 @@
 #include "solver/analyser/SolverDriver.h"
 
-#include "solver/analyser/CombinationSweep.h"
-#include "solver/analyser/DigitPlacement.h"
-#include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix {
@@ -41,20 +37,13 @@ void PrepareAnalysis(PuzzleState& state) {
 }
 
 void RunSweepCycle(PuzzleState& state) {
-    state.sweepChanged = 0;
-    HiddenSingleSweep(state);
-    CombinationSweep(state);
-    NakedPairSweep(state);
-    SumBoundSweep(state);
-    SingleCandidateSweep(state);
+    AnalysisWatch unwatched;
+    RunWatchedSweepCycle(state, unwatched);
 }
 
 void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
     PlaceDigit(state, column, row, digit);
-    state.status = 0;
-    do {
-        RunSweepCycle(state);
-    } while (state.status != 1 && state.sweepChanged != 0);
+    SettleAssumption(state, [&] { RunSweepCycle(state); });
 }
 
 void EliminateByTrial(PuzzleState& state) {
@@ -86,26 +75,8 @@ void EliminateByTrial(PuzzleState& state) {
 }
 
 void AutoSolvePlain(PuzzleState& state) {
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
-    for (;;) {
-        RunSweepCycle(state);
-        if (state.status == 1) {
-            return;
-        }
-        if (state.emptyCount == 0) {
-            state.status = 7;
-            return;
-        }
-        if (state.sweepChanged == 1) {
-            continue;
-        }
-        ++state.trialRounds;
-        EliminateByTrial(state);
-        if (state.status == 2) {
-            return;
-        }
-    }
+    AnalysisWatch unwatched;
+    AnalysePlain(state, unwatched);
 }
 
 }  // namespace tallix

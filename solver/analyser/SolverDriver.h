@@ -1,6 +1,7 @@
 // The analyser step by step: every rule pass and every step of the driver can be called on its
 // own and works on the cell bytes alone, so a caller can run the passes one at a time and watch
-// what each one deduces (the hints will). AutoSolvePlain chains them into a whole analysis.
+// what each one deduces (the hints do). AnalysePlain chains them into a whole analysis with the
+// analyser's loop (AnalysisLoop.h), showing every pass to a watcher (the score's tally).
 //
 // The shipped analysis (AutoSolve, FastAnalysis.h) must give exactly the same results; the
 // tests and the benchmark compare the two paths, and tests/solver_audit checks both against an
@@ -8,6 +9,11 @@
 #pragma once
 
 #include "model/board/PuzzleState.h"
+#include "solver/analyser/AnalysisLoop.h"
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/PairBoundRules.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 
@@ -18,6 +24,17 @@ void PrepareAnalysis(PuzzleState& state);
 // Clears sweepChanged and runs the five rule passes once, in their fixed order.
 void RunSweepCycle(PuzzleState& state);
 
+// The same, showing every pass to the watcher.
+template <typename Watch>
+void RunWatchedSweepCycle(PuzzleState& state, Watch& watch) {
+    state.sweepChanged = 0;
+    watch.Pass(AnalysisPass::kHiddenSingle, state, [&] { HiddenSingleSweep(state); });
+    watch.Pass(AnalysisPass::kCombination, state, [&] { CombinationSweep(state); });
+    watch.Pass(AnalysisPass::kPair, state, [&] { NakedPairSweep(state); });
+    watch.Pass(AnalysisPass::kBound, state, [&] { SumBoundSweep(state); });
+    watch.Pass(AnalysisPass::kSingleCandidate, state, [&] { SingleCandidateSweep(state); });
+}
+
 // Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
 // contradiction arises (status 1).
 void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
@@ -25,6 +42,17 @@ void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
 // One trial step: removes the first candidate whose assumption leads to a contradiction
 // (status 0), or leaves the board as it was with status 2 when there is none.
 void EliminateByTrial(PuzzleState& state);
+
+// The whole analysis on the plain passes, from PrepareAnalysis on, every pass shown to the
+// watcher; same verdict, board and counters as AutoSolve unless the watcher stops it.
+template <typename Watch>
+AnalysisEnd AnalysePlain(PuzzleState& state, Watch& watch) {
+    PrepareAnalysis(state);
+    watch.Pass(AnalysisPass::kRunFilter, state, [&] { InitialRunFilter(state); });
+    return RunAnalysisLoop(
+        state, [&](Watch& shown) { RunWatchedSweepCycle(state, shown); },
+        [&] { EliminateByTrial(state); }, watch);
+}
 
 // The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
 void AutoSolvePlain(PuzzleState& state);

@@ -4,10 +4,6 @@
 #include <iterator>
 #include <memory>
 
-#include "solver/analyser/CombinationSweep.h"
-#include "solver/analyser/DigitPlacement.h"
-#include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
 
 namespace tallix {
@@ -45,13 +41,50 @@ int FlagsSet(const PuzzleState& state) {
     return flags;
 }
 
-// Runs the pass and puts the candidates it ruled out to the account.
-template <typename Pass>
-void Counted(PuzzleState& state, int& account, Pass&& pass) {
-    const int before = FlagsSet(state);
-    pass(state);
-    account += FlagsSet(state) - before;
-}
+// Watches the plain analysis: puts the candidates each pass rules out to its rule's account,
+// stops it when cancelled or before a trial round beyond the limit (negative: none).
+class TallyWatch : public AnalysisWatch {
+  public:
+    TallyWatch(RuleTally& tally, int trialRoundLimit, const std::atomic<bool>* cancel)
+        : tally_(tally), trialRoundLimit_(trialRoundLimit), cancel_(cancel) {}
+
+    bool Continue(const PuzzleState&) {
+        return cancel_ == nullptr || !cancel_->load(std::memory_order_relaxed);
+    }
+
+    bool MayTry(const PuzzleState& state) {
+        return trialRoundLimit_ < 0 || state.trialRounds < trialRoundLimit_;
+    }
+
+    template <typename Run>
+    void Pass(AnalysisPass pass, PuzzleState& state, Run&& run) {
+        const int before = FlagsSet(state);
+        run();
+        Account(pass) += FlagsSet(state) - before;
+    }
+
+  private:
+    int& Account(AnalysisPass pass) {
+        switch (pass) {
+            case AnalysisPass::kHiddenSingle:
+                return tally_.hiddenSingle;
+            case AnalysisPass::kCombination:
+                return tally_.combination;
+            case AnalysisPass::kPair:
+                return tally_.pair;
+            case AnalysisPass::kBound:
+                return tally_.bound;
+            case AnalysisPass::kTrial:
+                return tally_.trial;
+            default:
+                return tally_.lookup;  // the start's lookup, and digits placed by the singles
+        }
+    }
+
+    RuleTally& tally_;
+    const int trialRoundLimit_;
+    const std::atomic<bool>* cancel_;
+};
 
 int WhiteCells(const PuzzleState& state) {
     int white = 0;
@@ -90,42 +123,17 @@ DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<boo
 DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
-    RuleTally& tally = result.tally;
-    auto cancelled = [&] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
-
-    // The same sequence as AutoSolvePlain, pass by pass.
-    PrepareAnalysis(state);
-    Counted(state, tally.lookup, InitialRunFilter);
-    for (;;) {
-        if (cancelled()) {
+    const RuleTally& tally = result.tally;
+    TallyWatch watch(result.tally, trialRoundLimit, cancel);
+    switch (AnalysePlain(state, watch)) {
+        case AnalysisEnd::kStopped:
             result.cancelled = true;
             break;
-        }
-        state.sweepChanged = 0;
-        Counted(state, tally.hiddenSingle, HiddenSingleSweep);
-        Counted(state, tally.combination, CombinationSweep);
-        Counted(state, tally.pair, NakedPairSweep);
-        Counted(state, tally.bound, SumBoundSweep);
-        Counted(state, tally.lookup, SingleCandidateSweep);
-        if (state.status == 1) {
-            break;
-        }
-        if (state.emptyCount == 0) {
-            state.status = 7;
-            break;
-        }
-        if (state.sweepChanged == 1) {
-            continue;
-        }
-        if (trialRoundLimit >= 0 && state.trialRounds >= trialRoundLimit) {
+        case AnalysisEnd::kTrialLimit:
             result.stoppedAtLimit = true;
             break;
-        }
-        ++state.trialRounds;
-        Counted(state, tally.trial, EliminateByTrial);
-        if (state.status == 2) {
+        case AnalysisEnd::kVerdict:
             break;
-        }
     }
 
     result.status = state.status;
