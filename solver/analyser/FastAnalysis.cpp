@@ -394,6 +394,9 @@ void FastAnalysis::SumBound(int run) {
     for (int i = 0; i < collected; ++i) {
         const int low = lowTotal - lowest[i];
         const int high = highTotal - highest[i];
+        if (!BoundRuleBites(sum, low, high, lowest[i], highest[i])) {
+            continue;
+        }
         const auto excluded = static_cast<std::uint16_t>(kAllDigits & ~BoundDigits(sum, low, high));
         if (RemoveCandidates(position[i], excluded)) {
             state_.sweepChanged = 1;

@@ -61,8 +61,8 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
         const int position = table[i].position;
         Cell& cell =
             direction == kAcross ? state.grid[position][row] : state.grid[column][position];
-        if (table[i].highest <= sum - low && table[i].lowest >= sum - high) {
-            continue;  // every candidate is within reach
+        if (!BoundRuleBites(sum, low, high, table[i].lowest, table[i].highest)) {
+            continue;
         }
         const std::uint16_t keep = BoundDigits(sum, low, high);
         for (int d = 1; d <= 9; ++d) {
