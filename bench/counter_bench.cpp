@@ -31,7 +31,7 @@
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) {
@@ -43,11 +43,11 @@ double Milliseconds(Clock::duration d) {
 // non-consecutive variant, its filled neighbours.
 class PlainCounter {
   public:
-    PlainCounter(const PuzzleState& state, double budgetMs)
+    PlainCounter(const Puzzle& state, bool nonConsecutive, double budgetMs)
         : board_(std::make_unique<tallix::CounterBoard>()),
-          nonConsecutive_(state.nonConsecutive != 0),
+          nonConsecutive_(nonConsecutive),
           deadline_(Clock::now() + std::chrono::microseconds(static_cast<long>(budgetMs * 1000))) {
-        tallix::BuildCounterBoard(state, *board_);
+        tallix::BuildCounterBoard(state, nonConsecutive, *board_);
     }
 
     int Count(int limit) {
@@ -141,12 +141,19 @@ double ThreadMilliseconds() {
 }
 
 // The median of `repeat` counts to 2 (the result of the last), in thread CPU time.
-Timing TimeCount(const PuzzleState& state, int repeat) {
+// The counter's answer under the variant's rules.
+tallix::SolutionCount Count(const Puzzle& state, bool nonConsecutive) {
+    tallix::CountOptions options;
+    options.nonConsecutive = nonConsecutive;
+    return tallix::CountSolutions(state, options);
+}
+
+Timing TimeCount(const Puzzle& state, bool nonConsecutive, int repeat) {
     std::vector<double> times;
     Timing timing;
     for (int i = 0; i < repeat; ++i) {
         const double start = ThreadMilliseconds();
-        timing.result = tallix::CountSolutions(state);
+        timing.result = Count(state, nonConsecutive);
         times.push_back(ThreadMilliseconds() - start);
     }
     std::sort(times.begin(), times.end());
@@ -185,7 +192,7 @@ int Corpus(const std::string& directory, int repeat, double plainBudgetMs, bool 
     for (const auto& puzzle : puzzles) {
         turned += puzzle.turned;
         nikoli += puzzle.name.rfind("nikoli", 0) == 0;
-        const Timing timing = TimeCount(*puzzle.state, repeat);
+        const Timing timing = TimeCount(*puzzle.state, false, repeat);
         const auto& r = timing.result;
         const bool right = r.complete && r.count == puzzle.knownCount &&
                            (SameDigits(r.first, puzzle.solution) ||
@@ -228,7 +235,7 @@ int Corpus(const std::string& directory, int repeat, double plainBudgetMs, bool 
     double counterTotal = 0;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const auto start = Clock::now();
-        PlainCounter plain(*puzzles[i].state, plainBudgetMs);
+        PlainCounter plain(*puzzles[i].state, false, plainBudgetMs);
         const int count = plain.Count(2);
         const double ms = Milliseconds(Clock::now() - start);
         if (!plain.finished()) {
@@ -273,10 +280,10 @@ const Generated kGenerated[] = {
 
 // Until the board has one solution: the first cell where two solutions differ turns black,
 // and the clues are set again from the generator's fill. Returns the cells turned.
-int MakeUnique(PuzzleState& state, std::int8_t (*fill)[tallix::kGridRows]) {
+int MakeUnique(Puzzle& state, bool nonConsecutive, std::int8_t (*fill)[tallix::kGridRows]) {
     int turned = 0;
     for (;;) {
-        const auto result = tallix::CountSolutions(state);
+        const auto result = Count(state, nonConsecutive);
         if (result.count < 2) {
             return turned;
         }
@@ -287,9 +294,9 @@ int MakeUnique(PuzzleState& state, std::int8_t (*fill)[tallix::kGridRows]) {
     }
 }
 
-void Report(const char* label, const PuzzleState& state, int repeat, double plainBudgetMs,
-            bool withPlain) {
-    const Timing timing = TimeCount(state, repeat);
+void Report(const char* label, const Puzzle& state, bool nonConsecutive, int repeat,
+            double plainBudgetMs, bool withPlain) {
+    const Timing timing = TimeCount(state, nonConsecutive, repeat);
     if (!withPlain) {
         std::printf("    %-34s count %d%s, %7ld nodes, %9.3f ms\n", label, timing.result.count,
                     timing.result.complete ? "" : " (incomplete)",
@@ -298,7 +305,7 @@ void Report(const char* label, const PuzzleState& state, int repeat, double plai
         return;
     }
     const auto start = Clock::now();
-    PlainCounter plain(state, plainBudgetMs);
+    PlainCounter plain(state, nonConsecutive, plainBudgetMs);
     const int plainCount = plain.Count(2);
     const double plainMs = Milliseconds(Clock::now() - start);
     const std::string plainText = plain.finished() ? std::to_string(plainCount) : "unfinished";
@@ -308,12 +315,13 @@ void Report(const char* label, const PuzzleState& state, int repeat, double plai
     std::fflush(stdout);
 }
 
-void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain);
+void NoSolution(Puzzle& board, bool nonConsecutive, int repeat, double plainBudgetMs, bool plain);
 
 void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
-    auto state = std::make_unique<PuzzleState>();
-    auto unique = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
+    auto unique = std::make_unique<Puzzle>();
+    bool uniqueNonConsecutive = false;
     std::int8_t fill[tallix::kGridColumns][tallix::kGridRows];
     for (const Generated& g : kGenerated) {
         tallix::test::GeneratorOptions options;
@@ -326,22 +334,23 @@ void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
                             "% black, seed " + std::to_string(g.seed);
         if (g.unique) {
             const auto start = Clock::now();
-            const int turned = MakeUnique(*state, fill);
+            const int turned = MakeUnique(*state, g.nonConsecutive, fill);
             label += " (+" + std::to_string(turned) + ")";
             std::printf("    (made unique by %d black cells in %.0f ms)\n", turned,
                         Milliseconds(Clock::now() - start));
             *unique = *state;
+            uniqueNonConsecutive = g.nonConsecutive;
         }
-        Report(label.c_str(), *state, repeat, plainBudgetMs, plain);
+        Report(label.c_str(), *state, g.nonConsecutive, repeat, plainBudgetMs, plain);
     }
-    NoSolution(*unique, repeat, plainBudgetMs, plain);
+    NoSolution(*unique, uniqueNonConsecutive, repeat, plainBudgetMs, plain);
 }
 
 // Boards without solution made from a unique one. One across clue raised by one: the across and
 // down totals disagree, which the counter sees before any search. Then an across and a down
 // clue both raised by one, the first pair in board order whose board has no solution, though
 // the totals agree and the propagation at the start does not show it: only the search does.
-void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain) {
+void NoSolution(Puzzle& board, bool nonConsecutive, int repeat, double plainBudgetMs, bool plain) {
     std::vector<tallix::Cell*> across;
     std::vector<tallix::Cell*> down;
     std::vector<std::string> acrossPlaces;
@@ -360,38 +369,38 @@ void NoSolution(PuzzleState& board, int repeat, double plainBudgetMs, bool plain
             }
         }
     }
-    auto raise = [](tallix::Cell* cell, int direction, int by) {
+    auto raise = [](tallix::Cell* cell, tallix::Direction direction, int by) {
         const int clue = cell->clue(direction) + by;
-        if (direction == tallix::kAcross) {
+        if (direction == tallix::Direction::Across) {
             cell->setAcrossClue(static_cast<std::int8_t>(clue));
         } else {
             cell->setDownClue(static_cast<std::int8_t>(clue));
         }
     };
     for (std::size_t a = 0; a < across.size(); ++a) {
-        raise(across[a], tallix::kAcross, 1);
-        if (tallix::CountSolutions(board).wellFormed.ok()) {
+        raise(across[a], tallix::Direction::Across, 1);
+        if (Count(board, nonConsecutive).wellFormed.ok()) {
             const std::string label = "no solution (clue " + acrossPlaces[a] + " +1)";
-            Report(label.c_str(), board, repeat, plainBudgetMs, plain);
-            raise(across[a], tallix::kAcross, -1);
+            Report(label.c_str(), board, nonConsecutive, repeat, plainBudgetMs, plain);
+            raise(across[a], tallix::Direction::Across, -1);
             break;
         }
-        raise(across[a], tallix::kAcross, -1);
+        raise(across[a], tallix::Direction::Across, -1);
     }
     for (std::size_t a = 0; a < across.size(); ++a) {
-        raise(across[a], tallix::kAcross, 1);
+        raise(across[a], tallix::Direction::Across, 1);
         for (std::size_t d = 0; d < down.size(); ++d) {
-            raise(down[d], tallix::kDown, 1);
-            const auto result = tallix::CountSolutions(board);
+            raise(down[d], tallix::Direction::Down, 1);
+            const auto result = Count(board, nonConsecutive);
             if (result.wellFormed.ok() && result.count == 0 && result.nodes > 1) {
                 const std::string label = "no solution (clues " + acrossPlaces[a] + " across, " +
                                           downPlaces[d] + " down +1)";
-                Report(label.c_str(), board, repeat, plainBudgetMs, plain);
+                Report(label.c_str(), board, nonConsecutive, repeat, plainBudgetMs, plain);
                 return;
             }
-            raise(down[d], tallix::kDown, -1);
+            raise(down[d], tallix::Direction::Down, -1);
         }
-        raise(across[a], tallix::kAcross, -1);
+        raise(across[a], tallix::Direction::Across, -1);
     }
 }
 

@@ -17,10 +17,11 @@
 
 namespace {
 
-double AnalyseMicroseconds(const tallix::PuzzleState& puzzle, tallix::PuzzleState& state) {
+double AnalyseMicroseconds(const tallix::Puzzle& puzzle, tallix::Puzzle& state) {
     state = puzzle;
+    tallix::Analysis analysis;
     const auto start = std::chrono::steady_clock::now();
-    tallix::AutoSolve(state);
+    tallix::AutoSolve(state, analysis);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -29,13 +30,13 @@ double AnalyseMicroseconds(const tallix::PuzzleState& puzzle, tallix::PuzzleStat
 
 int main(int argc, char** argv) {
     // The small board of solver_bench: 6 x 6.
-    auto puzzle = std::make_unique<tallix::PuzzleState>();
+    auto puzzle = std::make_unique<tallix::Puzzle>();
     tallix::test::GeneratorOptions options;
     options.width = 6;
     options.height = 6;
     options.blackPercent = 30;
     tallix::test::GeneratePuzzle(*puzzle, 3, options);
-    auto state = std::make_unique<tallix::PuzzleState>();
+    auto state = std::make_unique<tallix::Puzzle>();
 
     const double first = AnalyseMicroseconds(*puzzle, *state);
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
@@ -48,6 +49,6 @@ int main(int argc, char** argv) {
     }
     std::nth_element(later.begin(), later.begin() + 50, later.end());
     std::printf("first %.1f us, second %.1f us, median of the next 100 %.1f us (status %d)\n",
-                first, second, later[50], state->status);
+                first, second, later[50], static_cast<int>(state->status));
     return 0;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
 
 struct Board {
     int width;
@@ -33,14 +33,14 @@ const Board kBoards[] = {
     {25, 35, 5, 3},  // 3 (185 trial rounds)
 };
 
-struct Puzzle {
-    std::unique_ptr<PuzzleState> start;
+struct BenchPuzzle {
+    std::unique_ptr<Puzzle> start;
     tallix::SolutionCount count;
 };
 
-const Puzzle& PuzzleFor(int index) {
-    static Puzzle puzzles[std::size(kBoards)];
-    Puzzle& puzzle = puzzles[index];
+const BenchPuzzle& PuzzleFor(int index) {
+    static BenchPuzzle puzzles[std::size(kBoards)];
+    BenchPuzzle& puzzle = puzzles[index];
     if (!puzzle.start) {
         tallix::GeneratorRequest request;
         request.width = kBoards[index].width;
@@ -49,7 +49,7 @@ const Puzzle& PuzzleFor(int index) {
         request.seed = kBoards[index].seed;
         puzzle.start = std::move(tallix::GenerateUniquePuzzle(request).puzzle);
         if (!puzzle.start) {
-            puzzle.start = std::make_unique<PuzzleState>();
+            puzzle.start = std::make_unique<Puzzle>();
         }
         puzzle.count = tallix::CountSolutions(*puzzle.start);
     }
@@ -57,8 +57,8 @@ const Puzzle& PuzzleFor(int index) {
 }
 
 // The puzzle with `percent` of its solution entered (the same cells every time).
-std::unique_ptr<PuzzleState> WithEntries(const Puzzle& puzzle, int percent) {
-    auto state = std::make_unique<PuzzleState>(*puzzle.start);
+std::unique_ptr<Puzzle> WithEntries(const BenchPuzzle& puzzle, int percent) {
+    auto state = std::make_unique<Puzzle>(*puzzle.start);
     tallix::test::Random random(7);
     for (int x = 1; x < state->width; ++x) {
         for (int y = 1; y < state->height; ++y) {
@@ -71,11 +71,11 @@ std::unique_ptr<PuzzleState> WithEntries(const Puzzle& puzzle, int percent) {
 }
 
 void FirstHint(benchmark::State& bench) {
-    const Puzzle& puzzle = PuzzleFor(static_cast<int>(bench.range(0)));
+    const BenchPuzzle& puzzle = PuzzleFor(static_cast<int>(bench.range(0)));
     const auto state = WithEntries(puzzle, static_cast<int>(bench.range(1)));
     int eliminations = 0;
     for (auto _ : bench) {
-        const tallix::Hint hint = tallix::FindHint(*state, puzzle.count);
+        const tallix::Hint hint = tallix::FindHint(*state, false, puzzle.count);
         eliminations = hint.deduction.eliminations;
         benchmark::DoNotOptimize(hint.deduction.digit);
     }
@@ -84,8 +84,8 @@ void FirstHint(benchmark::State& bench) {
 BENCHMARK(FirstHint)->ArgsProduct({{0, 1, 2, 3}, {0, 50}})->Unit(benchmark::kMillisecond);
 
 void HintWalk(benchmark::State& bench) {
-    const Puzzle& puzzle = PuzzleFor(static_cast<int>(bench.range(0)));
-    auto state = std::make_unique<PuzzleState>();
+    const BenchPuzzle& puzzle = PuzzleFor(static_cast<int>(bench.range(0)));
+    auto state = std::make_unique<Puzzle>();
     int hints = 0;
     int trials = 0;
     double slowestMs = 0;
@@ -95,7 +95,7 @@ void HintWalk(benchmark::State& bench) {
         trials = 0;
         for (;;) {
             const auto begin = std::chrono::steady_clock::now();
-            const tallix::Hint hint = tallix::FindHint(*state, puzzle.count);
+            const tallix::Hint hint = tallix::FindHint(*state, false, puzzle.count);
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - begin;
             slowestMs = std::max(slowestMs, took.count());

@@ -13,7 +13,8 @@
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
+using tallix::Status;
 
 struct Board {
     int width;
@@ -34,11 +35,11 @@ const Board kBoards[] = {
     {25, 35, 45, false, 7},   // 5 large, denser
 };
 
-const PuzzleState& Puzzle(int index) {
-    static std::unique_ptr<PuzzleState> puzzles[std::size(kBoards)];
+const Puzzle& BenchPuzzle(int index) {
+    static std::unique_ptr<Puzzle> puzzles[std::size(kBoards)];
     if (!puzzles[index]) {
         const Board& board = kBoards[index];
-        puzzles[index] = std::make_unique<PuzzleState>();
+        puzzles[index] = std::make_unique<Puzzle>();
         tallix::test::GeneratorOptions options;
         options.width = board.width;
         options.height = board.height;
@@ -49,21 +50,31 @@ const PuzzleState& Puzzle(int index) {
     return *puzzles[index];
 }
 
-template <void (*Analyse)(PuzzleState&)>
+// The analysis of a bench board, under the board's rules.
+tallix::Analysis AnalysisFor(int index) {
+    tallix::Analysis analysis;
+    analysis.nonConsecutive = kBoards[index].nonConsecutive;
+    return analysis;
+}
+
+template <void (*Analyse)(Puzzle&, tallix::Analysis&)>
 void Analysis(benchmark::State& bench) {
-    const PuzzleState& puzzle = Puzzle(static_cast<int>(bench.range(0)));
-    auto state = std::make_unique<PuzzleState>();
+    const int index = static_cast<int>(bench.range(0));
+    const Puzzle& puzzle = BenchPuzzle(index);
+    auto state = std::make_unique<Puzzle>();
+    tallix::Analysis analysis;
     for (auto _ : bench) {
-        *state = puzzle;  // 23 KB copy, small beside any analysis
-        Analyse(*state);
+        *state = puzzle;  // 12 KB copy, small beside any analysis
+        analysis = AnalysisFor(index);
+        Analyse(*state, analysis);
         benchmark::DoNotOptimize(state->status);
     }
-    bench.counters["status"] = state->status;
-    bench.counters["trialRounds"] = state->trialRounds;
-    bench.counters["emptyCount"] = state->emptyCount;
-    if (state->trialRounds > 0) {
+    bench.counters["status"] = static_cast<int>(state->status);
+    bench.counters["trialRounds"] = analysis.trialRounds;
+    bench.counters["emptyCount"] = analysis.emptyCount;
+    if (analysis.trialRounds > 0) {
         bench.counters["perTrialStep"] = benchmark::Counter(
-            static_cast<double>(state->trialRounds) * static_cast<double>(bench.iterations()),
+            static_cast<double>(analysis.trialRounds) * static_cast<double>(bench.iterations()),
             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
@@ -72,16 +83,20 @@ void Analysis(benchmark::State& bench) {
 // analysis leaves it (status 2: the board before its last trial step), every candidate is
 // assumed and propagated in turn.
 void PlainFullTrialStep(benchmark::State& bench) {
-    auto start = std::make_unique<PuzzleState>(Puzzle(static_cast<int>(bench.range(0))));
-    tallix::AutoSolve(*start);
-    start->status = 0;
-    auto state = std::make_unique<PuzzleState>();
+    const int index = static_cast<int>(bench.range(0));
+    auto start = std::make_unique<Puzzle>(BenchPuzzle(index));
+    tallix::Analysis startAnalysis = AnalysisFor(index);
+    tallix::AutoSolve(*start, startAnalysis);
+    start->status = Status::None;
+    auto state = std::make_unique<Puzzle>();
+    tallix::Analysis analysis;
     for (auto _ : bench) {
         *state = *start;
-        tallix::EliminateByTrial(*state);
+        analysis = startAnalysis;
+        tallix::EliminateByTrial(*state, analysis);
         benchmark::DoNotOptimize(state->status);
     }
-    bench.counters["status"] = state->status;
+    bench.counters["status"] = static_cast<int>(state->status);
 }
 
 void AllBoards(benchmark::internal::Benchmark* bench) {

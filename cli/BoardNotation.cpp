@@ -8,16 +8,16 @@ namespace tallix::cli {
 
 namespace {
 
-int Columns(const PuzzleState& state) {
+int Columns(const Puzzle& state) {
     return std::clamp<int>(state.width, 0, kGridColumns);
 }
-int Rows(const PuzzleState& state) {
+int Rows(const Puzzle& state) {
     return std::clamp<int>(state.height, 0, kGridRows);
 }
 
 // Row y with each cell written by cellText(cell, x).
 template <typename CellText>
-QString Row(const PuzzleState& state, int y, CellText cellText) {
+QString Row(const Puzzle& state, int y, CellText cellText) {
     std::string row;
     for (int x = 0; x < Columns(state); ++x) {
         if (x > 0) {
@@ -35,7 +35,7 @@ QString Row(const PuzzleState& state, int y, CellText cellText) {
 
 }  // namespace
 
-QJsonArray BoardRows(const PuzzleState& state) {
+QJsonArray BoardRows(const Puzzle& state) {
     QJsonArray rows;
     for (int y = 0; y < Rows(state); ++y) {
         rows.append(Row(state, y, [](const Cell& cell, int, std::string& row) {
@@ -54,7 +54,7 @@ QJsonArray BoardRows(const PuzzleState& state) {
     return rows;
 }
 
-QJsonArray SolutionRows(const PuzzleState& state, const SolutionGrid& solution) {
+QJsonArray SolutionRows(const Puzzle& state, const SolutionGrid& solution) {
     QJsonArray rows;
     for (int y = 0; y < Rows(state); ++y) {
         rows.append(Row(state, y, [&](const Cell&, int x, std::string& row) {

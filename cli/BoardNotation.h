@@ -4,15 +4,15 @@
 
 #include <QJsonArray>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
 
 // The board as it stands: placed digits and the candidates of the open cells.
-QJsonArray BoardRows(const PuzzleState& state);
+QJsonArray BoardRows(const Puzzle& state);
 
 // A complete filling of the board's white cells.
-QJsonArray SolutionRows(const PuzzleState& state, const SolutionGrid& solution);
+QJsonArray SolutionRows(const Puzzle& state, const SolutionGrid& solution);
 
 }  // namespace tallix::cli

@@ -1,7 +1,14 @@
 // tallix-cli check: counts each puzzle's solutions exactly, up to a limit, and shows where two
 // of them differ; one JSON line per file, in the order given.
 #include <QCommandLineParser>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +19,8 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/board/PuzzleState.h"
+#include "cli/StopSignals.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::cli {
@@ -20,32 +28,41 @@ namespace tallix::cli {
 namespace {
 
 const char kCheckUsageHead[] =
-    "usage: tallix-cli check [--nonconsecutive] [--limit N] [-j N] [--] FILE...\n"
+    "usage: tallix-cli check [--nonconsecutive] [--limit N] [--time-limit SECONDS] [-j N] [--]\n"
+    "                        FILE...\n"
     "\n"
     "Counts the solutions of each puzzle from its clues (digits in the cells play no part),\n"
     "exactly, up to N, and prints one JSON object per file, on one line, in the order given:\n"
     "  {\"file\":..., \"solutions\":2, \"complete\":true, \"wellFormed\":true,\n"
     "   \"solution\":[...], \"second\":[...],\n"
     "   \"differ\":{\"column\":3, \"row\":2, \"first\":4, \"second\":5}, \"nodes\":12}\n"
-    "solutions: the count, 0 up to N; below N it is proven. complete: the search ended\n"
-    "(always, without a time limit). wellFormed false: a run without a clue, a clue without\n"
-    "cells, a run longer than nine cells or a clue its run cannot make, at errorColumn,\n"
-    "errorRow with errorKind (1 across clue, 2 down clue, 0 white cell); nothing is searched.\n"
+    "solutions: the count, 0 up to N; below N it is proven. complete: the search ended; false\n"
+    "when the time limit ran out or the command was interrupted, and solutions is then what\n"
+    "was proven so far. wellFormed false: a run without a clue, a clue without cells, a run\n"
+    "longer than nine cells or a clue its run cannot make, at errorColumn, errorRow with\n"
+    "errorKind (1 across clue, 2 down clue, 0 white cell); nothing is searched.\n"
     "solution, second: the first two solutions found, one string per row, cells separated by\n"
     "a space ('#' black, else the digit), as solve's board. differ: the first cell in board\n"
     "order where they differ and its digit in each. An unreadable file gets the line solve\n"
     "gives it (file, status 3, verdict unreadable, error).\n"
+    "\n"
+    "When standard error is a terminal, a count that runs longer than a second shows its\n"
+    "progress there on one line, cleared when it ends. SIGINT (Ctrl+C) or SIGTERM stops the\n"
+    "counts: every file still gets its line, those not finished with \"complete\":false, and\n"
+    "the exit status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends at once.\n"
     "\n";
 
 const char kCheckUsageTail[] =
     "\n"
     "  --nonconsecutive  side-by-side digits may not differ by one\n"
     "  --limit N         stop at N solutions (default 2)\n"
+    "  --time-limit SECONDS\n"
+    "                    stop each file's count after SECONDS (such as 60 or 0.5)\n"
     "  -j N              check N files at a time (default: one per core; at most one per\n"
     "                    file and 64)\n"
     "\n"
     "Exit status: 0 every file was read, 1 some file was unreadable or standard output could\n"
-    "not be written, 2 bad usage.\n";
+    "not be written, 2 bad usage, 130 or 143 interrupted.\n";
 
 const char* CheckUsage() {
     static const std::string usage = std::string(kCheckUsageHead) + kInputsHelp + kCheckUsageTail;
@@ -55,7 +72,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const PuzzleState& state,
+std::string CountLine(const std::string& path, const Puzzle& state,
                       const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
@@ -84,21 +101,126 @@ std::string CountLine(const std::string& path, const PuzzleState& state,
 std::string UnreadableLine(const std::string& path, const std::string& error) {
     return JsonLine()
         .Add("file", Utf8Value(path))
-        .Add("status", 3)
+        .Add("status", static_cast<int>(Status::Unreadable))
         .Add("verdict", QStringLiteral("unreadable"))
         .Add("error", Utf8Value(error))
         .text();
 }
 
-LineOutcome Check(const std::string& path, bool nonConsecutive, int limit) {
+// Past this a time limit is no limit.
+constexpr double kMostSeconds = 1e7;
+
+// A number of seconds above 0, such as "60" or "0.5".
+bool ParseSeconds(const std::string& text, double& seconds) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.') || text == ".") {
+        return false;
+    }
+    seconds = std::strtod(text.c_str(), nullptr);
+    return seconds > 0;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The counts that run now, shown on the status line once the oldest has run for a second.
+class CountProgress {
+  public:
+    explicit CountProgress(StatusLine& line) : line_(line) {}
+
+    void Start(std::size_t file, const std::string& name) {
+        if (!line_.shown()) {
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        running_[file] = Running{name, Clock::now(), 0};
+    }
+
+    // From the counting thread, every thousand nodes or so.
+    void Nodes(std::size_t file, std::int64_t nodes) {
+        if (!line_.shown()) {
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        running_[file].nodes = nodes;
+        const Clock::time_point now = Clock::now();
+        if (now - drawn_ < std::chrono::milliseconds(100)) {
+            return;
+        }
+        Clock::time_point oldest = now;
+        std::int64_t all = 0;
+        for (const auto& [index, count] : running_) {
+            oldest = std::min(oldest, count.start);
+            all += count.nodes;
+        }
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - oldest);
+        if (seconds.count() < 1) {
+            return;
+        }
+        drawn_ = now;
+        const std::string what = running_.size() == 1
+                                     ? "counting '" + running_.begin()->second.name + "'"
+                                     : "counting " + std::to_string(running_.size()) + " files";
+        line_.Show("tallix-cli check: " + what + ": " + std::to_string(all) + " nodes, " +
+                   std::to_string(seconds.count()) + " s");
+    }
+
+    void Finish(std::size_t file) {
+        if (!line_.shown()) {
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        running_.erase(file);
+        if (running_.empty()) {
+            line_.Clear();
+        }
+    }
+
+  private:
+    struct Running {
+        std::string name;
+        Clock::time_point start;
+        std::int64_t nodes = 0;
+    };
+    StatusLine& line_;
+    std::mutex mutex_;
+    std::map<std::size_t, Running> running_;
+    Clock::time_point drawn_{};
+};
+
+struct CheckSettings {
+    bool nonConsecutive = false;
+    int limit = 2;
+    std::optional<double> seconds;  // --time-limit
+};
+
+LineOutcome Check(std::size_t index, const std::string& path, const CheckSettings& settings,
+                  CountProgress& progress) {
     PuzzleInput input = ReadPuzzleInput(path);
     if (!input.state) {
         return {UnreadableLine(path, input.error), false, {}};
     }
-    input.state->nonConsecutive = nonConsecutive ? 1 : 0;
+    // The count stops at a signal (the handler's flag, read here) or at the time limit.
+    std::atomic<bool> stop{StopRequested().load()};
+    std::optional<Clock::time_point> deadline;
+    if (settings.seconds) {
+        deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(*settings.seconds));
+    }
     CountOptions options;
-    options.limit = limit;
+    options.limit = settings.limit;
+    options.nonConsecutive = settings.nonConsecutive;
+    options.cancel = &stop;
+    options.progressInterval = 1024;
+    options.progress = [&](std::int64_t nodes) {
+        if (StopRequested().load() || (deadline && Clock::now() >= *deadline)) {
+            stop = true;
+        }
+        progress.Nodes(index, nodes);
+    };
+    progress.Start(index, path);
     const SolutionCount count = CountSolutions(*input.state, options);
+    progress.Finish(index);
     return {CountLine(path, *input.state, count), true, Warnings(path, input.notices)};
 }
 
@@ -108,9 +230,11 @@ int RunCheck(const Arguments& args) {
     QCommandLineParser parser;
     const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
     const QCommandLineOption limitOption(QStringLiteral("limit"), QString(), QStringLiteral("N"));
+    const QCommandLineOption timeLimitOption(QStringLiteral("time-limit"), QString(),
+                                             QStringLiteral("SECONDS"));
     const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
                                         QString(), QStringLiteral("N"));
-    parser.addOptions({nonConsecutiveOption, limitOption, jobsOption});
+    parser.addOptions({nonConsecutiveOption, limitOption, timeLimitOption, jobsOption});
     if (const std::optional<int> answered =
             ParseOrAnswer(parser, "check", args, CheckUsage(), true)) {
         return *answered;
@@ -122,14 +246,41 @@ int RunCheck(const Arguments& args) {
         !ReadCountOption(parser, limitOption, "--limit", kMostLimit, limit, reason)) {
         return UsageError("check", reason, CheckUsage());
     }
+    CheckSettings settings;
+    settings.limit = static_cast<int>(limit);
+    if (parser.isSet(timeLimitOption)) {
+        double seconds = 0;
+        const std::string text = Bytes(parser.value(timeLimitOption));
+        if (!ParseSeconds(text, seconds)) {
+            return UsageError("check",
+                              "--time-limit needs a number of seconds above 0, such as 60 or "
+                              "0.5, not '" +
+                                  text + "'",
+                              CheckUsage());
+        }
+        if (seconds < kMostSeconds) {
+            settings.seconds = seconds;
+        }
+    }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.empty()) {
         return UsageError("check", "no puzzle file", CheckUsage());
     }
-    const bool nonConsecutive = parser.isSet(nonConsecutiveOption);
-    return PrintLinesInOrder("check", files.size(), jobs, [&](std::size_t i) {
-        return Check(files[i], nonConsecutive, static_cast<int>(limit));
-    });
+    settings.nonConsecutive = parser.isSet(nonConsecutiveOption);
+    CatchStopSignals();
+    StatusLine status;
+    CountProgress progress(status);
+    const int exitStatus = PrintLinesInOrder(
+        "check", files.size(), jobs,
+        [&](std::size_t i) { return Check(i, files[i], settings, progress); }, &status);
+    if (StopSignal() != 0) {
+        std::fprintf(stderr,
+                     "tallix-cli check: interrupted by %s: the counts not finished show "
+                     "\"complete\":false\n",
+                     StopSignal() == SIGINT ? "SIGINT" : "SIGTERM");
+        return StoppedStatus();
+    }
+    return exitStatus;
 }
 
 }  // namespace tallix::cli

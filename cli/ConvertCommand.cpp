@@ -60,7 +60,7 @@ std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
 
 // The bytes of the puzzle in the output's kind; empty when an image could not be made (error
 // says why when the drawing module is missing).
-QByteArray OutputBytes(PuzzleState& state, PuzzleKind kind, const BoardImageOptions& image,
+QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& image,
                        std::string& error) {
     switch (kind) {
         case PuzzleKind::kSum: {

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "draw/BoardImage.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::cli {
 
@@ -17,18 +18,20 @@ namespace tallix::cli {
 struct DrawingModule {
     const char* version;  // TALLIX_VERSION: the program and its module come from one build
     // The editor's view as the window first shows it, as PNG; painting runs the deferred
-    // board rebuild, as in the window.
-    QByteArray (*viewPng)(PuzzleState& state);
+    // board rebuild, as in the window. nonConsecutive: the variant label.
+    QByteArray (*viewPng)(Puzzle& state, const ViewState& view, bool nonConsecutive);
     // The printed page as a one-page A4 PDF.
-    QByteArray (*pagePdf)(const PuzzleState& state);
+    QByteArray (*pagePdf)(const Puzzle& state);
     // The board alone as PNG or SVG.
-    QByteArray (*boardPng)(const PuzzleState& state, const BoardImageOptions& options);
-    QByteArray (*boardSvg)(const PuzzleState& state, const BoardImageOptions& options);
+    QByteArray (*boardPng)(const Puzzle& state, const BoardImageOptions& options);
+    QByteArray (*boardSvg)(const Puzzle& state, const BoardImageOptions& options);
 };
 
 // The module, loaded once: from beside the program (the build tree) or from the folder of
-// internal programs it is installed in. nullptr, with error set to the reason, when it cannot be
-// loaded.
+// internal programs it is installed in, both found from the program's own file
+// (/proc/self/exe), never from the current folder. nullptr, with error set to the reason, when it
+// cannot be loaded, also when the program's folder cannot be told (no /proc, or a path longer
+// than the system hands out): then nothing is loaded at all.
 const DrawingModule* LoadDrawingModule(std::string& error);
 
 }  // namespace tallix::cli

@@ -7,7 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::cli {
 
@@ -29,7 +29,7 @@ int RunExport(const Arguments& args) {
     if (files.size() != 2) {
         return UsageError("export", "expected FILE.sum and OUT.txt", kExportUsage);
     }
-    PuzzleState state;
+    Puzzle state;
     const FileResult loaded = LoadPuzzle(state, files[0]);
     if (!loaded.ok) {
         return Failure("export", loaded.error);

@@ -42,7 +42,8 @@ const char kGenerateUsage[] =
     "  --nonconsecutive       side-by-side digits may not differ by one\n"
     "  --seed S               the first puzzle's seed, 0..18446744073709551615 (default:\n"
     "                         a random one); the next puzzles take S+1, S+2, ...\n"
-    "  --count N              make N puzzles (default 1; more than one needs OUTDIR)\n"
+    "  --count N              make N puzzles, 1..100000 (default 1; more than one needs\n"
+    "                         OUTDIR)\n"
     "  --tries N              tries per puzzle before giving up, 1..100000 (default 300)\n"
     "\n"
     "Exit status: 0 every puzzle was made and written, 1 some puzzle missed its target in\n"
@@ -50,6 +51,15 @@ const char kGenerateUsage[] =
 
 int Usage(const std::string& message) {
     return UsageError("generate", message, kGenerateUsage);
+}
+
+// An argument as a message quotes it: a long one by its start and its length.
+std::string Shown(const std::string& argument) {
+    constexpr std::size_t kShown = 24;
+    if (argument.size() <= kShown) {
+        return argument;
+    }
+    return argument.substr(0, kShown) + "... (" + std::to_string(argument.size()) + " bytes)";
 }
 
 bool ParseWhole(const std::string& text, std::uint64_t& value) {
@@ -158,17 +168,40 @@ int RunGenerate(const Arguments& args) {
 
     GeneratorRequest request;
     request.nonConsecutive = parser.isSet(nonConsecutiveOption);
-    for (const auto& [option, value] : {std::pair{&widthOption, &request.width},
-                                        {&heightOption, &request.height},
-                                        {&starsOption, &request.stars},
-                                        {&triesOption, &request.maxTries}}) {
-        std::size_t number = 0;
-        if (parser.isSet(*option)) {
-            if (!ParseAtLeastOne(text(*option), 1000000, number)) {
-                return Usage(name(*option) + " '" + text(*option) + "' is not a whole number");
-            }
-            *value = static_cast<int>(number);
+    int count = 1;
+    // Each number within its range; the message names the option and the bound it missed.
+    const struct {
+        const QCommandLineOption* option;
+        int* value;
+        int lowest;
+        int highest;
+    } numbers[] = {
+        {&widthOption, &request.width, kMinWidth, kMaxWidth},
+        {&heightOption, &request.height, kMinHeight, kMaxHeight},
+        {&starsOption, &request.stars, 1, 5},
+        {&triesOption, &request.maxTries, 1, 100000},
+        {&countOption, &count, 1, 100000},
+    };
+    for (const auto& number : numbers) {
+        if (!parser.isSet(*number.option)) {
+            continue;
         }
+        const std::string given = text(*number.option);
+        std::uint64_t value = 0;
+        const bool digits =
+            !given.empty() && given.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits) {
+            return Usage(name(*number.option) + " '" + Shown(given) + "' is not a whole number");
+        }
+        if (!ParseWhole(given, value) || value > static_cast<std::uint64_t>(number.highest)) {
+            return Usage(name(*number.option) + " must be at most " +
+                         std::to_string(number.highest) + ", not " + Shown(given));
+        }
+        if (value < static_cast<std::uint64_t>(number.lowest)) {
+            return Usage(name(*number.option) + " must be at least " +
+                         std::to_string(number.lowest) + ", not " + Shown(given));
+        }
+        *number.value = static_cast<int>(value);
     }
     if (parser.isSet(starsOption) && parser.isSet(scoreOption)) {
         return Usage("--stars and --score exclude each other");
@@ -186,10 +219,6 @@ int RunGenerate(const Arguments& args) {
     if (parser.isSet(seedOption) && !ParseWhole(text(seedOption), seed)) {
         return Usage("--seed '" + text(seedOption) + "' is not a whole number of 0.." +
                      std::to_string(UINT64_MAX));
-    }
-    std::size_t count = 1;
-    if (parser.isSet(countOption) && !ParseAtLeastOne(text(countOption), 100000, count)) {
-        return Usage("--count '" + text(countOption) + "' is not a whole number of at least 1");
     }
     const std::vector<std::string> outputs = PositionalBytes(parser);
     if (outputs.size() != 1) {
@@ -210,7 +239,7 @@ int RunGenerate(const Arguments& args) {
     }
 
     bool allMade = true;
-    for (std::size_t i = 0; i < count; ++i, ++seed) {
+    for (int i = 0; i < count; ++i, ++seed) {
         request.seed = seed;
         const GeneratedPuzzle made = GenerateUniquePuzzle(request);
         if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {

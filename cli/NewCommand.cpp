@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "model/files/FileChecks.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::cli {
 
@@ -68,7 +68,7 @@ int RunNew(const Arguments& args) {
         return UsageError("new", size, kNewUsage);
     }
 
-    PuzzleState state;
+    Puzzle state;
     state.width = static_cast<std::int8_t>(width);
     state.height = static_cast<std::int8_t>(height);
     ClearBoard(state);

@@ -46,7 +46,11 @@ void OrderedParallelMap(std::size_t count, std::size_t threads, Compute compute,
         }
     }
     if (workers.empty()) {
-        work();
+        // One at a time: each result is handed on as soon as it is ready.
+        for (std::size_t i = 0; i < count; ++i) {
+            deliver(i, compute(i));
+        }
+        return;
     }
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_lock<std::mutex> lock(mutex);

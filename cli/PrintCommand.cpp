@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {
@@ -35,7 +35,7 @@ int RunPrint(const Arguments& args) {
     if (files.size() != 2) {
         return UsageError("print", "expected FILE.sum and OUT.pdf", kPrintUsage);
     }
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     ClearBoard(*state);
     const FileResult loaded = LoadPuzzle(*state, files[0]);
     if (!loaded.ok) {

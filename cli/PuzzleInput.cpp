@@ -13,9 +13,6 @@ namespace tallix::cli {
 
 namespace {
 
-// Far more than the largest board takes in any of the text formats.
-constexpr std::size_t kTextReadLimit = 1 << 20;
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -64,7 +61,14 @@ std::string ProblemText(const ExchangeProblem& p) {
         case ExchangeError::kWrongGenre:
             return where + ": a " + Quoted(p.found) + " puzzle, not kakuro";
         case ExchangeError::kBadSize:
-            return where + ": size " + Quoted(p.found) + " is not a whole number of at least 1";
+            return where + ": size " + Quoted(p.found) + " is not a whole number";
+        case ExchangeError::kSizeTooSmall:
+            return where + ": size " + p.found +
+                   " is too small: a board needs at least one cell inside its clue border";
+        case ExchangeError::kSizeTooLarge:
+            return where + ": size " + p.found +
+                   " is larger than the largest board, 25 x 35 with the clue border (24 x 34 "
+                   "inside it), turned or not";
         case ExchangeError::kTooLarge:
             return "a board of " + std::to_string(p.expected) + " x " + std::to_string(p.count) +
                    " with the border fits neither as it is nor turned (at most 25 x 35)";
@@ -83,6 +87,15 @@ std::string ProblemText(const ExchangeProblem& p) {
                    std::to_string(p.expected) + " belong";
         case ExchangeError::kWhiteInBorder:
             return where + ": a white cell in the top row or the left column";
+        case ExchangeError::kTooLong:
+            return "larger than " + files::ByteCountText(static_cast<std::size_t>(p.expected)) +
+                   ", the most an input may hold";
+        case ExchangeError::kAnswerLineShort:
+            return where + ": the answer line ends after " + std::to_string(p.count) + " of " +
+                   std::to_string(p.expected) + " items";
+        case ExchangeError::kAnswersEndEarly:
+            return where + ": the answers end after " + std::to_string(p.count) + " of " +
+                   std::to_string(p.expected) + " lines";
     }
     return "unknown problem";
 }
@@ -97,7 +110,8 @@ std::string NoticeText(const ExchangeNotice& notice) {
             return "smaller than the smallest board: placed in the top-left corner of a " + size +
                    " board, the rest black";
         case ExchangeNoticeKind::kRunWithoutClue:
-            return std::string("the ") + (notice.direction == kAcross ? "across" : "down") +
+            return std::string("the ") +
+                   (notice.direction == Direction::Across ? "across" : "down") +
                    " run after the black cell at column " + std::to_string(notice.x) + ", row " +
                    std::to_string(notice.y) + " has no clue";
     }
@@ -115,6 +129,21 @@ std::optional<ExchangeFormat> TextFormat(PuzzleKind kind) {
         default:
             return std::nullopt;
     }
+}
+
+// A URL given as an argument, quoted for a message: a long one (an argument may hold 128 KiB)
+// by its start and its length, cut where no UTF-8 character is split.
+std::string ShownArgument(const std::string& argument) {
+    constexpr std::size_t kShown = 80;
+    if (argument.size() <= kShown) {
+        return Quoted(argument);
+    }
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return Quoted(argument.substr(0, cut) + "...") + " (" + std::to_string(argument.size()) +
+           " bytes)";
 }
 
 PuzzleInput Unreadable(std::string error) {
@@ -178,7 +207,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     }
     if (*kind == PuzzleKind::kSum) {
         PuzzleInput result;
-        result.state = std::make_unique<PuzzleState>();
+        result.state = std::make_unique<Puzzle>();
         const FileResult read = LoadPuzzle(*result.state, input);
         if (!read.ok) {
             return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
@@ -190,8 +219,10 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     if (urlArgument) {
         text = input;
     } else {
+        // The whole file or nothing: a verdict on a part would depend on where the cut fell.
         std::string error;
-        if (!files::ReadFileBytes(input, kTextReadLimit, text, error)) {
+        if (files::ReadWholeFile(input, kExchangeTextLimit, text, error) !=
+            files::WholeFileRead::kRead) {
             return Unreadable(error);
         }
         if (*kind == PuzzleKind::kUrl) {
@@ -202,11 +233,12 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     if (byContent && DetectExchangeFormat(text) == ExchangeFormat::kPzprv3) {
         format = ExchangeFormat::kPzprv3;
     }
-    const auto blank = std::make_unique<PuzzleState>();
+    const auto blank = std::make_unique<Puzzle>();
     ExchangeImport imported = ImportExchangeText(text, *blank, format);
     if (!imported.ok) {
-        return Unreadable("cannot read " + std::string(urlArgument ? "URL " : "") + "'" + input +
-                          "': " + ProblemText(imported.problem));
+        return Unreadable("cannot read " +
+                          (urlArgument ? "URL " + ShownArgument(input) : "'" + input + "'") + ": " +
+                          ProblemText(imported.problem));
     }
     PuzzleInput result;
     result.state = std::move(imported.state);

@@ -9,7 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "platform/files/SafeWrite.h"
 #include "solver/analyser/AutoSolve.h"
 
@@ -42,14 +42,22 @@ int RunRender(const Arguments& args) {
     const std::string& in = files[0];
     const std::string& out = files[1];
 
-    auto state = std::make_unique<PuzzleState>();
-    state->nonConsecutive = parser.isSet(nonConsecutiveOption) ? 1 : 0;
+    auto state = std::make_unique<Puzzle>();
+    const bool nonConsecutive = parser.isSet(nonConsecutiveOption);
     const FileResult loaded = LoadPuzzle(*state, in);
     if (!loaded.ok) {
         return Failure("render", loaded.error);
     }
+    ViewState view;
+    ShowReadPuzzle(*state, view);
     if (parser.isSet(solveOption)) {
-        AnalyseAsAutoSolveButton(*state);
+        Analysis analysis;
+        analysis.nonConsecutive = nonConsecutive;
+        AnalyseAsAutoSolveButton(*state, analysis);
+        view.circleColumn = analysis.errorColumn;
+        view.circleRow = analysis.errorRow;
+        view.circleKind = analysis.errorKind;
+        view.trialRounds = analysis.trialRounds;
     }
 
     std::string error;
@@ -57,7 +65,7 @@ int RunRender(const Arguments& args) {
     if (drawing == nullptr) {
         return Failure("render", error);
     }
-    const QByteArray png = drawing->viewPng(*state);
+    const QByteArray png = drawing->viewPng(*state, view, nonConsecutive);
     if (png.isEmpty()) {
         return Failure("render", "cannot write '" + out + "': no picture for a " +
                                      std::to_string(state->width) + " x " +

@@ -12,7 +12,7 @@
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/score/DifficultyScore.h"
@@ -50,32 +50,32 @@ const char* SolveUsage() {
     return usage.c_str();
 }
 
-const char* Verdict(int status) {
+const char* Verdict(Status status) {
     switch (status) {
-        case 7:
+        case Status::Solved:
             return "solved";
-        case 1:
+        case Status::Contradiction:
             return "contradiction";
-        case 3:
+        case Status::Unreadable:
             return "unreadable";
         default:
             return "unsolved";
     }
 }
 
-std::string AnalysisLine(const std::string& path, const PuzzleState& state,
+std::string AnalysisLine(const std::string& path, const Puzzle& state, const Analysis& analysis,
                          const DifficultyScore* score) {
     JsonLine line;
-    line.Add("file", Utf8Value(path)).Add("status", state.status);
+    line.Add("file", Utf8Value(path)).Add("status", static_cast<int>(state.status));
     line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
-    if (state.status == 7) {
-        line.Add("stars", StarCount(state.trialRounds));
+    if (state.status == Status::Solved) {
+        line.Add("stars", StarCount(analysis.trialRounds));
     }
-    line.Add("trialRounds", state.trialRounds)
-        .Add("errorColumn", state.errorColumn)
-        .Add("errorRow", state.errorRow)
-        .Add("errorKind", state.errorKind)
-        .Add("emptyCount", state.emptyCount)
+    line.Add("trialRounds", analysis.trialRounds)
+        .Add("errorColumn", analysis.errorColumn)
+        .Add("errorRow", analysis.errorRow)
+        .Add("errorKind", analysis.errorKind)
+        .Add("emptyCount", analysis.emptyCount)
         .Add("width", state.width)
         .Add("height", state.height);
     line.Add("board", BoardRows(state));
@@ -88,7 +88,7 @@ std::string AnalysisLine(const std::string& path, const PuzzleState& state,
 std::string UnreadableLine(const std::string& path, const std::string& error) {
     return JsonLine()
         .Add("file", Utf8Value(path))
-        .Add("status", 3)
+        .Add("status", static_cast<int>(Status::Unreadable))
         .Add("verdict", QStringLiteral("unreadable"))
         .Add("error", Utf8Value(error))
         .text();
@@ -99,17 +99,18 @@ LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     if (!input.state) {
         return {UnreadableLine(path, input.error), false, {}};
     }
-    input.state->nonConsecutive = nonConsecutive ? 1 : 0;
-    AnalyseAsAutoSolveButton(*input.state);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    AnalyseAsAutoSolveButton(*input.state, analysis);
     // The score analyses the clues again on its own copy (entered digits play no part).
     std::optional<DifficultyScore> score;
-    if (input.state->status == 7) {
-        score = ScoreDifficulty(*input.state);
-        if (score->status != 7) {
+    if (input.state->status == Status::Solved) {
+        score = ScoreDifficulty(*input.state, nonConsecutive);
+        if (score->status != Status::Solved) {
             score.reset();
         }
     }
-    return {AnalysisLine(path, *input.state, score ? &*score : nullptr), true,
+    return {AnalysisLine(path, *input.state, analysis, score ? &*score : nullptr), true,
             Warnings(path, input.notices)};
 }
 

@@ -14,7 +14,7 @@ const char kUsage[] =
     "  new [--width W] [--height H] OUT.sum          write an empty board (10 x 10 by default)\n"
     "  export FILE.sum OUT.txt                       write the box-drawing text export\n"
     "  solve [--nonconsecutive] [-j N] FILE...       analyse puzzles, one JSON line each\n"
-    "  check [--nonconsecutive] [--limit N] [-j N] FILE...\n"
+    "  check [--nonconsecutive] [--limit N] [--time-limit SECONDS] [-j N] FILE...\n"
     "                                                count solutions exactly, one JSON line each\n"
     "  convert [--from KIND] [--to KIND] IN OUT      between .sum, puzz.link URL, pzprv3, grid\n"
     "                                                text, and PNG/SVG board images\n"

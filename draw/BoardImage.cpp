@@ -33,10 +33,10 @@ int Margin(int cell) {
 }
 
 // A damaged file may carry any size: never walk outside the grid.
-int Columns(const PuzzleState& state) {
+int Columns(const Puzzle& state) {
     return std::clamp<int>(state.width, 0, kGridColumns);
 }
-int Rows(const PuzzleState& state) {
+int Rows(const Puzzle& state) {
     return std::clamp<int>(state.height, 0, kGridRows);
 }
 
@@ -57,7 +57,7 @@ QFont DigitFont(int cell) {
     return font;
 }
 
-void DrawBlackCell(const PuzzleState& state, QPainter& painter, int c, int r, const QRectF& box) {
+void DrawBlackCell(const Puzzle& state, QPainter& painter, int c, int r, const QRectF& box) {
     painter.fillRect(box, kBlackColor);
     painter.setPen(
         QPen(kWhiteColor, LineWidth(static_cast<int>(box.width())), Qt::SolidLine, Qt::RoundCap));
@@ -88,7 +88,7 @@ void DrawBlackCell(const PuzzleState& state, QPainter& painter, int c, int r, co
 
 }  // namespace
 
-QSize BoardImageSize(const PuzzleState& state, const BoardImageOptions& options) {
+QSize BoardImageSize(const Puzzle& state, const BoardImageOptions& options) {
     if (Columns(state) == 0 || Rows(state) == 0) {
         return QSize();
     }
@@ -97,7 +97,7 @@ QSize BoardImageSize(const PuzzleState& state, const BoardImageOptions& options)
     return QSize(Columns(state) * cell + 2 * margin, Rows(state) * cell + 2 * margin);
 }
 
-void DrawBoardImage(const PuzzleState& state, QPainter& painter, const BoardImageOptions& options) {
+void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOptions& options) {
     const int cell = CellSize(options);
     const int margin = Margin(cell);
     const QFont clueFont = ClueFont(cell);
@@ -134,7 +134,7 @@ void DrawBoardImage(const PuzzleState& state, QPainter& painter, const BoardImag
     painter.restore();
 }
 
-QByteArray BoardPng(const PuzzleState& state, const BoardImageOptions& options) {
+QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options) {
     const QSize size = BoardImageSize(state, options);
     if (size.isEmpty()) {
         return {};
@@ -153,7 +153,7 @@ QByteArray BoardPng(const PuzzleState& state, const BoardImageOptions& options) 
     return bytes;
 }
 
-QByteArray BoardSvg(const PuzzleState& state, const BoardImageOptions& options) {
+QByteArray BoardSvg(const Puzzle& state, const BoardImageOptions& options) {
     const QSize size = BoardImageSize(state, options);
     if (size.isEmpty()) {
         return {};

@@ -136,7 +136,7 @@ void DrawClues(LowMetricPage& page, const Cell& cell, int x, int y) {
     }
 }
 
-void DrawCell(LowMetricPage& page, const PuzzleState& state, int c, int r) {
+void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
     const int x = CellLeft(c);
     const int y = CellTop(r);
     const Cell& cell = state.cell(c, r);
@@ -159,7 +159,7 @@ void DrawCell(LowMetricPage& page, const PuzzleState& state, int c, int r) {
 
 }  // namespace
 
-void DrawPrintedPage(const PuzzleState& state, QPainter& painter, double dotsPerInch) {
+void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     LowMetricPage page(painter, dotsPerInch);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/Rect.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::sheet {
 

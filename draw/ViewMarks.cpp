@@ -19,7 +19,7 @@ const QColor kCyan(0, 255, 255);
 // The message line from its text's left edge to the canvas's right edge, as high as its font,
 // so that a message covers every status text (and its stars or digit). In creation mode the
 // band stops at the sum bar, which reaches above the board.
-Rect MessageBand(const PuzzleState& state) {
+Rect MessageBand(const Puzzle& state) {
     const int height = QFontMetrics(MessageFont()).height();
     const int right = state.mode == Mode::Creation
                           ? layout::SumBar(layout::BoardPixelWidth(state.width)).left
@@ -27,13 +27,13 @@ Rect MessageBand(const PuzzleState& state) {
     return {layout::kMessageAt.x, layout::kMessageAt.y, right, layout::kMessageAt.y + height};
 }
 
-bool OnBoard(const PuzzleState& state, const Mark& mark) {
+bool OnBoard(const Puzzle& state, const Mark& mark) {
     return state.onBoard(mark.column, mark.row) && mark.kind >= 0 && mark.kind <= 2;
 }
 
 }  // namespace
 
-std::vector<Rect> MarkedAreas(const ViewMarks& marks, const PuzzleState& state) {
+std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& state) {
     std::vector<Rect> areas;
     if (!marks.message.isEmpty()) {
         areas.push_back(MessageBand(state));
@@ -46,7 +46,7 @@ std::vector<Rect> MarkedAreas(const ViewMarks& marks, const PuzzleState& state) 
     return areas;
 }
 
-void PaintViewMarks(const ViewMarks& marks, const PuzzleState& state, Canvas& canvas) {
+void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas) {
     if (!marks.message.isEmpty()) {
         const Rect band = MessageBand(state);
         const Pen previousPen = canvas.SetPen({kTeal, 1, true});

@@ -1,14 +1,14 @@
 // Marks the view shows over the board for a moment: a message on the message line and circles
 // on cells and clues (the hint, the entry check). They belong to the view, not to the puzzle:
-// nothing of them is stored in the state or the .sum file, and the view drops them at the next
-// press, key or command. With no marks the view paints exactly as without them.
+// nothing of them is stored in the puzzle, the view state or the .sum file, and the view drops
+// them at the next press, key or command. With no marks the view paints exactly as without them.
 #pragma once
 
 #include <QString>
 #include <vector>
 
 #include "draw/Rect.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -20,8 +20,8 @@ enum class MarkStyle {
     kRun,    // cyan, which reads on the black clue cells: a clue or cell the sentence names
 };
 
-// A circle in the places of the contradiction circle: kind 0 the white cell, kAcross (1) the
-// across clue, kDown (2) the down clue of cell (column, row).
+// A circle in the places of the contradiction circle: kind kOnCell the white cell, kOnAcrossClue
+// the across clue, kOnDownClue the down clue of cell (column, row).
 struct Mark {
     int column = 0;
     int row = 0;
@@ -36,9 +36,9 @@ struct ViewMarks {
 };
 
 // What the marks cover: the message line band and each circle's rectangle.
-std::vector<Rect> MarkedAreas(const ViewMarks& marks, const PuzzleState& state);
+std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& state);
 
 // Paints the marks over a canvas that PaintView has just painted.
-void PaintViewMarks(const ViewMarks& marks, const PuzzleState& state, Canvas& canvas);
+void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas);
 
 }  // namespace tallix

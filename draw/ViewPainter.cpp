@@ -43,14 +43,11 @@ void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
     canvas.SetBrush(previousBrush);
 }
 
-void VariantLabel(const PuzzleState& state, Canvas& canvas) {
-    if (state.nonConsecutive != 0 && state.nonConsecutive != 1) {
-        return;
-    }
+void VariantLabel(bool nonConsecutive, Canvas& canvas) {
     canvas.SetTextColour(kLabelPink);
     const QFont previous = canvas.SetFont(LabelFont());
     canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
-                    QString::fromUtf8(NonConsecutiveLabel(state.nonConsecutive == 1)));
+                    QString::fromUtf8(NonConsecutiveLabel(nonConsecutive)));
     canvas.SetFont(previous);
 }
 
@@ -67,7 +64,7 @@ QString MessageNumberCharacter(std::int16_t messageNumber) {
     return {};
 }
 
-void MessageLine(const PuzzleState& state, Canvas& canvas) {
+void MessageLine(const Puzzle& state, const ViewState& view, Canvas& canvas) {
     const char* text = StatusText(state.status);
     if (text == nullptr) {
         return;
@@ -75,19 +72,19 @@ void MessageLine(const PuzzleState& state, Canvas& canvas) {
     canvas.SetTextColour(kYellow);
     const QFont previous = canvas.SetFont(MessageFont());
     canvas.DrawText(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
-    if (state.status == kStatusSecondSolution) {
-        const QString character = MessageNumberCharacter(state.messageNumber);
+    if (state.status == Status::SecondSolution) {
+        const QString character = MessageNumberCharacter(view.messageNumber);
         if (!character.isEmpty()) {
             canvas.DrawText(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
         }
-    } else if (state.status == kStatusSolved) {
+    } else if (state.status == Status::Solved) {
         canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
-                        QString::fromUtf8(StarString(state.trialRounds)));
+                        QString::fromUtf8(StarString(view.trialRounds)));
     }
     canvas.SetFont(previous);
 }
 
-void GridLines(const PuzzleState& state, Canvas& canvas) {
+void GridLines(const Puzzle& state, Canvas& canvas) {
     const Brush previous = canvas.SetBrush({QColor(), true});
     for (int c = 0; c < BoardColumns(state); ++c) {
         for (int r = 0; r < BoardRows(state); ++r) {
@@ -97,7 +94,7 @@ void GridLines(const PuzzleState& state, Canvas& canvas) {
     canvas.SetBrush(previous);
 }
 
-void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
+void BlackCell(const Puzzle& state, Canvas& canvas, int c, int r) {
     const Rect interior = layout::CellInterior(c, r);
     const int X = interior.left;
     const int Y = interior.top;
@@ -122,7 +119,7 @@ void BlackCell(const PuzzleState& state, Canvas& canvas, int c, int r) {
     }
 }
 
-void Cells(const PuzzleState& state, Canvas& canvas) {
+void Cells(const Puzzle& state, Canvas& canvas) {
     for (int c = 0; c < BoardColumns(state); ++c) {
         for (int r = 0; r < BoardRows(state); ++r) {
             const Cell& cell = state.cell(c, r);
@@ -147,7 +144,7 @@ void Cells(const PuzzleState& state, Canvas& canvas) {
     }
 }
 
-void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
+void NumberBar(const Puzzle& state, Canvas& canvas, int W) {
     if (state.mode == Mode::Creation) {
         const Rect bar = layout::SumBar(W);
         Copy(canvas, sheet::SumBar(), bar.left, bar.top);
@@ -167,7 +164,7 @@ void NumberBar(const PuzzleState& state, Canvas& canvas, int W) {
     }
 }
 
-void ButtonsAndLabel(const PuzzleState& state, Canvas& canvas, int W) {
+void ButtonsAndLabel(const Puzzle& state, Canvas& canvas, int W) {
     const Rect switchButton = layout::SwitchButton(W);
     Copy(canvas, sheet::SwitchButton(state.mode), switchButton.left, switchButton.top);
     const Rect actionButton = layout::ActionButton(W);
@@ -176,11 +173,11 @@ void ButtonsAndLabel(const PuzzleState& state, Canvas& canvas, int W) {
     Copy(canvas, sheet::ModeLabel(state.mode), label.left, label.top);
 }
 
-void ErrorCircle(const PuzzleState& state, Canvas& canvas) {
-    if (state.status != kStatusContradiction && state.status != kStatusSecondSolution) {
+void ErrorCircle(const Puzzle& state, const ViewState& view, Canvas& canvas) {
+    if (state.status != Status::Contradiction && state.status != Status::SecondSolution) {
         return;
     }
-    const Rect circle = layout::ErrorCircle(state.errorKind, state.errorColumn, state.errorRow);
+    const Rect circle = layout::ErrorCircle(view.circleKind, view.circleColumn, view.circleRow);
     const Pen previous = canvas.SetPen({kErrorRed, 2});
     canvas.DrawEllipseOutline(circle);
     canvas.SetPen(previous);
@@ -214,7 +211,7 @@ QFont LabelFont() {
     return font;
 }
 
-PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resizeWindow) {
+PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWindow) {
     if (state.paintStage == 0 || resizeWindow) {
         if (state.paintStage == 0) {
             ClearBoard(state);
@@ -234,7 +231,8 @@ PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resiz
     return plan;
 }
 
-void PaintView(const PuzzleState& state, const PaintPlan& plan, Canvas& canvas) {
+void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
+               const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(kTeal);
 
@@ -243,13 +241,13 @@ void PaintView(const PuzzleState& state, const PaintPlan& plan, Canvas& canvas) 
     Background(plan, canvas, W, H);
     const Rect title = layout::TitleBanner();
     Copy(canvas, sheet::TitleBanner(), title.left, title.top);
-    VariantLabel(state, canvas);
-    MessageLine(state, canvas);
+    VariantLabel(nonConsecutive, canvas);
+    MessageLine(state, view, canvas);
     GridLines(state, canvas);
     Cells(state, canvas);
     NumberBar(state, canvas, W);
     ButtonsAndLabel(state, canvas, W);
-    ErrorCircle(state, canvas);
+    ErrorCircle(state, view, canvas);
 }
 
 }  // namespace tallix

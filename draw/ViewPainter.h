@@ -1,18 +1,20 @@
 // The view's paint in two steps: the deferred layout work (board rebuild, window resize, scroll
-// extent) before the painter exists, then drawing the whole canvas from the state.
+// extent) before the painter exists, then drawing the whole canvas from the puzzle and what the
+// view shows beside it.
 #pragma once
 
 #include <QFont>
 
 #include "draw/Canvas.h"
 #include "draw/WindowServices.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
 
 class QImage;
 
 namespace tallix {
 
-// What a paint draws besides the state.
+// What a paint draws besides the puzzle and the view state.
 struct PaintPlan {
     bool fillCanvas = false;  // the first paint of a board fills the whole canvas teal first
 };
@@ -20,11 +22,12 @@ struct PaintPlan {
 // Runs right before a paint, outside the painter. A board whose size changed (paintStage 0) is
 // rebuilt; then, or when resizeWindow asks for it (after a load), the main window takes the
 // board's size and the scroll extent follows. A board's first paint (paintStage 1) becomes 2.
-PaintPlan PrepareForPaint(PuzzleState& state, WindowServices& window, bool resizeWindow);
+PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWindow);
 
 // Paints the canvas (0, 0)-(1024, 1000) in logical pixels; the canvas must be on a raster
-// target.
-void PaintView(const PuzzleState& state, const PaintPlan& plan, Canvas& canvas);
+// target. nonConsecutive: the session's variant switch, which the label shows.
+void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
+               const PaintPlan& plan, Canvas& canvas);
 
 // The sprite sheet as painting copies from it (32-bit pixels); a null image if it is missing.
 const QImage& SpriteSheetImage();

@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/analyser/AutoSolve.h"
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
+using tallix::Status;
 
 void Require(bool condition) {
     if (!condition) {
@@ -57,14 +58,13 @@ void FillCell(tallix::Cell& cell, Bytes& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = static_cast<std::int8_t>(
         tallix::kMinWidth + bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
     state->height = static_cast<std::int8_t>(
         tallix::kMinHeight + bytes.Next() % (tallix::kMaxHeight - tallix::kMinHeight + 1));
     const std::uint8_t flags = bytes.Next();
     tallix::ClearBoard(*state);
-    state->nonConsecutive = flags & 1;
     for (int y = 1; y < state->height; ++y) {
         for (int x = 1; x < state->width; ++x) {
             FillCell(state->grid[x][y], bytes);
@@ -78,8 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state->grid[0][y].setAcrossClue(static_cast<std::int8_t>(bytes.Next()));
     }
 
-    tallix::AnalyseAsAutoSolveButton(*state);
-    Require(state->status == 1 || state->status == 2 || state->status == 7);
+    tallix::Analysis analysis;
+    analysis.nonConsecutive = (flags & 1) != 0;
+    tallix::AnalyseAsAutoSolveButton(*state, analysis);
+    Require(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
+            state->status == Status::Solved);
     for (int x = 0; x < tallix::kGridColumns; ++x) {
         for (int y = 0; y < tallix::kGridRows; ++y) {
             Require(state->onBoard(x, y) || state->grid[x][y].isBlack());

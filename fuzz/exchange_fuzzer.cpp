@@ -1,7 +1,8 @@
 // libFuzzer target for the exchange readers (puzz.link URL, pzprv3 file, grid text). Whatever
 // the bytes, a reader must stay in bounds and either refuse with a message or give a puzzle
-// the board can hold; a written puzzle must read back to what was written, and an import
-// must give a board every other part of the program can use.
+// the board can hold; a written puzzle must read back to what was written, a written pzprv3
+// file cut inside its answers must be refused, and an import must give a board every other
+// part of the program can use.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -9,7 +10,8 @@
 #include <string_view>
 
 #include "model/exchange/ExchangeImport.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/exchange/Pzprv3File.h"
 #include "model/files/SumFile.h"
 
 namespace {
@@ -23,9 +25,9 @@ void Require(bool condition) {
     }
 }
 
-const tallix::PuzzleState& OnScreen() {
-    static const tallix::PuzzleState state = [] {
-        tallix::PuzzleState s;
+const tallix::Puzzle& OnScreen() {
+    static const tallix::Puzzle state = [] {
+        tallix::Puzzle s;
         s.width = 8;
         s.height = 11;
         tallix::ClearBoard(s);
@@ -49,7 +51,7 @@ void CheckPuzzle(const ExchangePuzzle& p) {
     }
 }
 
-void CheckBoard(const tallix::PuzzleState& s) {
+void CheckBoard(const tallix::Puzzle& s) {
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
     for (int x = 0; x < tallix::kGridColumns; ++x) {
@@ -60,8 +62,32 @@ void CheckBoard(const tallix::PuzzleState& s) {
             Require(cell.isBlack() || cell.isEmptyWhite() || cell.holdsDigit());
         }
     }
-    auto again = std::make_unique<tallix::PuzzleState>(OnScreen());
+    auto again = std::make_unique<tallix::Puzzle>(OnScreen());
     Require(tallix::ReadSumFile(*again, tallix::SumFileBytes(s), "again.sum").ok);
+}
+
+// A pzprv3 file cut anywhere inside its answers is refused, never read with answers quietly
+// missing: the written file of a puzzle, cut at a few places the input chooses.
+void CheckCutAnswers(const ExchangePuzzle& p, std::string_view input) {
+    const std::string written = tallix::WritePzprv3(p);
+    std::size_t start = 0;  // the first answer item: after the header and the problem lines
+    for (int line = 0; line < 4 + p.rows; ++line) {
+        start = written.find('\n', start) + 1;
+    }
+    const std::size_t end = written.find_last_not_of(" \n") + 1;  // after the last answer item
+    if (end <= start + 1) {
+        return;
+    }
+    std::size_t salt = input.size();
+    for (char c : input.substr(0, 64)) {
+        salt = salt * 31 + static_cast<unsigned char>(c);
+    }
+    for (std::size_t k = 0; k < 8; ++k) {
+        const std::size_t cut = start + 1 + (salt + k * 977) % (end - start - 1);
+        Require(!tallix::ReadPzprv3(written.substr(0, cut)).ok);
+    }
+    Require(!tallix::ReadPzprv3(written.substr(0, end - 1)).ok);
+    Require(tallix::ReadPzprv3(written.substr(0, end)).ok);
 }
 
 }  // namespace
@@ -76,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         CheckPuzzle(read.puzzle);
+        if (format == ExchangeFormat::kPzprv3) {
+            CheckCutAnswers(read.puzzle, text);
+        }
         // What a writer gives, its reader takes back unchanged.
         const std::string written = tallix::WriteExchange(read.puzzle, format);
         const tallix::ExchangeRead back = tallix::ReadExchange(written, format);

@@ -9,13 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/files/SumFile.h"
 #include "model/files/TextExport.h"
 
 namespace {
 
-using tallix::PuzzleState;
+using tallix::Puzzle;
+using tallix::Status;
 
 void Require(bool condition) {
     if (!condition) {
@@ -24,9 +25,9 @@ void Require(bool condition) {
 }
 
 // The puzzle on screen when the file is opened: an answering board with some history.
-const PuzzleState& OnScreen() {
-    static const PuzzleState state = [] {
-        PuzzleState s;
+const Puzzle& OnScreen() {
+    static const Puzzle state = [] {
+        Puzzle s;
         s.width = 8;
         s.height = 11;
         tallix::ClearBoard(s);
@@ -38,17 +39,16 @@ const PuzzleState& OnScreen() {
         s.grid[2][3].setDigit(4);
         s.grid[0][1].setAcrossClue(17);
         s.grid[4][4].bytes[10] = 9;
-        s.trialRounds = 8;
         s.paintStage = 2;
         return s;
     }();
     return state;
 }
 
-bool SameStoredAndKept(const PuzzleState& a, const PuzzleState& b) {
+bool SameStoredAndKept(const Puzzle& a, const Puzzle& b) {
     return a.mode == b.mode && a.paintStage == b.paintStage && a.width == b.width &&
            a.height == b.height && a.selectedNumber == b.selectedNumber &&
-           a.historyCount == b.historyCount && a.trialRounds == b.trialRounds &&
+           a.historyCount == b.historyCount &&
            std::memcmp(a.comboMask, b.comboMask, sizeof a.comboMask) == 0 &&
            std::memcmp(a.historyColumn, b.historyColumn, sizeof a.historyColumn) == 0 &&
            std::memcmp(a.historyRow, b.historyRow, sizeof a.historyRow) == 0 &&
@@ -56,7 +56,7 @@ bool SameStoredAndKept(const PuzzleState& a, const PuzzleState& b) {
            std::memcmp(a.grid, b.grid, sizeof a.grid) == 0;
 }
 
-void CheckTaken(const PuzzleState& s) {
+void CheckTaken(const Puzzle& s) {
     Require(static_cast<int>(s.mode) >= 0 && static_cast<int>(s.mode) <= 3);
     Require(s.width >= tallix::kMinWidth && s.width <= tallix::kMaxWidth);
     Require(s.height >= tallix::kMinHeight && s.height <= tallix::kMaxHeight);
@@ -79,10 +79,10 @@ void CheckTaken(const PuzzleState& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view disk(reinterpret_cast<const char*>(data), size);
-    auto state = std::make_unique<PuzzleState>(OnScreen());
+    auto state = std::make_unique<Puzzle>(OnScreen());
     const tallix::FileResult result = tallix::ReadSumFile(*state, disk, "fuzz.sum");
     if (!result.ok) {
-        Require(!result.error.empty() && state->status == 3);
+        Require(!result.error.empty() && state->status == Status::Unreadable);
         state->status = OnScreen().status;
         Require(SameStoredAndKept(*state, OnScreen()));
         return 0;
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTaken(*state);
 
     const std::string written = tallix::SumFileBytes(*state);
-    auto again = std::make_unique<PuzzleState>(OnScreen());
+    auto again = std::make_unique<Puzzle>(OnScreen());
     Require(tallix::ReadSumFile(*again, written, "again.sum").ok);
     Require(SameStoredAndKept(*again, *state) && again->status == state->status);
     Require(tallix::SumFileBytes(*again) == written);

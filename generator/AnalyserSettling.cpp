@@ -2,16 +2,18 @@
 
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 AnalyserSettlement SettleByAnalyser(const GridPlan& plan, bool nonConsecutive,
                                     const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<PuzzleState>();
-    WritePuzzle(plan, nonConsecutive, *state);
+    auto state = std::make_unique<Puzzle>();
+    WritePuzzle(plan, *state);
     AnalyserSettlement result;
-    result.score = ScoreDifficultyInPlace(*state, 0, cancel);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    result.score = ScoreDifficultyInPlace(*state, analysis, 0, cancel);
     if (result.Solved()) {
         return result;
     }

@@ -15,7 +15,7 @@ struct AnalyserSettlement {
     DifficultyScore score;  // status 7: solved without a trial step (so unique)
     std::vector<int> open;  // cells (plan indices) left with two candidates or more
     int spare = 0;          // candidates beyond one per cell, over all cells
-    bool Solved() const { return score.status == 7; }
+    bool Solved() const { return score.status == Status::Solved; }
 };
 
 // Analyses the puzzle the plan's digits give, up to the first trial step it would need.

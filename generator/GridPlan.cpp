@@ -171,11 +171,10 @@ bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare) {
     return TidyPattern(plan, random);
 }
 
-void WritePuzzle(const GridPlan& plan, bool nonConsecutive, PuzzleState& state) {
+void WritePuzzle(const GridPlan& plan, Puzzle& state) {
     state.width = static_cast<std::int8_t>(plan.width);
     state.height = static_cast<std::int8_t>(plan.height);
     ClearBoard(state);
-    state.nonConsecutive = nonConsecutive ? 1 : 0;
     for (int y = 0; y < plan.height; ++y) {
         for (int x = 0; x < plan.width; ++x) {
             if (!plan.Black(x, y)) {

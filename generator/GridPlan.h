@@ -1,12 +1,12 @@
 // The generator's working board: black cells and the digits of the white ones, before it
-// becomes a PuzzleState. Coordinates as on the board: column 0 and row 0 are the clue border.
+// becomes a Puzzle. Coordinates as on the board: column 0 and row 0 are the clue border.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "generator/GeneratorRandom.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -47,6 +47,6 @@ bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare);
 bool TidyPattern(GridPlan& plan, GeneratorRandom& random);
 
 // The puzzle in answer-start mode: the plan's black cells with the clues its digits give.
-void WritePuzzle(const GridPlan& plan, bool nonConsecutive, PuzzleState& state);
+void WritePuzzle(const GridPlan& plan, Puzzle& state);
 
 }  // namespace tallix

@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "generator/DigitFill.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 namespace {
 
 DifficultyScore ScorePlan(const GridPlan& plan, bool nonConsecutive,
                           const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<PuzzleState>();
-    WritePuzzle(plan, nonConsecutive, *state);
-    return ScoreDifficultyInPlace(*state, 0, cancel);
+    auto state = std::make_unique<Puzzle>();
+    WritePuzzle(plan, *state);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    return ScoreDifficultyInPlace(*state, analysis, 0, cancel);
 }
 
 // Draws to find a change that moves the runs the right way, per analysis at most.
@@ -65,7 +67,8 @@ DifficultyScore PolishScore(GridPlan& plan, bool nonConsecutive, const ScoreRang
             plan.cells[at] = static_cast<std::int8_t>(own);
             break;
         }
-        const double nextDistance = next.status == 7 ? range.Distance(next.score) : distance + 1;
+        const double nextDistance =
+            next.status == Status::Solved ? range.Distance(next.score) : distance + 1;
         if (nextDistance <= distance) {
             distance = nextDistance;
             now = next;

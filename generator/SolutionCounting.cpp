@@ -4,10 +4,11 @@
 
 namespace tallix {
 
-UniquenessAnswer CountSolutionsForGenerator(const PuzzleState& puzzle, int limit,
+UniquenessAnswer CountSolutionsForGenerator(const Puzzle& puzzle, bool nonConsecutive, int limit,
                                             const std::atomic<bool>* cancel) {
     CountOptions options;
     options.limit = limit;
+    options.nonConsecutive = nonConsecutive;
     options.cancel = cancel;
     const SolutionCount count = CountSolutions(puzzle, options);
     UniquenessAnswer answer;

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -16,14 +16,14 @@ struct UniquenessAnswer {
     int differY = -1;
 };
 
-// Counts the solutions of the puzzle given by its clues, black cells and variant switch (digits
+// Counts the solutions of the puzzle given by its clues and black cells under the variant (digits
 // in the cells are ignored), stopping at the limit. Must be exact when complete.
 // CountSolutionsForGenerator below wraps the analyser's counter (solver/counter/SolutionCounter.h).
-using SolutionCounter = std::function<UniquenessAnswer(const PuzzleState& puzzle, int limit,
-                                                       const std::atomic<bool>* cancel)>;
+using SolutionCounter = std::function<UniquenessAnswer(const Puzzle& puzzle, bool nonConsecutive,
+                                                       int limit, const std::atomic<bool>* cancel)>;
 
 // The analyser's exact solution counter, in the form above.
-UniquenessAnswer CountSolutionsForGenerator(const PuzzleState& puzzle, int limit,
+UniquenessAnswer CountSolutionsForGenerator(const Puzzle& puzzle, bool nonConsecutive, int limit,
                                             const std::atomic<bool>* cancel);
 
 }  // namespace tallix

@@ -196,9 +196,9 @@ class Generation {
                             std::min(kMostPolish, kPolishPerCell * white), random, cancel_);
             }
         }
-        auto state = std::make_unique<PuzzleState>();
-        WritePuzzle(plan, request_.nonConsecutive, *state);
-        const UniquenessAnswer count = counter_(*state, 2, cancel_);
+        auto state = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *state);
+        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
         if (!count.complete || count.count != 1) {
             return Verdict::kFailed;
         }
@@ -312,11 +312,12 @@ class Generation {
     };
     // The counter, on a budget of nodes: a few open cells usually take it only a handful.
     Probe ProbeWithCounter(const GridPlan& plan) {
-        auto state = std::make_unique<PuzzleState>();
-        WritePuzzle(plan, request_.nonConsecutive, *state);
+        auto state = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *state);
         std::atomic<bool> stop{false};
         CountOptions options;
         options.limit = 2;
+        options.nonConsecutive = request_.nonConsecutive;
         options.cancel = &stop;
         options.progressInterval = 256;
         options.progress = [&](std::int64_t nodes) {
@@ -355,9 +356,9 @@ class Generation {
     }
 
     // At the stars and score asked? One analysis gives both.
-    Verdict Judge(std::unique_ptr<PuzzleState> state, GeneratedPuzzle& result) {
-        const DifficultyScore score = ScoreDifficulty(*state, cancel_);
-        if (score.cancelled || score.status != kStatusSolved) {
+    Verdict Judge(std::unique_ptr<Puzzle> state, GeneratedPuzzle& result) {
+        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+        if (score.cancelled || score.status != Status::Solved) {
             return Verdict::kFailed;
         }
         const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));

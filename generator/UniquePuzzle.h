@@ -25,7 +25,7 @@
 #include <string>
 
 #include "generator/SolutionCounting.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -60,7 +60,7 @@ enum class GeneratorOutcome {
 struct GeneratedPuzzle {
     GeneratorOutcome outcome = GeneratorOutcome::kRefused;
     std::string error;
-    std::unique_ptr<PuzzleState> puzzle;  // answer-start mode, digits empty
+    std::unique_ptr<Puzzle> puzzle;  // answer-start mode, digits empty
     int stars = 0;
     int trialRounds = 0;
     double score = 0;

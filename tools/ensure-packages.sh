@@ -8,6 +8,7 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
+    strace
     clang libclang-rt-14-dev
     "$@"
 )

@@ -7,22 +7,22 @@ namespace tallix::cli {
 
 namespace {
 
-QByteArray ViewPngWithFonts(PuzzleState& state) {
+QByteArray ViewPngWithFonts(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     const auto application = StartGuiApplication();
-    return ViewPng(state);
+    return ViewPng(state, view, nonConsecutive);
 }
 
-QByteArray PagePdfWithFonts(const PuzzleState& state) {
+QByteArray PagePdfWithFonts(const Puzzle& state) {
     const auto application = StartGuiApplication();
     return PagePdf(state);
 }
 
-QByteArray BoardPngWithFonts(const PuzzleState& state, const BoardImageOptions& options) {
+QByteArray BoardPngWithFonts(const Puzzle& state, const BoardImageOptions& options) {
     const auto application = StartGuiApplication();
     return BoardPng(state, options);
 }
 
-QByteArray BoardSvgWithFonts(const PuzzleState& state, const BoardImageOptions& options) {
+QByteArray BoardSvgWithFonts(const Puzzle& state, const BoardImageOptions& options) {
     const auto application = StartGuiApplication();
     return BoardSvg(state, options);
 }

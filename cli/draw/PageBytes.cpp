@@ -22,7 +22,7 @@ constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginPoints = 10;
 }  // namespace
 
-QByteArray ViewPng(PuzzleState& state) {
+QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(state.width),
                                                  layout::BoardPixelHeight(state.height));
     QImage image(size.width, size.height, QImage::Format_RGB32);
@@ -36,7 +36,7 @@ QByteArray ViewPng(PuzzleState& state) {
         const PaintPlan plan = PrepareForPaint(state, window, false);
         QPainter painter(&image);
         Canvas canvas(painter);
-        PaintView(state, plan, canvas);
+        PaintView(state, view, nonConsecutive, plan, canvas);
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -44,7 +44,7 @@ QByteArray ViewPng(PuzzleState& state) {
     return image.save(&buffer, "PNG") ? png : QByteArray();
 }
 
-QByteArray PagePdf(const PuzzleState& state) {
+QByteArray PagePdf(const Puzzle& state) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);

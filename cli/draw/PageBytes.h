@@ -5,15 +5,16 @@
 #include <QByteArray>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::cli {
 
 // The editor's view of the puzzle as the window first shows it, as PNG bytes; empty on failure.
 // Painting runs the deferred board rebuild, as in the window.
-QByteArray ViewPng(PuzzleState& state);
+QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive);
 
 // The printed page as a one-page A4 PDF; empty unless the PDF is complete (ends in %%EOF).
-QByteArray PagePdf(const PuzzleState& state);
+QByteArray PagePdf(const Puzzle& state);
 
 }  // namespace tallix::cli

@@ -3,28 +3,28 @@
 // follows a run, so that each walk stops at the same cells.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // The part of the grid that a walk may visit: width and height clamped to the grid, so that a
 // size beyond it can never lead a walk out of the arrays.
-inline int BoardColumns(const PuzzleState& state) {
+inline int BoardColumns(const Puzzle& state) {
     return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
 }
-inline int BoardRows(const PuzzleState& state) {
+inline int BoardRows(const Puzzle& state) {
     return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
 }
 
 // Calls visit(cell, x, y) for every cell of the run of the clue cell at (column, row) in the
-// direction (kAcross: the cells to the right, kDown: the cells below): from the cell after the
-// clue cell up to the first black cell or the board's last column or row, whichever comes first.
-// State is PuzzleState or const PuzzleState.
+// direction (Direction::Across: the cells to the right, Direction::Down: the cells below): from the
+// cell after the clue cell up to the first black cell or the board's last column or row, whichever
+// comes first. State is Puzzle or const Puzzle.
 template <typename State, typename Visit>
-void WalkRun(State& state, int column, int row, int direction, Visit&& visit) {
+void WalkRun(State& state, int column, int row, Direction direction, Visit&& visit) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
-    const int dx = direction == kAcross ? 1 : 0;
+    const int dx = direction == Direction::Across ? 1 : 0;
     const int dy = 1 - dx;
     for (int x = column + dx, y = row + dy; x >= 0 && y >= 0 && x < columns && y < rows;
          x += dx, y += dy) {
@@ -36,13 +36,14 @@ void WalkRun(State& state, int column, int row, int direction, Visit&& visit) {
     }
 }
 
-// Walks from the cell at (column, row) back towards the clue cell of its run (left for kAcross,
-// up for kDown), calling visit(cell, x, y) for every white cell on the way. True, with the clue
-// cell's place, at the first black cell; false when the walk leaves the grid first.
+// Walks from the cell at (column, row) back towards the clue cell of its run (left for
+// Direction::Across, up for Direction::Down), calling visit(cell, x, y) for every white cell on the
+// way. True, with the clue cell's place, at the first black cell; false when the walk leaves the
+// grid first.
 template <typename State, typename Visit>
-bool WalkToRunClue(State& state, int column, int row, int direction, int& clueColumn, int& clueRow,
-                   Visit&& visit) {
-    const int dx = direction == kAcross ? 1 : 0;
+bool WalkToRunClue(State& state, int column, int row, Direction direction, int& clueColumn,
+                   int& clueRow, Visit&& visit) {
+    const int dx = direction == Direction::Across ? 1 : 0;
     const int dy = 1 - dx;
     for (int x = column - dx, y = row - dy; x >= 0 && y >= 0 && x < kGridColumns && y < kGridRows;
          x -= dx, y -= dy) {

@@ -20,11 +20,12 @@ const char* const kStars[] = {"★☆☆☆☆", "★★☆☆☆", "★★★�
 
 }  // namespace
 
-const char* StatusText(int status) {
-    if (status < 0 || status > 7) {
+const char* StatusText(Status status) {
+    const int code = static_cast<int>(status);
+    if (code < static_cast<int>(Status::None) || code > static_cast<int>(Status::Solved)) {
         return nullptr;
     }
-    return kStatusTexts[status];
+    return kStatusTexts[code];
 }
 
 int StarCount(std::int16_t trialRounds) {

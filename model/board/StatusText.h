@@ -4,19 +4,13 @@
 
 #include <cstdint>
 
+#include "model/board/Puzzle.h"
+
 namespace tallix {
 
-constexpr int kStatusNone = 0;
-constexpr int kStatusContradiction = 1;
-constexpr int kStatusUnsolvable = 2;
-constexpr int kStatusUnreadable = 3;
-constexpr int kStatusAnalysing = 4;
-constexpr int kStatusSecondSolution = 5;
-constexpr int kStatusRefused = 6;
-constexpr int kStatusSolved = 7;
-
-// The message for a status code 0..7, or nullptr for any other code (nothing is drawn).
-const char* StatusText(int status);
+// The message for a status, or nullptr for a stored byte outside the named values (nothing is
+// drawn).
+const char* StatusText(Status status);
 
 // The difficulty stars shown after the solved message, chosen by the number of trial rounds.
 const char* StarString(std::int16_t trialRounds);

@@ -36,11 +36,11 @@ std::optional<ExchangeNotice> FirstRunWithoutClue(const ExchangePuzzle& p) {
             notice.x = x;
             notice.y = y;
             if (x + 1 < p.columns && !p.at(x + 1, y).black && cell.across == 0) {
-                notice.direction = kAcross;
+                notice.direction = Direction::Across;
                 return notice;
             }
             if (y + 1 < p.rows && !p.at(x, y + 1).black && cell.down == 0) {
-                notice.direction = kDown;
+                notice.direction = Direction::Down;
                 return notice;
             }
         }
@@ -69,10 +69,14 @@ std::optional<ExchangeFormat> DetectExchangeFormat(std::string_view text) {
     if (text.substr(0, 6) == "pzprv3") {
         return ExchangeFormat::kPzprv3;
     }
+    // Two whole numbers, of any length: a size too large to read is still grid text's size.
+    const auto whole = [](std::string_view token) {
+        const std::string_view digits = !token.empty() && token[0] == '-' ? token.substr(1) : token;
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
     const std::vector<ExchangeLine> lines = TokenLines(text.substr(0, text.find_first_of("\r\n")));
-    int number = 0;
-    if (!lines.empty() && lines[0].tokens.size() == 2 && ParseWhole(lines[0].tokens[0], number) &&
-        ParseWhole(lines[0].tokens[1], number)) {
+    if (!lines.empty() && lines[0].tokens.size() == 2 && whole(lines[0].tokens[0]) &&
+        whole(lines[0].tokens[1])) {
         return ExchangeFormat::kGridText;
     }
     return ExchangeFormat::kPuzzLinkUrl;
@@ -110,7 +114,7 @@ std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format) {
     return "";
 }
 
-ExchangePuzzle ExchangeFromState(const PuzzleState& state) {
+ExchangePuzzle ExchangeFromState(const Puzzle& state) {
     const int width = std::clamp<int>(state.width, 1, kGridColumns);
     const int height = std::clamp<int>(state.height, 1, kGridRows);
     ExchangePuzzle puzzle(width, height);
@@ -133,7 +137,7 @@ ExchangePuzzle ExchangeFromState(const PuzzleState& state) {
     return puzzle;
 }
 
-ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& current) {
+ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current) {
     if (given.columns < 2 || given.rows < 2 ||
         given.cells.size() != static_cast<std::size_t>(given.columns * given.rows)) {
         return Refused(ExchangeError::kBadSize);
@@ -184,7 +188,7 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
 
     // Built on a fresh record and taken in through the .sum reader, so the new state is what a
     // load of the same puzzle would give.
-    auto built = std::make_unique<PuzzleState>();
+    auto built = std::make_unique<Puzzle>();
     built->width = static_cast<std::int8_t>(board.columns);
     built->height = static_cast<std::int8_t>(board.rows);
     ClearBoard(*built);
@@ -203,7 +207,7 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
             }
         }
     }
-    result.state = std::make_unique<PuzzleState>(current);
+    result.state = std::make_unique<Puzzle>(current);
     const FileResult load = ReadSumFile(*result.state, SumFileBytes(*built), "import");
     if (!load.ok) {
         // Cannot happen for a board built above; refuse rather than hand over a half state.
@@ -216,8 +220,13 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const PuzzleState& cu
     return result;
 }
 
-ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& current,
+ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
                                   std::optional<ExchangeFormat> format) {
+    if (text.size() > kExchangeTextLimit) {
+        ExchangeImport result = Refused(ExchangeError::kTooLong);
+        result.problem.expected = static_cast<int>(kExchangeTextLimit);
+        return result;
+    }
     if (!format) {
         format = DetectExchangeFormat(text);
     }
@@ -234,7 +243,7 @@ ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& curr
     return result;
 }
 
-std::string ExportExchangeText(const PuzzleState& state, ExchangeFormat format) {
+std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format) {
     return WriteExchange(ExchangeFromState(state), format);
 }
 

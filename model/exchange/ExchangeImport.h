@@ -1,10 +1,11 @@
 // Puzzles between the exchange formats and the program's board. An import builds a new
-// PuzzleState the way a good .sum load leaves one (creation mode, repainted from the start; the
+// Puzzle the way a good .sum load leaves one (creation mode, repainted from the start; the
 // caller has the window sized for it); the caller swaps it in only when the import succeeded, so a
 // failed import never touches the puzzle on screen. Messages are UTF-8 Japanese, built from the
 // structured codes by ExchangeProblemText and ExchangeNoticeText.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "model/exchange/ExchangePuzzle.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -29,14 +30,14 @@ struct ExchangeNotice {
     int rows = 0;
     int x = 0;  // board column of the black cell before the run (0 = border)
     int y = 0;
-    int direction = kAcross;
+    Direction direction = Direction::Across;
 };
 
 std::string ExchangeNoticeText(const ExchangeNotice& notice);
 
 struct ExchangeImport {
     bool ok = false;
-    std::unique_ptr<PuzzleState> state;   // when ok: the new puzzle, ready to replace the old
+    std::unique_ptr<Puzzle> state;   // when ok: the new puzzle, ready to replace the old
     ExchangeProblem problem;              // when !ok
     std::vector<ExchangeNotice> notices;  // when ok, in the order above
 
@@ -53,19 +54,25 @@ ExchangeRead ReadExchange(std::string_view text, std::optional<ExchangeFormat> f
 std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format);
 
 // The board's puzzle: black cells with their clues, white cells with their entered digits.
-ExchangePuzzle ExchangeFromState(const PuzzleState& state);
+ExchangePuzzle ExchangeFromState(const Puzzle& state);
 
 // A new state for the puzzle, starting from current for what a .sum file does not carry (as a
 // load does). Turns a puzzle that fits only turned, places a small one in the corner of a
 // 5-wide or 5-high board, and names the first run without a clue; refuses one that fits
 // neither way or holds a clue outside 1..45.
-ExchangeImport ImportExchange(const ExchangePuzzle& puzzle, const PuzzleState& current);
+ExchangeImport ImportExchange(const ExchangePuzzle& puzzle, const Puzzle& current);
 
-// Read and import in one step, for the editor's open and paste and the command line.
-ExchangeImport ImportExchangeText(std::string_view text, const PuzzleState& current,
+// The largest text an import takes, from a file, the clipboard or the command line: far more
+// than the largest board needs in any of the formats. A larger text is refused as a whole
+// (kTooLong), never read in part.
+constexpr std::size_t kExchangeTextLimit = std::size_t{1} << 20;
+
+// Read and import in one step, for the editor's open and paste and the command line; a text
+// over kExchangeTextLimit is refused.
+ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
                                   std::optional<ExchangeFormat> format = {});
 
 // The board's puzzle written in a format.
-std::string ExportExchangeText(const PuzzleState& state, ExchangeFormat format);
+std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format);
 
 }  // namespace tallix

@@ -10,6 +10,11 @@ std::string Num(int value) {
     return std::to_string(value);
 }
 
+// A limit in bytes: "1 MiB".
+std::string SizeText(int bytes) {
+    return bytes % (1 << 20) == 0 ? Num(bytes >> 20) + " MiB" : Num(bytes) + " バイト";
+}
+
 std::string Quoted(const std::string& text) {
     return "「" + text + "」";
 }
@@ -50,8 +55,14 @@ std::string What(const ExchangeProblem& p) {
         case ExchangeError::kWrongGenre:
             return Quoted(p.found) + "の問題です。kakuro の問題だけを読み込めます。";
         case ExchangeError::kBadSize:
+            return "盤面の大きさ" + Quoted(p.found) + "が読めません。整数で指定してください。";
+        case ExchangeError::kSizeTooSmall:
             return "盤面の大きさ" + Quoted(p.found) +
-                   "が読めません。1以上の整数で指定してください。";
+                   "は小さすぎます。枠の内側に1マス以上必要です。";
+        case ExchangeError::kSizeTooLarge:
+            return "盤面の大きさ" + Quoted(p.found) +
+                   "は大きすぎます。枠を含めて横25列×縦35行（枠の内側で横24列×縦34行、"
+                   "縦横を入れ替えて入る盤面を含む）までしか読み込めません。";
         case ExchangeError::kTooLarge:
             return "盤面が大きすぎます（枠を含めて横" + Num(p.expected) + "列×縦" + Num(p.count) +
                    "行）。横25列×縦35行まで（縦横を入れ替えて入る盤面を含む）しか読み込めません。";
@@ -69,6 +80,15 @@ std::string What(const ExchangeProblem& p) {
             return "項目が" + Num(p.count) + "個あります。" + Num(p.expected) + "個のはずです。";
         case ExchangeError::kWhiteInBorder:
             return "一番上の行と一番左の列には白マスを置けません。";
+        case ExchangeError::kTooLong:
+            return "読み込む内容が大きすぎます（" + SizeText(p.expected) +
+                   "まで）。問題の一部だけを読み込むことはしません。";
+        case ExchangeError::kAnswerLineShort:
+            return "解答の行が途中で終わっています（項目が" + Num(p.count) + "個あります。" +
+                   Num(p.expected) + "個のはずです）。";
+        case ExchangeError::kAnswersEndEarly:
+            return "解答が途中で終わっています（解答の行が" + Num(p.count) + "行あります。" +
+                   Num(p.expected) + "行のはずです）。";
     }
     return "";
 }
@@ -76,7 +96,8 @@ std::string What(const ExchangeProblem& p) {
 }  // namespace
 
 std::string ExchangeProblemText(const ExchangeProblem& problem) {
-    if (problem.code == ExchangeError::kEmpty || problem.code == ExchangeError::kUnknownFormat) {
+    if (problem.code == ExchangeError::kEmpty || problem.code == ExchangeError::kUnknownFormat ||
+        problem.code == ExchangeError::kTooLong) {
         return What(problem);
     }
     if (problem.code == ExchangeError::kTooLarge && problem.line == 0 && problem.position == 0) {
@@ -95,7 +116,7 @@ std::string ExchangeNoticeText(const ExchangeNotice& notice) {
                    "行の盤面の左上に置き、残りを黒マスにしました。";
         case ExchangeNoticeKind::kRunWithoutClue:
             return "上から" + Num(notice.y + 1) + "行目、左から" + Num(notice.x + 1) +
-                   "列目の黒マスから" + (notice.direction == kAcross ? "右" : "下") +
+                   "列目の黒マスから" + (notice.direction == Direction::Across ? "右" : "下") +
                    "へ続く白マスに合計数字がありません。";
     }
     return "";

@@ -1,9 +1,10 @@
 // A cross-sum puzzle as other tools describe it, apart from any board of this program: the
 // readers and writers of the exchange formats meet here, and ExchangeImport.h turns it into a
-// PuzzleState and back.
+// Puzzle and back.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallix {
@@ -47,7 +48,9 @@ enum class ExchangeError {
     kEmpty,             // nothing but white space
     kUnknownFormat,     // none of the three formats
     kWrongGenre,        // another puzzle kind (found)
-    kBadSize,           // a size that is no whole number of at least one inner cell (found)
+    kBadSize,           // a size that is no whole number (found)
+    kSizeTooSmall,      // a size that leaves no cell inside the clue border (found)
+    kSizeTooLarge,      // a size beyond the longest side of any board, turned or not (found)
     kTooLarge,          // fits the board neither as it is nor turned (columns, rows)
     kEndsEarly,         // the text stops before the puzzle is complete
     kUnknownCharacter,  // a character or token the format does not have (found)
@@ -56,6 +59,11 @@ enum class ExchangeError {
     kExtraData,         // something after the complete puzzle (found)
     kTokenCount,        // a line with the wrong number of tokens (expected, count)
     kWhiteInBorder,     // a white cell in the clue row or column
+    kAnswerLineShort,   // a pzprv3 answer line cut short (position: first missing item;
+                        // expected: items a line holds, count: items found)
+    kAnswersEndEarly,   // a pzprv3 answer section with lines missing (line: its last line;
+                        // expected: lines it holds, count: lines found)
+    kTooLong,           // a text larger than an import takes (expected: the limit in bytes)
 };
 
 struct ExchangeProblem {
@@ -64,8 +72,8 @@ struct ExchangeProblem {
     int line = 0;       // 1-based line of a file; 0 for a URL or no place
     int position = 0;   // 1-based character of a URL, or token of a file line; 0 for none
     std::string found;  // the text at fault, shortened
-    int expected = 0;   // kTokenCount: tokens wanted; kTooLarge: columns
-    int count = 0;      // kTokenCount: tokens seen; kTooLarge: rows
+    int expected = 0;   // kTokenCount, kAnswer...: items or lines wanted; kTooLarge: columns
+    int count = 0;      // kTokenCount, kAnswer...: items or lines seen; kTooLarge: rows
 };
 
 // The problem as one Japanese sentence (UTF-8), naming the format and the place.
@@ -80,5 +88,11 @@ struct ExchangeRead {
 // Sizes a reader takes: at least one inner cell, and the board holds it as it is or turned.
 bool FitsAsIs(int columns, int rows);
 bool FitsTurned(int columns, int rows);
+
+// One size of a text format as written: `border` is 1 where the format counts the cells inside
+// the clue border (URL, pzprv3) and 0 where it counts the border too (grid text). kOk sets size
+// to the written number; a number too long to hold is too large, never cut to another number.
+enum class SizeReading { kOk, kNotANumber, kTooSmall, kTooLarge };
+SizeReading ReadBoardSize(std::string_view token, int border, int& size);
 
 }  // namespace tallix

@@ -13,6 +13,24 @@ ExchangeRead LineProblems::Fail(ExchangeError code, int line, int token,
     return read;
 }
 
+bool LineProblems::ReadSize(std::string_view token, int border, int line, int index, int& size,
+                            ExchangeRead& failure) const {
+    switch (ReadBoardSize(token, border, size)) {
+        case SizeReading::kOk:
+            return true;
+        case SizeReading::kNotANumber:
+            failure = Fail(ExchangeError::kBadSize, line, index, token);
+            return false;
+        case SizeReading::kTooSmall:
+            failure = Fail(ExchangeError::kSizeTooSmall, line, index, token);
+            return false;
+        case SizeReading::kTooLarge:
+            failure = Fail(ExchangeError::kSizeTooLarge, line, index, token);
+            return false;
+    }
+    return false;
+}
+
 bool LineProblems::SizeFails(int columns, int rows, int line, ExchangeRead& failure) const {
     if (FitsAsIs(columns, rows) || FitsTurned(columns, rows)) {
         return false;

@@ -15,6 +15,10 @@ class LineProblems {
 
     ExchangeRead Fail(ExchangeError code, int line = 0, int token = 0,
                       std::string_view found = {}) const;
+    // One size as written (see ReadBoardSize), at a line and token; false with the failure when
+    // it is no number, too small or too large for any board.
+    bool ReadSize(std::string_view token, int border, int line, int index, int& size,
+                  ExchangeRead& failure) const;
     // The size check of a reader: columns and rows count the border; line is where they stand.
     bool SizeFails(int columns, int rows, int line, ExchangeRead& failure) const;
     // A board line must hold one token per column; columns counts what the format writes.

@@ -20,16 +20,16 @@ ExchangeRead ReadGridText(std::string_view text) {
         return problems.Fail(ExchangeError::kEmpty);
     }
     const ExchangeLine& header = lines[0];
+    ExchangeRead failure;
     int sizes[2] = {0, 0};  // rows, columns
     for (std::size_t i = 0; i < 2; ++i) {
         if (header.tokens.size() <= i) {
             return problems.Fail(ExchangeError::kEndsEarly, header.number);
         }
-        const std::string_view token = header.tokens[i];
-        // One row and one column are the border alone.
-        if (!ParseWhole(token, sizes[i]) || sizes[i] < 2) {
-            return problems.Fail(ExchangeError::kBadSize, header.number, static_cast<int>(i) + 1,
-                                 token);
+        // The sizes count the border: one row and one column are the border alone.
+        if (!problems.ReadSize(header.tokens[i], 0, header.number, static_cast<int>(i) + 1,
+                               sizes[i], failure)) {
+            return failure;
         }
     }
     if (header.tokens.size() > 2) {
@@ -37,7 +37,6 @@ ExchangeRead ReadGridText(std::string_view text) {
     }
     const int rows = sizes[0];
     const int columns = sizes[1];
-    ExchangeRead failure;
     if (problems.SizeFails(columns, rows, header.number, failure)) {
         return failure;
     }

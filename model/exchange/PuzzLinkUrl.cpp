@@ -120,15 +120,20 @@ class UrlReader {
     bool ReadSize(std::string_view& rest, int& size) {
         const std::size_t slash = rest.find('/');
         const std::string_view token = rest.substr(0, slash);
-        // More than four digits is too large anyway; keep it from overflowing.
-        const bool digits =
-            !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
         if (token.empty() && slash == std::string_view::npos) {
             Fail(ExchangeError::kEndsEarly, end_);
             return false;
         }
-        if (!digits || token.find_first_not_of('0') == std::string_view::npos) {
-            Fail(ExchangeError::kBadSize, Offset(rest), token);
+        // Digits only, counting the cells inside the clue border.
+        const bool digits =
+            !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
+        const SizeReading reading =
+            digits ? ReadBoardSize(token, 1, size) : SizeReading::kNotANumber;
+        if (reading != SizeReading::kOk) {
+            Fail(reading == SizeReading::kTooSmall   ? ExchangeError::kSizeTooSmall
+                 : reading == SizeReading::kTooLarge ? ExchangeError::kSizeTooLarge
+                                                     : ExchangeError::kBadSize,
+                 Offset(rest), token);
             return false;
         }
         if (slash == std::string_view::npos) {
@@ -136,7 +141,6 @@ class UrlReader {
             return false;
         }
         sizeAt_ = Offset(rest);
-        size = token.size() > 4 ? 9999 : std::stoi(std::string(token));
         rest.remove_prefix(slash + 1);
         return true;
     }

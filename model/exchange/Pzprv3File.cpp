@@ -12,6 +12,21 @@ bool IsHeader(std::string_view token) {
     return token == "pzprv3" || token.substr(0, 7) == "pzprv3.";
 }
 
+// What the web editor may write after the board: `history:{...}`, `info:{...}` and the like, a
+// name and a colon. Such a line ends the answer section (or stands where it would begin).
+bool StartsTrailer(std::string_view token) {
+    const std::size_t colon = token.find(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return token.front() == '{';
+    }
+    for (char c : token.substr(0, colon)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ClueToken(int clue) {
     return clue >= 1 && clue <= kMaxClue ? std::to_string(clue) : "-1";
 }
@@ -36,6 +51,7 @@ ExchangeRead ReadPzprv3(std::string_view text) {
     if (lines[1].tokens.size() != 1 || lines[1].tokens[0] != "kakuro") {
         return problems.Fail(ExchangeError::kWrongGenre, lines[1].number, 0, lines[1].tokens[0]);
     }
+    ExchangeRead failure;
     int sizes[2] = {0, 0};  // inner rows, inner columns
     for (int i = 0; i < 2; ++i) {
         const std::size_t at = static_cast<std::size_t>(2 + i);
@@ -43,13 +59,16 @@ ExchangeRead ReadPzprv3(std::string_view text) {
             return problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
         }
         const ExchangeLine& line = lines[at];
-        if (line.tokens.size() != 1 || !ParseWhole(line.tokens[0], sizes[i]) || sizes[i] < 1) {
+        if (line.tokens.size() != 1) {
             return problems.Fail(ExchangeError::kBadSize, line.number, 1, line.tokens[0]);
+        }
+        // The sizes count the cells inside the clue border.
+        if (!problems.ReadSize(line.tokens[0], 1, line.number, 1, sizes[i], failure)) {
+            return failure;
         }
     }
     const int columns = sizes[1] + 1;
     const int rows = sizes[0] + 1;
-    ExchangeRead failure;
     if (problems.SizeFails(columns, rows, lines[2].number, failure)) {
         return failure;
     }
@@ -95,20 +114,43 @@ ExchangeRead ReadPzprv3(std::string_view text) {
             }
         }
     }
-    // Answers, when the file has them: digits only, everything else leaves the cell empty.
-    for (int y = 1; y < rows; ++y) {
-        const std::size_t at = static_cast<std::size_t>(4 + rows + y - 1);
-        if (at >= lines.size()) {
-            break;
+    // Answers, when the file has them: one line per inner row, one item per inner cell; digits
+    // become entered digits, anything else leaves the cell empty. A section that is there must be
+    // whole: a cut file would otherwise lose answers without a word.
+    const std::size_t first = static_cast<std::size_t>(4 + rows);
+    const std::size_t wanted = static_cast<std::size_t>(rows - 1);
+    std::size_t found = 0;
+    while (found < wanted && first + found < lines.size() &&
+           !StartsTrailer(lines[first + found].tokens[0])) {
+        ++found;
+    }
+    for (std::size_t i = 0; i < found; ++i) {
+        const ExchangeLine& line = lines[first + i];
+        const std::size_t items = line.tokens.size();
+        if (items < static_cast<std::size_t>(columns - 1)) {
+            failure = problems.Fail(ExchangeError::kAnswerLineShort, line.number,
+                                    static_cast<int>(items) + 1);
+            failure.problem.expected = columns - 1;
+            failure.problem.count = static_cast<int>(items);
+            return failure;
         }
-        const ExchangeLine& line = lines[at];
-        for (int x = 1; x < columns && static_cast<std::size_t>(x - 1) < line.tokens.size(); ++x) {
+        if (problems.TokenCountFails(line, columns - 1, failure)) {
+            return failure;
+        }
+        const int y = static_cast<int>(i) + 1;
+        for (int x = 1; x < columns; ++x) {
             const std::string_view token = line.tokens[static_cast<std::size_t>(x - 1)];
             ExchangeCell& cell = read.puzzle.at(x, y);
             if (!cell.black && token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
                 cell.digit = token[0] - '0';
             }
         }
+    }
+    if (found > 0 && found < wanted) {
+        failure = problems.Fail(ExchangeError::kAnswersEndEarly, lines[first + found - 1].number);
+        failure.problem.expected = static_cast<int>(wanted);
+        failure.problem.count = static_cast<int>(found);
+        return failure;
     }
     read.ok = true;
     return read;

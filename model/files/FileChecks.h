@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/play/AnswerHistory.h"
-#include "model/files/FileChecks.h"
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
+#include "model/files/FileChecks.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
 #include "platform/files/TextModeStream.h"
@@ -59,7 +58,7 @@ std::string HeaderProblem(int mode, int width, int height, int selectedNumber, i
 }
 
 // Undo puts history entries back into the board: each must name a board cell and a digit.
-std::string HistoryProblem(const PuzzleState& read) {
+std::string HistoryProblem(const Puzzle& read) {
     for (int i = 0; i < read.historyCount; ++i) {
         const int x = read.historyColumn[i];
         const int y = read.historyRow[i];
@@ -76,14 +75,14 @@ std::string HistoryProblem(const PuzzleState& read) {
     return "";
 }
 
-FileResult Unreadable(PuzzleState& state, const std::string& error) {
-    state.status = kStatusUnreadable;
+FileResult Unreadable(Puzzle& state, const std::string& error) {
+    state.status = Status::Unreadable;
     return FileResult{false, error};
 }
 
 }  // namespace
 
-std::string SumFileBytes(const PuzzleState& state) {
+std::string SumFileBytes(const Puzzle& state) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
     const int width = BoardColumns(state);
     const int height = BoardRows(state);
@@ -111,12 +110,12 @@ std::string SumFileBytes(const PuzzleState& state) {
         logical += Shifted(state.historyRow[i]);
         logical += Shifted(state.historyValue[i]);
     }
-    logical += Raw(state.status);
+    logical += Raw(static_cast<int>(state.status));
     logical.append(4, kLineFeed);
     return files::EncodeTextMode(logical);
 }
 
-FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::string& name) {
+FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name) {
     files::TextModeReader in(disk);
     const int mode = in.Get();
     in.Get();  // the stored paintStage: a good read always repaints from the start
@@ -133,8 +132,8 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
         return Unreadable(state, Quoted(name) + ": " + header);
     }
 
-    // Fields the file does not carry keep their values, so the read starts from a copy.
-    auto read = std::make_unique<PuzzleState>(state);
+    // A read that fails half way leaves the puzzle as it was, so the read starts from a copy.
+    auto read = std::make_unique<Puzzle>(state);
     read->mode = static_cast<Mode>(mode);
     read->width = ToByte(width);
     read->height = ToByte(height);
@@ -155,7 +154,7 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
         read->historyRow[i] = static_cast<std::int16_t>(in.Get() - kOffset);
         read->historyValue[i] = static_cast<std::int16_t>(in.Get() - kOffset);
     }
-    read->status = ToByte(in.Get());
+    read->status = static_cast<Status>(ToByte(in.Get()));
     if (in.eof()) {
         return Unreadable(state, Quoted(name) + " ends early");
     }
@@ -171,23 +170,12 @@ FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::str
             }
         }
     }
-    // The file keeps status 5 but not where the second solution goes: the place and the digit
-    // left from this session's last check would point at the wrong cell, so they start as in a
-    // freshly started program: the digit 0 and the circle on the corner, which is no puzzle cell.
-    if (read->status == kStatusSecondSolution) {
-        read->messageNumber = 0;
-        read->errorColumn = 0;
-        read->errorRow = 0;
-        read->errorKind = 0;
-    }
     read->paintStage = 1;
-    // What was undone belongs to the puzzle that was on the board.
-    ForgetRedo(*read);
     state = *read;
     return FileResult{true, ""};
 }
 
-FileResult LoadPuzzle(PuzzleState& state, const std::string& path) {
+FileResult LoadPuzzle(Puzzle& state, const std::string& path) {
     std::string disk;
     std::string error;
     if (!files::ReadFileBytes(path, kSumFileReadLimit, disk, error)) {
@@ -196,7 +184,7 @@ FileResult LoadPuzzle(PuzzleState& state, const std::string& path) {
     return ReadSumFile(state, disk, path);
 }
 
-FileResult SavePuzzle(const PuzzleState& state, const std::string& path) {
+FileResult SavePuzzle(const Puzzle& state, const std::string& path) {
     const std::string size = BoardSizeProblem(state.width, state.height);
     if (!size.empty()) {
         return FileResult{false, "cannot write " + Quoted(path) + ": " + size};

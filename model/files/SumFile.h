@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "model/files/PuzzleFile.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -23,13 +23,14 @@ namespace tallix {
 constexpr std::size_t kSumFileReadLimit = 65536;
 
 // The on-disk bytes of the puzzle. The board size must be within 5..25 x 5..35.
-std::string SumFileBytes(const PuzzleState& state);
+std::string SumFileBytes(const Puzzle& state);
 
-// Reads on-disk bytes into state, all or nothing: a good read replaces the stored fields and
-// sets paintStage 1, and every cell outside the new board turns black. Sizing the window for
-// the new board is the caller's job.
+// Reads on-disk bytes into state, all or nothing: a good read replaces the puzzle and sets
+// paintStage 1, and every cell outside the new board turns black. Sizing the window for the new
+// board, what the view shows (ShowReadPuzzle in model/play/ViewState.h) and forgetting what was
+// undone (ForgetRedo) are the caller's job.
 // A file that ends early or holds a value the program cannot use leaves state as it was except
 // status 3; the error names the file (name) and what is wrong.
-FileResult ReadSumFile(PuzzleState& state, std::string_view disk, const std::string& name);
+FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name);
 
 }  // namespace tallix

@@ -45,7 +45,7 @@ std::string TwoDigits(int number) {
 }
 
 // The across clue right of the diagonal; a white cell's upper line is blank.
-void AppendUpperLine(std::string& text, const PuzzleState& state, int y, int width) {
+void AppendUpperLine(std::string& text, const Puzzle& state, int y, int width) {
     text += kBar;
     for (int x = 0; x < width; ++x) {
         const Cell& cell = state.grid[x][y];
@@ -62,7 +62,7 @@ void AppendUpperLine(std::string& text, const PuzzleState& state, int y, int wid
 }
 
 // The down clue left of the diagonal; a white cell shows its digit.
-void AppendLowerLine(std::string& text, const PuzzleState& state, int y, int width) {
+void AppendLowerLine(std::string& text, const Puzzle& state, int y, int width) {
     text += kBar;
     for (int x = 0; x < width; ++x) {
         const Cell& cell = state.grid[x][y];
@@ -80,7 +80,7 @@ void AppendLowerLine(std::string& text, const PuzzleState& state, int y, int wid
 
 }  // namespace
 
-std::string TextExportBytes(const PuzzleState& state) {
+std::string TextExportBytes(const Puzzle& state) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
     const int width = std::clamp<int>(state.width, 1, kGridColumns);
     const int height = std::clamp<int>(state.height, 1, kGridRows);
@@ -97,7 +97,7 @@ std::string TextExportBytes(const PuzzleState& state) {
     return files::EncodeTextMode(text);
 }
 
-FileResult ExportText(const PuzzleState& state, const std::string& path) {
+FileResult ExportText(const Puzzle& state, const std::string& path) {
     const std::string size = BoardSizeProblem(state.width, state.height);
     if (!size.empty()) {
         return FileResult{false, "cannot write '" + path + "': " + size};

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
 // The on-disk bytes of the drawing. The board size must be within 5..25 x 5..35.
-std::string TextExportBytes(const PuzzleState& state);
+std::string TextExportBytes(const Puzzle& state);
 
 }  // namespace tallix

@@ -8,9 +8,9 @@
 
 namespace tallix {
 
-void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
+void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value) {
     // The new entry takes the slot of the first entry to redo.
-    ForgetRedo(state);
+    ForgetRedo(redo);
     // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
     int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
     if (count == kHistoryCapacity) {
@@ -26,16 +26,16 @@ void RecordHistoryEntry(PuzzleState& state, int x, int y, int value) {
     state.historyCount = static_cast<std::int16_t>(count + 1);
 }
 
-bool UndoLastEntry(PuzzleState& state) {
+bool UndoLastEntry(Puzzle& state, RedoRecord& redo) {
     if (state.historyCount <= 0) {
         return false;
     }
     const int last = std::min<int>(state.historyCount, kHistoryCapacity) - 1;
-    if (state.historyCount > kHistoryCapacity || state.redoCount < 0 ||
-        state.redoCount > kHistoryCapacity - state.historyCount) {
+    if (state.historyCount > kHistoryCapacity || redo.count < 0 ||
+        redo.count > kHistoryCapacity - state.historyCount) {
         // A count beyond the arrays (only a state built in code has one): the slots above the
         // last were never entries, so nothing after this one can be redone.
-        state.redoCount = 0;
+        redo.count = 0;
     }
     const int x = state.historyColumn[last];
     const int y = state.historyRow[last];
@@ -53,32 +53,32 @@ bool UndoLastEntry(PuzzleState& state) {
             cell.setContent(kEmptyWhite);
         }
     }
-    state.redoContent[last] = undone;
-    state.redoCount = static_cast<std::int16_t>(state.redoCount + 1);
+    redo.content[last] = undone;
+    redo.count = static_cast<std::int16_t>(redo.count + 1);
     state.historyCount = static_cast<std::int16_t>(last);
-    state.status = kStatusNone;
+    state.status = Status::None;
     return true;
 }
 
-bool RedoLastEntry(PuzzleState& state) {
+bool RedoLastEntry(Puzzle& state, RedoRecord& redo) {
     const int slot = state.historyCount;
-    if (state.redoCount <= 0 || slot < 0 || slot >= kHistoryCapacity) {
+    if (redo.count <= 0 || slot < 0 || slot >= kHistoryCapacity) {
         return false;
     }
     // The slot still holds the entry undo took back: undo leaves the arrays as they are.
     const int x = state.historyColumn[slot];
     const int y = state.historyRow[slot];
     if (state.onBoard(x, y) && state.inGrid(x, y)) {
-        state.cell(x, y).setContent(state.redoContent[slot]);
+        state.cell(x, y).setContent(redo.content[slot]);
     }
     state.historyCount = static_cast<std::int16_t>(slot + 1);
-    state.redoCount = static_cast<std::int16_t>(state.redoCount - 1);
-    state.status = kStatusNone;
+    redo.count = static_cast<std::int16_t>(redo.count - 1);
+    state.status = Status::None;
     return true;
 }
 
-void ForgetRedo(PuzzleState& state) {
-    state.redoCount = 0;
+void ForgetRedo(RedoRecord& redo) {
+    redo.count = 0;
 }
 
 }  // namespace tallix

@@ -3,20 +3,31 @@
 // back what undo took, until a new entry, an erase, a reset or another puzzle makes it stale.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include <cstdint>
+
+#include "model/board/Puzzle.h"
 
 namespace tallix {
+
+// The entries that undo took back, for redo. They stay in memory, in the editor's session: the
+// .sum file never holds them. They are the history slots from historyCount on, count of them,
+// the last one undone first; content[slot] is what the slot's cell held when its entry was
+// undone.
+struct RedoRecord {
+    std::int16_t count = 0;
+    std::int8_t content[kHistoryCapacity] = {};
+};
 
 // Appends the entry (x, y, value) to the answer history. A full history drops its oldest entry
 // to make room, so a large board can still be solved by hand to the end. Nothing undone can be
 // redone after it.
-void RecordHistoryEntry(PuzzleState& state, int x, int y, int value);
+void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value);
 // Takes back the last entry of the history; false (and nothing changed) when there is none.
 // The entry can be redone.
-bool UndoLastEntry(PuzzleState& state);
+bool UndoLastEntry(Puzzle& state, RedoRecord& redo);
 // Puts back the entry undone last; false (and nothing changed) when there is none.
-bool RedoLastEntry(PuzzleState& state);
+bool RedoLastEntry(Puzzle& state, RedoRecord& redo);
 // Nothing undone can be redone any more: a reset, a cleared board, another puzzle.
-void ForgetRedo(PuzzleState& state);
+void ForgetRedo(RedoRecord& redo);
 
 }  // namespace tallix

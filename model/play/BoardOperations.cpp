@@ -1,12 +1,11 @@
 #include <cstring>
 
-#include "model/play/AnswerHistory.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
 
 namespace tallix {
 
-void ClearBoard(PuzzleState& state) {
+void ClearBoard(Puzzle& state) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             Cell& cell = state.grid[x][y];
@@ -19,14 +18,13 @@ void ClearBoard(PuzzleState& state) {
     std::memset(state.historyValue, 0, sizeof state.historyValue);
     std::memset(state.historyColumn, 0, sizeof state.historyColumn);
     std::memset(state.historyRow, 0, sizeof state.historyRow);
-    ForgetRedo(state);
-    state.status = kStatusNone;
+    state.status = Status::None;
     state.mode = Mode::Creation;
     state.paintStage = 1;
     state.selectedNumber = 3;
 }
 
-void ResetToStart(PuzzleState& state) {
+void ResetToStart(Puzzle& state) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             Cell& cell = state.grid[x][y];
@@ -36,8 +34,7 @@ void ResetToStart(PuzzleState& state) {
             }
         }
     }
-    state.status = kStatusNone;
-    ForgetRedo(state);
+    state.status = Status::None;
 }
 
 }  // namespace tallix

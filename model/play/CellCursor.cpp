@@ -9,10 +9,10 @@ namespace {
 
 // The last column and row the cursor may take; a board too small to hold a cell still keeps
 // the cursor on cell (0, 0), the corner every board has.
-int LastColumn(const PuzzleState& state) {
+int LastColumn(const Puzzle& state) {
     return std::max(BoardColumns(state), 1) - 1;
 }
-int LastRow(const PuzzleState& state) {
+int LastRow(const Puzzle& state) {
     return std::max(BoardRows(state), 1) - 1;
 }
 
@@ -35,23 +35,23 @@ Step StepOf(CursorDirection direction) {
     return {0, 1};
 }
 
-bool OnCursorBoard(const PuzzleState& state, int x, int y) {
+bool OnCursorBoard(const Puzzle& state, int x, int y) {
     return x >= 0 && y >= 0 && x <= LastColumn(state) && y <= LastRow(state);
 }
 
-bool IsWhite(const PuzzleState& state, int x, int y) {
+bool IsWhite(const Puzzle& state, int x, int y) {
     return !state.cell(x, y).isBlack();
 }
 
 }  // namespace
 
-CellCursor OnBoard(const PuzzleState& state, CellCursor cursor) {
+CellCursor OnBoard(const Puzzle& state, CellCursor cursor) {
     cursor.x = std::clamp(cursor.x, 0, LastColumn(state));
     cursor.y = std::clamp(cursor.y, 0, LastRow(state));
     return cursor;
 }
 
-CellCursor Stepped(const PuzzleState& state, CellCursor cursor, CursorDirection direction) {
+CellCursor Stepped(const Puzzle& state, CellCursor cursor, CursorDirection direction) {
     cursor = OnBoard(state, cursor);
     const Step step = StepOf(direction);
     if (OnCursorBoard(state, cursor.x + step.dx, cursor.y + step.dy)) {
@@ -61,7 +61,7 @@ CellCursor Stepped(const PuzzleState& state, CellCursor cursor, CursorDirection 
     return cursor;
 }
 
-CellCursor Jumped(const PuzzleState& state, CellCursor cursor, CursorDirection direction) {
+CellCursor Jumped(const Puzzle& state, CellCursor cursor, CursorDirection direction) {
     cursor = OnBoard(state, cursor);
     const Step step = StepOf(direction);
     const auto nextIsOnBoard = [&]() {
@@ -87,7 +87,7 @@ CellCursor Jumped(const PuzzleState& state, CellCursor cursor, CursorDirection d
     return cursor;
 }
 
-CellCursor ToRowStart(const PuzzleState& state, CellCursor cursor) {
+CellCursor ToRowStart(const Puzzle& state, CellCursor cursor) {
     cursor = OnBoard(state, cursor);
     if (IsWhite(state, cursor.x, cursor.y) && cursor.x > 0 &&
         IsWhite(state, cursor.x - 1, cursor.y)) {
@@ -97,7 +97,7 @@ CellCursor ToRowStart(const PuzzleState& state, CellCursor cursor) {
     return cursor;
 }
 
-CellCursor ToRowEnd(const PuzzleState& state, CellCursor cursor) {
+CellCursor ToRowEnd(const Puzzle& state, CellCursor cursor) {
     cursor = OnBoard(state, cursor);
     if (IsWhite(state, cursor.x, cursor.y) && cursor.x < LastColumn(state) &&
         IsWhite(state, cursor.x + 1, cursor.y)) {
@@ -107,13 +107,13 @@ CellCursor ToRowEnd(const PuzzleState& state, CellCursor cursor) {
     return cursor;
 }
 
-CellCursor ToBoardStart(const PuzzleState&, CellCursor cursor) {
+CellCursor ToBoardStart(const Puzzle&, CellCursor cursor) {
     cursor.x = 0;
     cursor.y = 0;
     return cursor;
 }
 
-CellCursor ToBoardEnd(const PuzzleState& state, CellCursor cursor) {
+CellCursor ToBoardEnd(const Puzzle& state, CellCursor cursor) {
     cursor.x = LastColumn(state);
     cursor.y = LastRow(state);
     return cursor;

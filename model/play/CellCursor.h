@@ -2,7 +2,7 @@
 // and the clue side that typed clues go to, with where each cursor key takes it.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -21,23 +21,23 @@ struct CellCursor {
 enum class CursorDirection { Left, Right, Up, Down };
 
 // The cursor kept on the board: a smaller board (a new size, another puzzle) pulls it in.
-CellCursor OnBoard(const PuzzleState& state, CellCursor cursor);
+CellCursor OnBoard(const Puzzle& state, CellCursor cursor);
 
 // One cell on; at the board's edge the cursor stays.
-CellCursor Stepped(const PuzzleState& state, CellCursor cursor, CursorDirection direction);
+CellCursor Stepped(const Puzzle& state, CellCursor cursor, CursorDirection direction);
 
 // Ctrl+arrow. Inside a run of white cells: to the run's far end. Otherwise (on a black cell, or
 // at a run's end): over the black cells to the near end of the next run, or to the board's edge.
-CellCursor Jumped(const PuzzleState& state, CellCursor cursor, CursorDirection direction);
+CellCursor Jumped(const Puzzle& state, CellCursor cursor, CursorDirection direction);
 
 // Home and End: to the first or last white cell of the across run, or, on a black cell or
 // already there, to the first or last cell of the row.
-CellCursor ToRowStart(const PuzzleState& state, CellCursor cursor);
-CellCursor ToRowEnd(const PuzzleState& state, CellCursor cursor);
+CellCursor ToRowStart(const Puzzle& state, CellCursor cursor);
+CellCursor ToRowEnd(const Puzzle& state, CellCursor cursor);
 
 // Ctrl+Home and Ctrl+End: the board's top-left and bottom-right cells.
-CellCursor ToBoardStart(const PuzzleState& state, CellCursor cursor);
-CellCursor ToBoardEnd(const PuzzleState& state, CellCursor cursor);
+CellCursor ToBoardStart(const Puzzle& state, CellCursor cursor);
+CellCursor ToBoardEnd(const Puzzle& state, CellCursor cursor);
 
 // The other clue side.
 ClueSide OtherSide(ClueSide side);

@@ -5,9 +5,9 @@
 
 namespace tallix {
 
-void SwitchMode(PuzzleState& state) {
+void SwitchMode(Puzzle& state, RedoRecord& redo) {
     // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
-    ForgetRedo(state);
+    ForgetRedo(redo);
     if (state.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
         state.mode = Mode::AnswerStart;
@@ -15,7 +15,7 @@ void SwitchMode(PuzzleState& state) {
         state.selectedNumber = 1;
     } else if (state.mode == Mode::AnswerStart) {
         state.selectedNumber = 3;
-        state.status = kStatusNone;
+        state.status = Status::None;
         state.mode = Mode::Creation;
     } else {
         // The chosen digit stays.
@@ -38,8 +38,9 @@ ButtonAction ActionButtonAction(Mode mode) {
     return ButtonAction::ClearBoard;
 }
 
-void ClearToCreation(PuzzleState& state) {
+void ClearToCreation(Puzzle& state, RedoRecord& redo) {
     ClearBoard(state);
+    ForgetRedo(redo);
     state.mode = Mode::Creation;
     state.selectedNumber = 3;
 }

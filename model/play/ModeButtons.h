@@ -8,12 +8,13 @@
 //   auto-solved    back to answer start (reset)     clear the board, back to creation
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/AnswerHistory.h"
 
 namespace tallix {
 
 // The switch button's change of mode.
-void SwitchMode(PuzzleState& state);
+void SwitchMode(Puzzle& state, RedoRecord& redo);
 
 // What the action button does in a mode.
 enum class ButtonAction {
@@ -23,7 +24,8 @@ enum class ButtonAction {
 };
 ButtonAction ActionButtonAction(Mode mode);
 
-// An empty board of the current size in creation mode, with the smallest clue chosen.
-void ClearToCreation(PuzzleState& state);
+// An empty board of the current size in creation mode, with the smallest clue chosen; nothing
+// is left to redo.
+void ClearToCreation(Puzzle& state, RedoRecord& redo);
 
 }  // namespace tallix

@@ -25,7 +25,7 @@ struct RunTally {
     }
 };
 
-bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit) {
+bool RunAllows(const Puzzle& state, int x, int y, Direction direction, int digit) {
     RunTally tally;
     tally.sum = digit;
     const auto add = [&](const Cell& cell, int, int) { tally.Add(cell, digit); };
@@ -35,7 +35,7 @@ bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit)
     const bool hasClueCell = WalkToRunClue(state, x, y, direction, clueX, clueY, add);
     const int clue = hasClueCell ? state.cell(clueX, clueY).clue(direction) : 0;
     // Onwards to the grid's edge, not the board's: the placement looks at what the grid holds.
-    const int stepX = direction == kAcross ? 1 : 0;
+    const int stepX = direction == Direction::Across ? 1 : 0;
     const int stepY = 1 - stepX;
     for (int ax = x + stepX, ay = y + stepY; state.inGrid(ax, ay) && !state.cell(ax, ay).isBlack();
          ax += stepX, ay += stepY) {
@@ -49,12 +49,13 @@ bool RunAllows(const PuzzleState& state, int x, int y, int direction, int digit)
 
 }  // namespace
 
-void CheckPlacement(PuzzleState& state, int x, int y) {
+Placement CheckPlacement(Puzzle& state, int x, int y) {
     const int digit = state.selectedNumber;
     const bool allowed = digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
-                         RunAllows(state, x, y, kAcross, digit) &&
-                         RunAllows(state, x, y, kDown, digit);
-    state.status = static_cast<std::int8_t>(allowed ? kStatusNone : kStatusRefused);
+                         RunAllows(state, x, y, Direction::Across, digit) &&
+                         RunAllows(state, x, y, Direction::Down, digit);
+    state.status = allowed ? Status::None : Status::Refused;
+    return allowed ? Placement::Allowed : Placement::Refused;
 }
 
 }  // namespace tallix

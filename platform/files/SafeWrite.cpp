@@ -1,14 +1,21 @@
 #include "platform/files/SafeWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace tallix::files {
 
@@ -95,6 +102,92 @@ std::string ShortNameBeside(const std::string& target) {
     return folder + ".tallix-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
+// The process id in a name ShortNameBeside gives (".tallix-PID-N"), or 0 for any other name.
+pid_t LeftoverOwner(const char* name) {
+    constexpr char kPrefix[] = ".tallix-";
+    if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) {
+        return 0;
+    }
+    const char* at = name + sizeof kPrefix - 1;
+    const auto digits = [&at](long long most, long long& value) {
+        value = 0;
+        const char* start = at;
+        while (*at >= '0' && *at <= '9') {
+            value = value * 10 + (*at - '0');
+            if (value > most) {
+                return false;
+            }
+            ++at;
+        }
+        return at != start && *start != '0';
+    };
+    long long pid = 0;
+    long long counter = 0;
+    if (!digits(INT_MAX, pid) || *at++ != '-' || !digits(UINT_MAX, counter) || *at != '\0') {
+        return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the leftover `name` in the folder when it is one: a regular file of this user, made by
+// a process that no longer runs, that no running writer holds (a writer keeps its temporary file
+// locked until it has its final name, also one in another process id namespace).
+void RemoveLeftover(int folder, const char* name) {
+    const pid_t owner = LeftoverOwner(name);
+    if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) {
+        return;
+    }
+    Descriptor fd(
+        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_uid != ::geteuid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        return;
+    }
+    struct stat named {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        ::unlinkat(folder, name, 0);
+    }
+}
+
+// A kill -9 between linking the finished file in under a short name and renaming it over the
+// target (or while writing, where there are no unnamed files) leaves that name behind. The first
+// write of this process into a folder removes such leftovers; nothing else is touched.
+void RemoveLeftovers(const std::string& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        return;
+    }
+    static std::mutex mutex;
+    static std::set<std::pair<dev_t, ino_t>> cleaned;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!cleaned.insert({info.st_dev, info.st_ino}).second) {
+            return;
+        }
+    }
+    const int listed = ::dup(fd.get());
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (LeftoverOwner(entry->d_name) > 0) {
+            names.push_back(entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        RemoveLeftover(fd.get(), name.c_str());
+    }
+}
+
 // Devices, pipes and terminals take the bytes as they come; truncate only matters for a file
 // reached through a descriptor link.
 bool WriteStraightInto(const std::string& path, std::string_view bytes, std::string& error) {
@@ -147,6 +240,9 @@ int MoveIntoPlace(Descriptor& fd, bool unnamed, const std::string& temporary,
             return err;
         }
     }
+    // The lock on the file stays while it has the short name: a copy of the descriptor keeps
+    // it past the checked close, until the rename is done.
+    Descriptor locked(::dup(fd.get()));
     int err = fd.Close();
     if (err == 0 && ::rename(linked.c_str(), target.c_str()) != 0) {
         err = errno;
@@ -182,6 +278,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return WriteStraightInto(path, bytes, error);
     }
     const std::string folder = FolderOf(target);
+    RemoveLeftovers(folder);
 
     // Unnamed, the file vanishes with the process if it is killed before the end.
     bool unnamed = true;
@@ -207,6 +304,9 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
             return false;
         }
     }
+    // Held until the file has its final name, so that no other process takes it for a
+    // leftover (RemoveLeftovers).
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
     if (exists) {
         ::fchmod(fd.get(), existing.st_mode & 07777);
         if (::geteuid() == 0) {

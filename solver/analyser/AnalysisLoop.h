@@ -6,7 +6,8 @@
 // template over the watcher's type, so the default costs nothing in the fast path.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
@@ -24,50 +25,50 @@ enum class AnalysisPass {
 
 // Why the loop ended.
 enum class AnalysisEnd {
-    kVerdict,     // status 1, 2 or 7
+    kVerdict,     // status Contradiction, Unsolvable or Solved
     kStopped,     // the watcher stopped it before a cycle
     kTrialLimit,  // the watcher allowed no further trial step
 };
 
 struct AnalysisWatch {
     // Asked before every sweep cycle: false stops the analysis there.
-    bool Continue(const PuzzleState&) { return true; }
+    bool Continue(const Analysis&) { return true; }
     // Asked before every trial step: false stops the analysis there.
-    bool MayTry(const PuzzleState&) { return true; }
+    bool MayTry(const Analysis&) { return true; }
     // Runs one pass; a watcher may look at the board before and after.
     template <typename Run>
-    void Pass(AnalysisPass, PuzzleState&, Run&& run) {
+    void Pass(AnalysisPass, const Puzzle&, Run&& run) {
         run();
     }
 };
 
-// Sweep cycles (cycle(watch)) until one runs into a contradiction (status 1), leaves no open cell
-// (status 7) or changes nothing; then one trial step (trial(), counted in trialRounds), and
-// again, until a trial step rules nothing out (status 2). The state must have been prepared and
-// filtered.
+// Sweep cycles (cycle(watch)) until one runs into a contradiction, leaves no open cell (solved)
+// or changes nothing; then one trial step (trial(), counted in trialRounds), and again, until a
+// trial step rules nothing out (unsolvable). The puzzle must have been prepared and filtered.
 template <typename Cycle, typename Trial, typename Watch>
-AnalysisEnd RunAnalysisLoop(PuzzleState& state, Cycle&& cycle, Trial&& trial, Watch& watch) {
+AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Trial&& trial,
+                            Watch& watch) {
     for (;;) {
-        if (!watch.Continue(state)) {
+        if (!watch.Continue(analysis)) {
             return AnalysisEnd::kStopped;
         }
         cycle(watch);
-        if (state.status == 1) {
+        if (state.status == Status::Contradiction) {
             return AnalysisEnd::kVerdict;
         }
-        if (state.emptyCount == 0) {
-            state.status = 7;
+        if (analysis.emptyCount == 0) {
+            state.status = Status::Solved;
             return AnalysisEnd::kVerdict;
         }
-        if (state.sweepChanged == 1) {
+        if (analysis.sweepChanged == 1) {
             continue;
         }
-        if (!watch.MayTry(state)) {
+        if (!watch.MayTry(analysis)) {
             return AnalysisEnd::kTrialLimit;
         }
-        ++state.trialRounds;
+        ++analysis.trialRounds;
         watch.Pass(AnalysisPass::kTrial, state, trial);
-        if (state.status == 2) {
+        if (state.status == Status::Unsolvable) {
             return AnalysisEnd::kVerdict;
         }
     }
@@ -76,11 +77,11 @@ AnalysisEnd RunAnalysisLoop(PuzzleState& state, Cycle&& cycle, Trial&& trial, Wa
 // What a trial step does after placing an assumed digit: sweep cycles until one runs into a
 // contradiction or changes nothing.
 template <typename Cycle>
-void SettleAssumption(PuzzleState& state, Cycle&& cycle) {
-    state.status = 0;
+void SettleAssumption(Puzzle& state, Analysis& analysis, Cycle&& cycle) {
+    state.status = Status::None;
     do {
         cycle();
-    } while (state.status != 1 && state.sweepChanged != 0);
+    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
 }
 
 }  // namespace tallix

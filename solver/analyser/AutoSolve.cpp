@@ -1,22 +1,22 @@
 #include "solver/analyser/AutoSolve.h"
 
 #include "model/board/StatusText.h"
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/FastAnalysis.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 
-void AutoSolve(PuzzleState& state) {
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
-    FastAnalysis analysis(state);
-    analysis.Run();
+void AutoSolve(Puzzle& state, Analysis& analysis) {
+    PrepareAnalysis(state, analysis);
+    InitialRunFilter(state, analysis);
+    FastAnalysis(state, analysis).Run();
 }
 
-void AnalyseAsAutoSolveButton(PuzzleState& state) {
-    state.status = kStatusNone;
-    AutoSolve(state);
+void AnalyseAsAutoSolveButton(Puzzle& state, Analysis& analysis) {
+    state.status = Status::None;
+    AutoSolve(state, analysis);
     state.mode = Mode::AutoSolved;
 }
 

@@ -1,16 +1,18 @@
 // The analyser's entry point: solves the puzzle in grid from its clues on the fast path
-// (FastAnalysis.h) and leaves the verdict in status (1 contradiction, 2 beyond its methods,
-// 7 solved), with trialRounds and the error place.
+// (FastAnalysis.h), under the rules of the analysis, and leaves the verdict in the puzzle's
+// status (Contradiction, Unsolvable or Solved) and trialRounds and the error place in the
+// analysis.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
-void AutoSolve(PuzzleState& state);
+void AutoSolve(Puzzle& state, Analysis& analysis);
 
 // What the auto-solve button does to the puzzle: clears the message, analyses, and leaves the
 // board in auto-solved mode. The editor, tallix-cli solve and render all go through here.
-void AnalyseAsAutoSolveButton(PuzzleState& state);
+void AnalyseAsAutoSolveButton(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

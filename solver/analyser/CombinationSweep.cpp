@@ -11,16 +11,17 @@ std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
     return digitsets::kTables.ruleExclusions[cells][sum][missingDigit];
 }
 
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction) {
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
             cell.setExcluded(digit, 1);
-            state.sweepChanged = 1;
+            analysis.sweepChanged = 1;
         }
     });
 }
 
-int CountInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+int CountInRun(Puzzle& state, int column, int row, int digit, Direction direction) {
     int count = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
@@ -30,7 +31,8 @@ int CountInRun(PuzzleState& state, int column, int row, int digit, int direction
     return count;
 }
 
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction) {
     const Cell& clue = state.grid[column][row];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
@@ -48,16 +50,16 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
         const std::uint16_t excluded = CombinationRuleExclusions(cells, sum, missing);
         for (int d = 1; d <= 9; ++d) {
             if (excluded & DigitBit(d)) {
-                ExcludeInRun(state, column, row, d, direction);
+                ExcludeInRun(state, analysis, column, row, d, direction);
             }
         }
     }
 }
 
-void CombinationSweep(PuzzleState& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+void CombinationSweep(Puzzle& state, Analysis& analysis) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         if (CombinationRuleVisits(cell.remainingCells(direction))) {
-            ApplyCombinationRule(state, x, y, direction);
+            ApplyCombinationRule(state, analysis, x, y, direction);
         }
     });
 }

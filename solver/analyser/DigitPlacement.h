@@ -1,8 +1,9 @@
 // Placing a digit with all its consequences, and the two single rules built on it.
 #pragma once
 
-#include "model/board/PuzzleState.h"
-#include "solver/runs/RunTables.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
+#include "solver/analyser/CombinationLookup.h"
 
 namespace tallix {
 
@@ -11,13 +12,13 @@ namespace tallix {
 // the neighbouring digits leave the four neighbours. comboImpossible says whether a run of the
 // cell can no longer be completed. A neighbour that already holds a digit one apart sets status
 // 1 and ends the placement at once (emptyCount and sweepChanged then stay as they were).
-void PlaceDigit(PuzzleState& state, int column, int row, int digit);
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
 
 // Lowers the run record of a clue cell by a digit placed in its run; while a sum is left, looks
 // the combinations of the rest up again and re-filters the run's cells with them
 // (applyLookup()). True when the run can no longer be completed.
 template <typename ApplyLookup>
-bool LowerRunRecord(PuzzleState& state, Cell& clue, int direction, int digit,
+bool LowerRunRecord(Puzzle& state, Analysis& analysis, Cell& clue, Direction direction, int digit,
                     ApplyLookup&& applyLookup) {
     clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
     clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
@@ -25,9 +26,9 @@ bool LowerRunRecord(PuzzleState& state, Cell& clue, int direction, int digit,
     const int cells = clue.remainingCells(direction);
     bool impossible = sum < 0 || cells < 0;
     if (sum > 0) {
-        LookupCombination(state, sum, cells);
+        LookupCombination(state, analysis, sum, cells);
         applyLookup();
-        impossible = impossible || state.comboImpossible == 1;
+        impossible = impossible || analysis.comboImpossible == 1;
     }
     return impossible;
 }
@@ -38,8 +39,7 @@ bool LowerRunRecord(PuzzleState& state, Cell& clue, int direction, int digit,
 // exclude(x, y) rules it out of every empty neighbour. read(x, y) is told of each neighbour
 // before it is looked at.
 template <typename Read, typename Exclude>
-bool KeepApartFrom(PuzzleState& state, int column, int row, int other, Read&& read,
-                   Exclude&& exclude) {
+bool KeepApartFrom(Puzzle& state, int column, int row, int other, Read&& read, Exclude&& exclude) {
     constexpr int kDx[4] = {0, -1, 0, 1};
     constexpr int kDy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
@@ -50,7 +50,7 @@ bool KeepApartFrom(PuzzleState& state, int column, int row, int other, Read&& re
         }
         read(x, y);
         if (state.grid[x][y].content() == kDigitBase + other) {
-            state.status = 1;
+            state.status = Status::Contradiction;
             return false;
         }
     }
@@ -66,12 +66,12 @@ bool KeepApartFrom(PuzzleState& state, int column, int row, int other, Read&& re
 
 // Gives every empty cell with a single candidate its digit; stops with status 1 at the first
 // empty cell that has none left or at which comboImpossible is raised.
-void SingleCandidateSweep(PuzzleState& state);
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis);
 
 // In the run, a digit that only one cell still allows becomes that cell's only candidate.
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction);
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
 
 // The hidden-single rule on every run whose remaining digits form a single combination.
-void HiddenSingleSweep(PuzzleState& state);
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

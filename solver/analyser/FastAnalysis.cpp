@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "solver/analyser/AnalysisLoop.h"
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
@@ -50,8 +51,9 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
 
 }  // namespace
 
-FastAnalysis::FastAnalysis(PuzzleState& state)
+FastAnalysis::FastAnalysis(Puzzle& state, Analysis& analysis)
     : state_(state),
+      analysis_(analysis),
       cells_(&state.grid[0][0]),
       columns_(BoardColumns(state)),
       rows_(BoardRows(state)) {
@@ -102,20 +104,20 @@ FastAnalysis::FastAnalysis(PuzzleState& state)
             if (!clue.isBlack()) {
                 continue;
             }
-            for (int direction : {kAcross, kDown}) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (clue.remainingCells(direction) < 2) {
                     continue;
                 }
                 const int run = runCount_++;
-                const int step = direction == kAcross ? kAcrossStride : 1;
+                const int step = direction == Direction::Across ? kAcrossStride : 1;
                 runClue_[run] = static_cast<std::int16_t>(x * kAcrossStride + y);
-                runDirection_[run] = static_cast<std::int8_t>(direction);
+                runDirection_[run] = direction;
                 runFirst_[run] = static_cast<std::int16_t>(x * kAcrossStride + y + step);
                 runStep_[run] = static_cast<std::int16_t>(step);
                 int length = 0;
                 WalkRun(state, x, y, direction, [&](Cell&, int cx, int cy) {
                     const int pos = cx * kAcrossStride + cy;
-                    (direction == kAcross ? acrossRun_ : downRun_)[pos] =
+                    (direction == Direction::Across ? acrossRun_ : downRun_)[pos] =
                         static_cast<std::int16_t>(run);
                     ++length;
                 });
@@ -213,7 +215,7 @@ void FastAnalysis::ForceExcluded(int pos, int digit) {
     }
 }
 
-void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
+void FastAnalysis::ApplyComboMask(int cluePos, Direction direction) {
     const std::uint16_t ruledOut = ComboMaskDigits(state_);
     if (ruledOut == 0) {
         return;
@@ -230,7 +232,7 @@ void FastAnalysis::ApplyComboMask(int cluePos, int direction) {
     });
 }
 
-bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
+bool FastAnalysis::WalkToClue(int pos, Direction direction, int digit) {
     int clueColumn = 0;
     int clueRow = 0;
     const bool clueFound = WalkToRunClue(
@@ -240,13 +242,13 @@ bool FastAnalysis::WalkToClue(int pos, int direction, int digit) {
         return false;
     }
     const int at = clueColumn * kAcrossStride + clueRow;
-    return LowerRunRecord(state_, Write(at), direction, digit, [&] {
+    return LowerRunRecord(state_, analysis_, Write(at), direction, digit, [&] {
         lookupMade_ = true;
         ApplyComboMask(at, direction);
     });
 }
 
-void FastAnalysis::WalkAwayFromClue(int pos, int direction, int digit) {
+void FastAnalysis::WalkAwayFromClue(int pos, Direction direction, int digit) {
     WalkRun(state_, pos / kAcrossStride, pos % kAcrossStride, direction,
             [&](Cell& cell, int cx, int cy) {
                 if (cell.excluded(digit) != 1) {
@@ -263,7 +265,7 @@ bool FastAnalysis::KeepApartFrom(int pos, int other) {
 }
 
 void FastAnalysis::PlaceDigit(int pos, int digit) {
-    state_.comboImpossible = 0;
+    analysis_.comboImpossible = 0;
     Cell& cell = Write(pos);
     cell.setDigit(digit);
     for (int d = 1; d <= 9; ++d) {
@@ -273,12 +275,12 @@ void FastAnalysis::PlaceDigit(int pos, int digit) {
     ClearBit(empty_, pos);
     ClearBit(single_, pos);
     Touch(pos);
-    const bool acrossImpossible = WalkToClue(pos, kAcross, digit);
-    WalkAwayFromClue(pos, kAcross, digit);
-    const bool downImpossible = WalkToClue(pos, kDown, digit);
-    WalkAwayFromClue(pos, kDown, digit);
-    state_.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
-    if (state_.nonConsecutive == 1) {
+    const bool acrossImpossible = WalkToClue(pos, Direction::Across, digit);
+    WalkAwayFromClue(pos, Direction::Across, digit);
+    const bool downImpossible = WalkToClue(pos, Direction::Down, digit);
+    WalkAwayFromClue(pos, Direction::Down, digit);
+    analysis_.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (analysis_.nonConsecutive) {
         if (digit < 9 && !KeepApartFrom(pos, digit + 1)) {
             return;
         }
@@ -286,8 +288,8 @@ void FastAnalysis::PlaceDigit(int pos, int digit) {
             return;
         }
     }
-    --state_.emptyCount;
-    state_.sweepChanged = 1;
+    --analysis_.emptyCount;
+    analysis_.sweepChanged = 1;
 }
 
 void FastAnalysis::HiddenSingle(int run) {
@@ -305,14 +307,14 @@ void FastAnalysis::HiddenSingle(int run) {
             }
         }
         if (count == 1 && RemoveCandidates(last, static_cast<std::uint16_t>(kAllDigits & ~bit))) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
 
 void FastAnalysis::Combination(int run) {
     const Cell& clue = cells_[runClue_[run]];
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
     const int first = runFirst_[run];
@@ -335,7 +337,7 @@ void FastAnalysis::Combination(int run) {
     }
     for (int i = 0, pos = first; i < length; ++i, pos += step) {
         if (RemoveCandidates(pos, excluded)) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
@@ -359,7 +361,7 @@ void FastAnalysis::NakedPair(int run) {
             }
             for (int k = 0, pos = first; k < length; ++k, pos += step) {
                 if (pos != entries[i] && pos != entries[j] && RemoveCandidates(pos, pair)) {
-                    state_.sweepChanged = 1;
+                    analysis_.sweepChanged = 1;
                 }
             }
             return;
@@ -368,7 +370,7 @@ void FastAnalysis::NakedPair(int run) {
 }
 
 void FastAnalysis::SumBound(int run) {
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int sum = cells_[runClue_[run]].remainingSum(direction);
     const int first = runFirst_[run];
     const int step = runStep_[run];
@@ -399,14 +401,14 @@ void FastAnalysis::SumBound(int run) {
         }
         const auto excluded = static_cast<std::uint16_t>(kAllDigits & ~BoundDigits(sum, low, high));
         if (RemoveCandidates(position[i], excluded)) {
-            state_.sweepChanged = 1;
+            analysis_.sweepChanged = 1;
         }
     }
 }
 
 void FastAnalysis::ApplyRule(Rule rule, int run) {
     const Cell& clue = cells_[runClue_[run]];
-    const int direction = runDirection_[run];
+    const Direction direction = runDirection_[run];
     const int cells = clue.remainingCells(direction);
     switch (rule) {
         case kHiddenSingle:
@@ -447,10 +449,10 @@ void FastAnalysis::SingleCandidateSweep() {
     for (int pos = 0;; ++pos) {
         // Only cells with at most one candidate do anything, unless comboImpossible is
         // already raised: then the first open cell reports it, which depends on the whole board.
-        if (state_.comboImpossible == 1) {
+        if (analysis_.comboImpossible == 1) {
             readEverything_ = true;
         }
-        pos = NextBit(state_.comboImpossible == 1 ? empty_ : single_, kCellWords, pos);
+        pos = NextBit(analysis_.comboImpossible == 1 ? empty_ : single_, kCellWords, pos);
         if (pos < 0) {
             return;
         }
@@ -458,18 +460,18 @@ void FastAnalysis::SingleCandidateSweep() {
         if (DigitCount(mask) == 1) {
             PlaceDigit(pos, LowestDigit(mask));
         }
-        if (mask == 0 || state_.comboImpossible == 1) {
-            state_.status = 1;
-            state_.errorKind = 0;
-            state_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
-            state_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
+        if (mask == 0 || analysis_.comboImpossible == 1) {
+            state_.status = Status::Contradiction;
+            analysis_.errorKind = 0;
+            analysis_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
+            analysis_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
             return;
         }
     }
 }
 
 void FastAnalysis::SweepCycle() {
-    state_.sweepChanged = 0;
+    analysis_.sweepChanged = 0;
     RuleSweep(kHiddenSingle);
     RuleSweep(kCombination);
     RuleSweep(kNakedPair);
@@ -479,11 +481,11 @@ void FastAnalysis::SweepCycle() {
 
 void FastAnalysis::Propagate(int pos, int digit) {
     PlaceDigit(pos, digit);
-    SettleAssumption(state_, [this] { SweepCycle(); });
+    SettleAssumption(state_, analysis_, [this] { SweepCycle(); });
 }
 
 void FastAnalysis::TakeSnapshot() {
-    SaveTrialSnapshot(state_, snapshot_);
+    SaveTrialSnapshot(state_, analysis_, snapshot_);
     std::memcpy(savedMask_, mask_, sizeof mask_);
     std::memcpy(savedEmpty_, empty_, sizeof empty_);
     std::memcpy(savedSingle_, single_, sizeof single_);
@@ -503,7 +505,7 @@ void FastAnalysis::RestoreSnapshot() {
         ClearBit(written_, pos);
     }
     writtenCount_ = 0;
-    state_.emptyCount = snapshot_.emptyCount;
+    analysis_.emptyCount = snapshot_.emptyCount;
     std::memcpy(empty_, savedEmpty_, sizeof empty_);
     std::memcpy(single_, savedSingle_, sizeof single_);
     std::memcpy(pending_, savedPending_, sizeof pending_);
@@ -529,7 +531,7 @@ void FastAnalysis::EliminateByTrial() {
     TakeSnapshot();
     // Remembered assumptions are only valid between boards at rest: no rule has a run left to
     // look at, no open cell has fewer than two candidates, no run was left impossible.
-    memoUsable_ = state_.comboImpossible == 0;
+    memoUsable_ = analysis_.comboImpossible == 0;
     for (int word = 0; word < kCellWords; ++word) {
         memoUsable_ = memoUsable_ && single_[word] == 0;
     }
@@ -550,14 +552,14 @@ void FastAnalysis::EliminateByTrial() {
             if (memoUsable_ && MemoStillHolds(candidate)) {
                 // The same propagation again: no contradiction, the board comes back as it
                 // was, and only what survives a restore is replayed.
-                state_.comboImpossible = memo.comboImpossible;
+                analysis_.comboImpossible = memo.comboImpossible;
                 if (memo.lookupMade) {
                     state_.comboMask[0] = '9';
                     for (int digit = 1; digit <= 9; ++digit) {
                         state_.comboMask[digit] = (memo.comboDigits & DigitBit(digit)) ? '1' : '0';
                     }
                 }
-                state_.sweepChanged = 0;
+                analysis_.sweepChanged = 0;
                 continue;
             }
             std::memset(readLines_, 0, sizeof readLines_);
@@ -567,26 +569,26 @@ void FastAnalysis::EliminateByTrial() {
             Propagate(pos, d);
             propagating_ = false;
             RestoreSnapshot();
-            if (state_.status == 1) {
-                state_.status = 0;
-                state_.comboImpossible = 0;
+            if (state_.status == Status::Contradiction) {
+                state_.status = Status::None;
+                analysis_.comboImpossible = 0;
                 ForceExcluded(pos, d);
                 return;
             }
             memo.clock = (memoUsable_ && !readEverything_) ? clock_ : 0;
             memo.comboDigits = ComboMaskDigits(state_);
             memo.lookupMade = lookupMade_ ? 1 : 0;
-            memo.comboImpossible = static_cast<std::uint8_t>(state_.comboImpossible);
+            memo.comboImpossible = static_cast<std::uint8_t>(analysis_.comboImpossible);
             std::memcpy(memo.lines, readLines_, sizeof readLines_);
         }
     }
-    state_.status = 2;
+    state_.status = Status::Unsolvable;
 }
 
 void FastAnalysis::Run() {
     AnalysisWatch unwatched;
     RunAnalysisLoop(
-        state_, [this](AnalysisWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
+        state_, analysis_, [this](AnalysisWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
         unwatched);
 }
 

@@ -2,7 +2,7 @@
 // kept fast without changing a single result, driven by the same loop (AnalysisLoop.h). Use the
 // step-by-step passes of SolverDriver.h to follow one deduction; this class only gives the verdict.
 //
-// The cell bytes in the puzzle state stay the truth; beside them the analysis keeps each cell's
+// The cell bytes in the puzzle stay the truth; beside them the analysis keeps each cell's
 // candidates as a bit mask, the runs in visiting order, and per rule the set of runs whose cells
 // or record changed since the rule last found nothing to do there. A rule is a function of its
 // run alone, so a run that has not changed since it was a no-op would be a no-op again: the
@@ -20,7 +20,8 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix {
@@ -28,7 +29,7 @@ namespace tallix {
 class FastAnalysis {
   public:
     // The state must have just been prepared (PrepareAnalysis) and filtered (InitialRunFilter).
-    explicit FastAnalysis(PuzzleState& state);
+    FastAnalysis(Puzzle& state, Analysis& analysis);
 
     // Sweep cycles and trial steps up to the verdict in status (1, 2 or 7).
     void Run();
@@ -48,9 +49,9 @@ class FastAnalysis {
     void ForceExcluded(int pos, int digit);
 
     void PlaceDigit(int pos, int digit);
-    bool WalkToClue(int pos, int direction, int digit);
-    void WalkAwayFromClue(int pos, int direction, int digit);
-    void ApplyComboMask(int cluePos, int direction);
+    bool WalkToClue(int pos, Direction direction, int digit);
+    void WalkAwayFromClue(int pos, Direction direction, int digit);
+    void ApplyComboMask(int cluePos, Direction direction);
     bool KeepApartFrom(int pos, int other);
 
     void SweepCycle();
@@ -69,7 +70,8 @@ class FastAnalysis {
     void TakeSnapshot();
     void RestoreSnapshot();
 
-    PuzzleState& state_;
+    Puzzle& state_;
+    Analysis& analysis_;
     Cell* cells_;
     int columns_;
     int rows_;
@@ -78,7 +80,7 @@ class FastAnalysis {
 
     int runCount_ = 0;
     std::int16_t runClue_[kMaxRuns];
-    std::int8_t runDirection_[kMaxRuns];
+    Direction runDirection_[kMaxRuns];
     std::int16_t runFirst_[kMaxRuns];
     std::int16_t runStep_[kMaxRuns];
     std::int8_t runLength_[kMaxRuns];

@@ -5,10 +5,10 @@
 namespace tallix {
 namespace {
 
-void Exclude(PuzzleState& state, Cell& cell, int digit) {
+void Exclude(Analysis& analysis, Cell& cell, int digit) {
     if (cell.excluded(digit) == 0) {
         cell.setExcluded(digit, 1);
-        state.sweepChanged = 1;
+        analysis.sweepChanged = 1;
     }
 }
 
@@ -25,7 +25,8 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(PuzzleState& state, int column, int row, int direction, BoundEntry* table) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
+                   BoundEntry* table) {
     const int sum = state.grid[column][row].remainingSum(direction);
     int collected = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -33,7 +34,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
             return;
         }
         BoundEntry& entry = table[collected++];
-        entry.position = direction == kAcross ? x : y;
+        entry.position = direction == Direction::Across ? x : y;
         entry.highest = kNoCandidateHighest;
         entry.lowest = kNoCandidateLowest;
         for (int d = 9; d >= 1; --d) {
@@ -59,15 +60,15 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
             }
         }
         const int position = table[i].position;
-        Cell& cell =
-            direction == kAcross ? state.grid[position][row] : state.grid[column][position];
+        Cell& cell = direction == Direction::Across ? state.grid[position][row]
+                                                    : state.grid[column][position];
         if (!BoundRuleBites(sum, low, high, table[i].lowest, table[i].highest)) {
             continue;
         }
         const std::uint16_t keep = BoundDigits(sum, low, high);
         for (int d = 1; d <= 9; ++d) {
             if ((keep & DigitBit(d)) == 0) {
-                Exclude(state, cell, d);
+                Exclude(analysis, cell, d);
             }
         }
     }
@@ -75,7 +76,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction, Bound
 
 }  // namespace
 
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     PairEntry table[kPairTableSize];
     int entries = 0;
     WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
@@ -106,8 +107,8 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
                 const bool first = x == table[i].column && y == table[i].row;
                 const bool second = x == table[j].column && y == table[j].row;
                 if (!first && !second) {
-                    Exclude(state, cell, table[i].higher);
-                    Exclude(state, cell, table[i].lower);
+                    Exclude(analysis, cell, table[i].higher);
+                    Exclude(analysis, cell, table[i].lower);
                 }
             });
             return;
@@ -115,24 +116,24 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     BoundEntry table[kBoundTableSize] = {};
-    ApplySumBound(state, column, row, direction, table);
+    ApplySumBound(state, analysis, column, row, direction, table);
 }
 
-void NakedPairSweep(PuzzleState& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+void NakedPairSweep(Puzzle& state, Analysis& analysis) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         if (PairRuleVisits(cell.remainingCells(direction))) {
-            ApplyNakedPair(state, x, y, direction);
+            ApplyNakedPair(state, analysis, x, y, direction);
         }
     });
 }
 
-void SumBoundSweep(PuzzleState& state) {
+void SumBoundSweep(Puzzle& state, Analysis& analysis) {
     BoundEntry table[kBoundTableSize] = {};
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
+    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
         if (BoundRuleVisits(cell.remainingCells(direction))) {
-            ApplySumBound(state, x, y, direction, table);
+            ApplySumBound(state, analysis, x, y, direction, table);
         }
     });
 }

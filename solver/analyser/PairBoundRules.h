@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
@@ -42,16 +43,16 @@ constexpr bool BoundRuleBites(int sum, int othersLowest, int othersHighest, int 
 
 // In a run, the first two open cells left with the same two candidates take those digits away
 // from every other cell of the run.
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
 
 // The pair rule on every run it visits, across before down.
-void NakedPairSweep(PuzzleState& state);
+void NakedPairSweep(Puzzle& state, Analysis& analysis);
 
 // In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
 // of reach of the remaining sum.
-void ApplySumBound(PuzzleState& state, int column, int row, int direction);
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
 
 // The bound rule on every run it visits, across before down.
-void SumBoundSweep(PuzzleState& state);
+void SumBoundSweep(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

@@ -1,15 +1,16 @@
 #include "solver/analyser/SolverDriver.h"
 
 #include "solver/analyser/TrialSnapshot.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix {
 
-void PrepareAnalysis(PuzzleState& state) {
+void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
-    state.emptyCount = static_cast<std::int16_t>(columns * rows);
-    state.trialRounds = 0;
-    state.status = 0;
+    analysis.emptyCount = static_cast<std::int16_t>(columns * rows);
+    analysis.trialRounds = 0;
+    state.status = Status::None;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
             Cell& cell = state.grid[x][y];
@@ -19,11 +20,11 @@ void PrepareAnalysis(PuzzleState& state) {
                 }
                 continue;
             }
-            --state.emptyCount;
+            --analysis.emptyCount;
             for (int b = 3; b <= 9; ++b) {
                 cell.bytes[b] = 0;
             }
-            for (int direction : {kAcross, kDown}) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 const int clue = cell.clue(direction);
                 if (clue >= 3 && clue <= 45) {
                     cell.remainingSum(direction) = static_cast<std::int8_t>(clue);
@@ -36,19 +37,19 @@ void PrepareAnalysis(PuzzleState& state) {
     }
 }
 
-void RunSweepCycle(PuzzleState& state) {
+void RunSweepCycle(Puzzle& state, Analysis& analysis) {
     AnalysisWatch unwatched;
-    RunWatchedSweepCycle(state, unwatched);
+    RunWatchedSweepCycle(state, analysis, unwatched);
 }
 
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
-    PlaceDigit(state, column, row, digit);
-    SettleAssumption(state, [&] { RunSweepCycle(state); });
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(state, analysis, column, row, digit);
+    SettleAssumption(state, analysis, [&] { RunSweepCycle(state, analysis); });
 }
 
-void EliminateByTrial(PuzzleState& state) {
+void EliminateByTrial(Puzzle& state, Analysis& analysis) {
     TrialSnapshot snapshot;
-    SaveTrialSnapshot(state, snapshot);
+    SaveTrialSnapshot(state, analysis, snapshot);
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 1; x < columns; ++x) {
@@ -60,23 +61,23 @@ void EliminateByTrial(PuzzleState& state) {
                 if (state.grid[x][y].excluded(d) != 0) {
                     continue;
                 }
-                PropagateAssumption(state, x, y, d);
-                RestoreTrialSnapshot(snapshot, state);
-                if (state.status == 1) {
-                    state.status = 0;
-                    state.comboImpossible = 0;
+                PropagateAssumption(state, analysis, x, y, d);
+                RestoreTrialSnapshot(snapshot, state, analysis);
+                if (state.status == Status::Contradiction) {
+                    state.status = Status::None;
+                    analysis.comboImpossible = 0;
                     state.grid[x][y].setExcluded(d, 1);
                     return;
                 }
             }
         }
     }
-    state.status = 2;
+    state.status = Status::Unsolvable;
 }
 
-void AutoSolvePlain(PuzzleState& state) {
+void AutoSolvePlain(Puzzle& state, Analysis& analysis) {
     AnalysisWatch unwatched;
-    AnalysePlain(state, unwatched);
+    AnalysePlain(state, analysis, unwatched);
 }
 
 }  // namespace tallix

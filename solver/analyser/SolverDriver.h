@@ -8,53 +8,55 @@
 // independent reference.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "solver/analyser/AnalysisLoop.h"
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 
 namespace tallix {
 
 // Resets the counters (the error place keeps its value), empties every white cell of the board
 // and opens the run records of the clues from 3 to 45.
-void PrepareAnalysis(PuzzleState& state);
+void PrepareAnalysis(Puzzle& state, Analysis& analysis);
 
 // Clears sweepChanged and runs the five rule passes once, in their fixed order.
-void RunSweepCycle(PuzzleState& state);
+void RunSweepCycle(Puzzle& state, Analysis& analysis);
 
 // The same, showing every pass to the watcher.
 template <typename Watch>
-void RunWatchedSweepCycle(PuzzleState& state, Watch& watch) {
-    state.sweepChanged = 0;
-    watch.Pass(AnalysisPass::kHiddenSingle, state, [&] { HiddenSingleSweep(state); });
-    watch.Pass(AnalysisPass::kCombination, state, [&] { CombinationSweep(state); });
-    watch.Pass(AnalysisPass::kPair, state, [&] { NakedPairSweep(state); });
-    watch.Pass(AnalysisPass::kBound, state, [&] { SumBoundSweep(state); });
-    watch.Pass(AnalysisPass::kSingleCandidate, state, [&] { SingleCandidateSweep(state); });
+void RunWatchedSweepCycle(Puzzle& state, Analysis& analysis, Watch& watch) {
+    analysis.sweepChanged = 0;
+    watch.Pass(AnalysisPass::kHiddenSingle, state, [&] { HiddenSingleSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kCombination, state, [&] { CombinationSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kPair, state, [&] { NakedPairSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kBound, state, [&] { SumBoundSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kSingleCandidate, state,
+               [&] { SingleCandidateSweep(state, analysis); });
 }
 
 // Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
 // contradiction arises (status 1).
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
 
 // One trial step: removes the first candidate whose assumption leads to a contradiction
 // (status 0), or leaves the board as it was with status 2 when there is none.
-void EliminateByTrial(PuzzleState& state);
+void EliminateByTrial(Puzzle& state, Analysis& analysis);
 
 // The whole analysis on the plain passes, from PrepareAnalysis on, every pass shown to the
 // watcher; same verdict, board and counters as AutoSolve unless the watcher stops it.
 template <typename Watch>
-AnalysisEnd AnalysePlain(PuzzleState& state, Watch& watch) {
-    PrepareAnalysis(state);
-    watch.Pass(AnalysisPass::kRunFilter, state, [&] { InitialRunFilter(state); });
+AnalysisEnd AnalysePlain(Puzzle& state, Analysis& analysis, Watch& watch) {
+    PrepareAnalysis(state, analysis);
+    watch.Pass(AnalysisPass::kRunFilter, state, [&] { InitialRunFilter(state, analysis); });
     return RunAnalysisLoop(
-        state, [&](Watch& shown) { RunWatchedSweepCycle(state, shown); },
-        [&] { EliminateByTrial(state); }, watch);
+        state, analysis, [&](Watch& shown) { RunWatchedSweepCycle(state, analysis, shown); },
+        [&] { EliminateByTrial(state, analysis); }, watch);
 }
 
 // The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
-void AutoSolvePlain(PuzzleState& state);
+void AutoSolvePlain(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

@@ -4,14 +4,14 @@
 
 namespace tallix {
 
-void SaveTrialSnapshot(const PuzzleState& state, TrialSnapshot& snapshot) {
+void SaveTrialSnapshot(const Puzzle& state, const Analysis& analysis, TrialSnapshot& snapshot) {
     std::memcpy(snapshot.grid, state.grid, sizeof state.grid);
-    snapshot.emptyCount = state.emptyCount;
+    snapshot.emptyCount = analysis.emptyCount;
 }
 
-void RestoreTrialSnapshot(const TrialSnapshot& snapshot, PuzzleState& state) {
+void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& state, Analysis& analysis) {
     std::memcpy(state.grid, snapshot.grid, sizeof state.grid);
-    state.emptyCount = snapshot.emptyCount;
+    analysis.emptyCount = snapshot.emptyCount;
 }
 
 }  // namespace tallix

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
@@ -14,9 +15,9 @@ struct TrialSnapshot {
     std::int16_t emptyCount = 0;
 };
 
-void SaveTrialSnapshot(const PuzzleState& state, TrialSnapshot& snapshot);
+void SaveTrialSnapshot(const Puzzle& state, const Analysis& analysis, TrialSnapshot& snapshot);
 
 // Gives back grid and emptyCount as saved; status, comboMask and the counters stay as they are.
-void RestoreTrialSnapshot(const TrialSnapshot& snapshot, PuzzleState& state);
+void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix

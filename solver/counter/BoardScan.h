@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/RunWalk.h"
 #include "solver/counter/PuzzleWellFormed.h"
 
@@ -30,7 +30,7 @@ inline Malformation ClueFault(int clue, int length) {
 // first fault. So a builder that follows it sees, at every white cell, the runs of that cell's
 // row and column already started.
 template <typename White, typename Run>
-WellFormedness ScanBoard(const PuzzleState& state, White&& white, Run&& run) {
+WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     auto fault = [](Malformation problem, int x, int y, int kind) {
@@ -60,12 +60,13 @@ WellFormedness ScanBoard(const PuzzleState& state, White&& white, Run&& run) {
             }
             const int clues[2] = {cell.acrossClue(), cell.downClue()};
             const int lengths[2] = {across, down};
-            for (int direction : {kAcross, kDown}) {
-                const int clue = clues[direction - kAcross];
-                const int length = lengths[direction - kAcross];
+            for (Direction direction : {Direction::Across, Direction::Down}) {
+                const int index = direction == Direction::Across ? 0 : 1;
+                const int clue = clues[index];
+                const int length = lengths[index];
                 const Malformation problem = ClueFault(clue, length);
                 if (problem != Malformation::kNone) {
-                    return fault(problem, x, y, direction);
+                    return fault(problem, x, y, static_cast<int>(direction));
                 }
                 if (length > 0) {
                     run(x, y, direction, clue, length);

@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) {
+WellFormedness BuildCounterBoard(const Puzzle& state, bool nonConsecutive, CounterBoard& board) {
     // What the reading in board order (columns from the left, rows from the top) keeps for the
     // next white cell of each row and of the current column: the run it joins and its slot in
     // runCells; and the last white cell of each row, its left neighbour when adjacent.
@@ -17,7 +17,6 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
     std::uint16_t downRun = 0;
     std::uint16_t downSlot = 0;
     int slotsUsed = 0;
-    const bool nonConsecutive = state.nonConsecutive != 0;
     board.cellCount = 0;
     board.runCount = 0;
     board.acrossTotal = 0;
@@ -56,12 +55,12 @@ WellFormedness BuildCounterBoard(const PuzzleState& state, CounterBoard& board) 
         }
         lastInRow[y] = static_cast<std::int16_t>(i);
     };
-    auto run = [&](int, int y, int direction, int clue, int length) {
+    auto run = [&](int, int y, Direction direction, int clue, int length) {
         const auto r = static_cast<std::uint16_t>(board.runCount++);
         const auto slot = static_cast<std::uint16_t>(slotsUsed);
         board.runs[r] = CounterBoard::Run{static_cast<std::uint8_t>(length),
                                           static_cast<std::uint8_t>(clue), slot};
-        if (direction == kAcross) {
+        if (direction == Direction::Across) {
             acrossRun[y] = r;
             acrossSlot[y] = slot;
             board.acrossTotal += clue;

@@ -4,9 +4,9 @@
 
 namespace tallix {
 
-WellFormedness CheckWellFormed(const PuzzleState& state) {
+WellFormedness CheckWellFormed(const Puzzle& state) {
     return ScanBoard(
-        state, [](int, int) {}, [](int, int, int, int, int) {});
+        state, [](int, int) {}, [](int, int, Direction, int, int) {});
 }
 
 }  // namespace tallix

@@ -7,7 +7,7 @@
 // cells beyond them black.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
@@ -20,8 +20,8 @@ enum class Malformation {
     kClueUnreachable,   // no set of distinct digits of the run's length makes the clue
 };
 
-// A place on the board with the analyser's error kinds: 0 a white cell, kAcross (1) the across
-// clue of the black cell there, kDown (2) its down clue.
+// A place on the board with the analyser's error kinds: kOnCell a white cell, kOnAcrossClue the
+// across clue of the black cell there, kOnDownClue its down clue.
 struct BoardPlace {
     int column = 0;
     int row = 0;
@@ -37,7 +37,7 @@ struct WellFormedness {
 // The first fault in board order: columns from the left, rows from the top, across before down.
 // A missing clue is placed on the black cell whose clue is missing (kind 1 or 2); a white cell in
 // column 0 or row 0, whose run has no cell before it to carry a clue, is placed on itself (kind 0).
-WellFormedness CheckWellFormed(const PuzzleState& state);
+WellFormedness CheckWellFormed(const Puzzle& state);
 
 // True when some set of `length` distinct digits 1..9 adds up to `sum`.
 inline bool ClueIsReachable(int sum, int length) {

@@ -1,5 +1,6 @@
 #include "solver/counter/SolutionCounter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -13,15 +14,15 @@ namespace {
 
 class CounterSearch {
   public:
-    CounterSearch(const PuzzleState& state, const CountOptions& options, SolutionCount& result)
+    CounterSearch(const CountOptions& options, SolutionCount& result)
         : options_(options),
           result_(result),
-          nonConsecutive_(state.nonConsecutive != 0),
+          nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
     // Reads the board; false when it is not a puzzle (the fault is in the result).
-    bool Build(const PuzzleState& state) {
-        result_.wellFormed = BuildCounterBoard(state, board_);
+    bool Build(const Puzzle& state) {
+        result_.wellFormed = BuildCounterBoard(state, nonConsecutive_, board_);
         return result_.wellFormed.ok();
     }
 
@@ -41,12 +42,18 @@ class CounterSearch {
                 overBudget_ = false;
                 Search();
                 Undo(rootMark);
+                mostInARun_ = std::max(mostInARun_, runSolutions_);
                 if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
                     break;
                 }
             }
             if (!result_.cancelled && !overBudget_ && runSolutions_ > result_.count) {
                 result_.count = runSolutions_;  // beyond the two kept, counted by the last run
+            }
+            // Stopped early: the solutions one run finds all differ (each branch splits the
+            // digits of a cell), so the most any run found is proven, if not the whole count.
+            if (result_.cancelled) {
+                result_.count = std::max(result_.count, std::min(mostInARun_, limit_));
             }
         }
         result_.complete = !result_.cancelled;
@@ -378,6 +385,7 @@ class CounterSearch {
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
+    int mostInARun_ = 0;  // the most solutions a run of the search found
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;
     bool overBudget_ = false;
@@ -400,10 +408,10 @@ void FindDifference(SolutionCount& result) {
 
 }  // namespace
 
-SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options) {
+SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     SolutionCount result;
-    auto search = std::make_unique<CounterSearch>(state, options, result);
+    auto search = std::make_unique<CounterSearch>(options, result);
     if (search->Build(state)) {
         search->Run();
         if (result.count >= 2) {

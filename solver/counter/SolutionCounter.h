@@ -53,7 +53,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/PuzzleWellFormed.h"
 
 namespace tallix {
@@ -65,6 +65,7 @@ struct SolutionGrid {
 
 struct CountOptions {
     int limit = 2;  // stop after this many solutions (values below 1 count as 1)
+    bool nonConsecutive = false;  // the variant: side-by-side digits may not differ by one
     // Set by another thread to stop the search; read before every node. May be null.
     const std::atomic<bool>* cancel = nullptr;
     // Called from the counting thread every `progressInterval` nodes with the nodes so far.
@@ -75,7 +76,8 @@ struct CountOptions {
 struct SolutionCount {
     int count = 0;           // solutions found, 0..limit
     bool complete = false;   // search finished or limit reached: a count below the limit is exact
-    bool cancelled = false;  // stopped by the cancel flag; count is then a lower bound
+    bool cancelled = false;  // stopped by the cancel flag; count is then a lower bound: the
+                             // solutions proven so far (from 2 on, the first two are kept)
     WellFormedness wellFormed;  // when !wellFormed.ok() nothing was searched and count is 0
     SolutionGrid first;         // meaningful when count >= 1
     SolutionGrid second;        // meaningful when count >= 2
@@ -88,9 +90,9 @@ struct SolutionCount {
     std::int64_t microseconds = 0;
 };
 
-// Counts the solutions of the puzzle given by the black cells and clues of `state` and its
-// non-consecutive switch; digits entered in the cells are ignored. Safe to call from any thread
+// Counts the solutions of the puzzle given by the black cells and clues of `state` under the
+// variant of the options; digits entered in the cells are ignored. Safe to call from any thread
 // on a state no one writes meanwhile; concurrent calls share only read-only tables.
-SolutionCount CountSolutions(const PuzzleState& state, const CountOptions& options = {});
+SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options = {});
 
 }  // namespace tallix

@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-EntryCheck CheckEntries(const PuzzleState& puzzle, const SolutionCount& count) {
+EntryCheck CheckEntries(const Puzzle& puzzle, const SolutionCount& count) {
     EntryCheck check;
     if (!count.wellFormed.ok()) {
         check.verdict = EntryVerdict::kNotAPuzzle;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/counter/PuzzleWellFormed.h"
 #include "solver/counter/SolutionCounter.h"
 
@@ -26,6 +26,6 @@ struct EntryCheck {
 
 // Compares the entries of `puzzle` with the solution that `count` (a count of that puzzle with a
 // limit of at least two) found.
-EntryCheck CheckEntries(const PuzzleState& puzzle, const SolutionCount& count);
+EntryCheck CheckEntries(const Puzzle& puzzle, const SolutionCount& count);
 
 }  // namespace tallix

@@ -2,7 +2,7 @@
 
 namespace tallix {
 
-Hint FindHint(const PuzzleState& puzzle, const SolutionCount& count,
+Hint FindHint(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& count,
               const std::atomic<bool>* cancel) {
     Hint hint;
     const EntryCheck check = CheckEntries(puzzle, count);
@@ -29,7 +29,7 @@ Hint FindHint(const PuzzleState& puzzle, const SolutionCount& count,
         hint.outcome = HintOutcome::kAllFilled;
         return hint;
     }
-    hint.deduction = FindNextDeduction(puzzle, cancel);
+    hint.deduction = FindNextDeduction(puzzle, nonConsecutive, cancel);
     switch (hint.deduction.result) {
         case DeductionResult::kFound:
             // The analyser's rules assume clues of 3 or more; on a board with a smaller one they

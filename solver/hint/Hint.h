@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/hint/EntryCheck.h"
 #include "solver/hint/NextDeduction.h"
 #include "solver/counter/SolutionCounter.h"
@@ -28,8 +28,9 @@ struct Hint {
     Deduction deduction;
 };
 
-// `count` is a count of the puzzle's solutions with a limit of at least two.
-Hint FindHint(const PuzzleState& puzzle, const SolutionCount& count,
+// `count` is a count of the puzzle's solutions with a limit of at least two, under the same
+// variant.
+Hint FindHint(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& count,
               const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace tallix

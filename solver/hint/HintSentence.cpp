@@ -54,13 +54,14 @@ std::string Combination(std::uint16_t mask) {
 }
 
 // "ヨコ16".
-std::string ClueName(const PuzzleState& puzzle, const RunPlace& run) {
+std::string ClueName(const Puzzle& puzzle, const RunPlace& run) {
     const RunFacts facts = FactsOfRun(puzzle, run);
-    return std::string(run.direction == kAcross ? "ヨコ" : "タテ") + std::to_string(facts.clue);
+    return std::string(run.direction == Direction::Across ? "ヨコ" : "タテ") +
+           std::to_string(facts.clue);
 }
 
 // "ヨコ16の2マス", or "ヨコ16の残り2マス" when some of its cells hold a digit.
-std::string RunName(const PuzzleState& puzzle, const RunPlace& run) {
+std::string RunName(const Puzzle& puzzle, const RunPlace& run) {
     const RunFacts facts = FactsOfRun(puzzle, run);
     return ClueName(puzzle, run) + "の" + (facts.openCells < facts.length ? "残り" : "") +
            std::to_string(facts.openCells) + "マス";
@@ -74,7 +75,7 @@ std::string RunDigits(const RunFacts& facts) {
                : DigitList(facts.digits);
 }
 
-std::string RunDigits(const PuzzleState& puzzle, const RunPlace& run) {
+std::string RunDigits(const Puzzle& puzzle, const RunPlace& run) {
     return RunDigits(FactsOfRun(puzzle, run));
 }
 
@@ -97,7 +98,7 @@ constexpr int kLongestSentence = 28;
 // The cell's digit is the only one the combinations of its two runs share. The run with a
 // single combination says which digits it has and the other which of them it cannot take; when
 // neither has one, or that is too long to read, the sentence only names the two runs.
-std::string SharedDigitSentence(const PuzzleState& puzzle, const Deduction& deduction) {
+std::string SharedDigitSentence(const Puzzle& puzzle, const Deduction& deduction) {
     const RunFacts facts[2] = {FactsOfRun(puzzle, deduction.run),
                                FactsOfRun(puzzle, deduction.crossing)};
     const RunPlace* runs[2] = {&deduction.run, &deduction.crossing};
@@ -122,7 +123,7 @@ std::string SharedDigitSentence(const PuzzleState& puzzle, const Deduction& dedu
            "に共通の数字は一つだけです";
 }
 
-std::string DeductionSentence(const PuzzleState& puzzle, const Deduction& deduction) {
+std::string DeductionSentence(const Puzzle& puzzle, const Deduction& deduction) {
     const RunPlace& run = deduction.run;
     switch (deduction.rule) {
         case DeductionRule::kLastCell:
@@ -152,8 +153,8 @@ std::string DeductionSentence(const PuzzleState& puzzle, const Deduction& deduct
                        "を仮に入れると矛盾します";
             }
             return ClueName(puzzle, run) + "の" +
-                   std::to_string(
-                       PositionInRun(puzzle, deduction.trialColumn, deduction.trialRow, kAcross)) +
+                   std::to_string(PositionInRun(puzzle, deduction.trialColumn, deduction.trialRow,
+                                                Direction::Across)) +
                    "マス目に" + std::to_string(deduction.trialDigit) + "を仮に入れると矛盾します";
     }
     return std::string();
@@ -166,7 +167,7 @@ const char* const kAllFilled = "すべてのマスが正しく埋まっていま
 
 }  // namespace
 
-std::string HintSentence(const PuzzleState& puzzle, const Hint& hint) {
+std::string HintSentence(const Puzzle& puzzle, const Hint& hint) {
     switch (hint.outcome) {
         case HintOutcome::kNextCell:
             return DeductionSentence(puzzle, hint.deduction);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/hint/EntryCheck.h"
 #include "solver/hint/Hint.h"
 
 namespace tallix {
 
 // `puzzle` is the board the hint was found for: the runs are named as they stand in it.
-std::string HintSentence(const PuzzleState& puzzle, const Hint& hint);
+std::string HintSentence(const Puzzle& puzzle, const Hint& hint);
 
 std::string EntryCheckSentence(const EntryCheck& check);
 

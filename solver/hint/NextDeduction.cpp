@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
@@ -27,7 +28,7 @@ struct RunCells {
     std::uint16_t allowed[kMaxRunCells] = {};
 };
 
-RunCells ReadRun(PuzzleState& state, const RunPlace& run) {
+RunCells ReadRun(Puzzle& state, const RunPlace& run) {
     RunCells cells;
     WalkRun(state, run.column, run.row, run.direction, [&](Cell& cell, int x, int y) {
         if (cells.count < kMaxRunCells) {
@@ -52,7 +53,7 @@ std::uint16_t Removed(const RunCells& before, const RunCells& after) {
 // The analyser's start with the entries as givens; false when they break a rule on the way. A
 // run the analyser keeps no record of (a clue below 3, which no combination of two or more
 // cells makes) may look impossible once its cell is entered; that alone is no contradiction.
-bool SetUpWithEntries(PuzzleState& state) {
+bool SetUpWithEntries(Puzzle& state, Analysis& analysis) {
     struct Entry {
         int column, row, digit;
     };
@@ -64,27 +65,28 @@ bool SetUpWithEntries(PuzzleState& state) {
             }
         }
     }
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
-    if (state.status == 1) {
+    PrepareAnalysis(state, analysis);
+    InitialRunFilter(state, analysis);
+    if (state.status == Status::Contradiction) {
         return false;
     }
     for (const Entry& entry : entries) {
         if (state.grid[entry.column][entry.row].excluded(entry.digit) != 0) {
             return false;  // a digit that a rule or another entry already rules out
         }
-        PlaceDigit(state, entry.column, entry.row, entry.digit);
-        if (state.status == 1) {
+        PlaceDigit(state, analysis, entry.column, entry.row, entry.digit);
+        if (state.status == Status::Contradiction) {
             return false;
         }
     }
-    state.comboImpossible = 0;
+    analysis.comboImpossible = 0;
     return true;
 }
 
 class Ladder {
   public:
-    Ladder(PuzzleState& state, const PuzzleState& puzzle) : state_(state), puzzle_(puzzle) {}
+    Ladder(Puzzle& state, Analysis& analysis, const Puzzle& puzzle)
+        : state_(state), analysis_(analysis), puzzle_(puzzle) {}
 
     Deduction Climb(const std::atomic<bool>* cancel) {
         Deduction found;
@@ -164,8 +166,8 @@ class Ladder {
     void ExplainSingle(Deduction& found) {
         RunPlace across;
         RunPlace down;
-        RunThrough(puzzle_, found.column, found.row, kAcross, across);
-        RunThrough(puzzle_, found.column, found.row, kDown, down);
+        RunThrough(puzzle_, found.column, found.row, Direction::Across, across);
+        RunThrough(puzzle_, found.column, found.row, Direction::Down, down);
         const RunFacts acrossFacts = FactsOfRun(puzzle_, across);
         const RunFacts downFacts = FactsOfRun(puzzle_, down);
         found.run = across;
@@ -183,14 +185,14 @@ class Ladder {
     // The hidden-single pass on one run at a time, as HiddenSingleSweep chooses its runs.
     bool FindHiddenSingle(Deduction& found) {
         bool done = false;
-        ForEachClueRun(state_, [&](Cell& clue, int x, int y, int direction) {
+        ForEachClueRun(state_, [&](Cell& clue, int x, int y, Direction direction) {
             if (done ||
                 !WithinSumLimits(clue.remainingCells(direction), clue.remainingSum(direction))) {
                 return;
             }
             const RunPlace run{x, y, direction};
             const RunCells before = ReadRun(state_, run);
-            ApplyHiddenSingle(state_, x, y, direction);
+            ApplyHiddenSingle(state_, analysis_, x, y, direction);
             const RunCells after = ReadRun(state_, run);
             for (int i = 0; i < before.count && !done; ++i) {
                 if (after.allowed[i] != before.allowed[i] && DigitCount(after.allowed[i]) == 1) {
@@ -221,13 +223,13 @@ class Ladder {
     void Apply(DeductionRule rule, const RunPlace& run) {
         switch (rule) {
             case DeductionRule::kCombinationRule:
-                ApplyCombinationRule(state_, run.column, run.row, run.direction);
+                ApplyCombinationRule(state_, analysis_, run.column, run.row, run.direction);
                 break;
             case DeductionRule::kPair:
-                ApplyNakedPair(state_, run.column, run.row, run.direction);
+                ApplyNakedPair(state_, analysis_, run.column, run.row, run.direction);
                 break;
             default:
-                ApplySumBound(state_, run.column, run.row, run.direction);
+                ApplySumBound(state_, analysis_, run.column, run.row, run.direction);
                 break;
         }
     }
@@ -236,7 +238,7 @@ class Ladder {
     // candidate, and keeps that step as the reason.
     bool RuleOut(DeductionRule rule) {
         bool changed = false;
-        ForEachClueRun(state_, [&](Cell& clue, int x, int y, int direction) {
+        ForEachClueRun(state_, [&](Cell& clue, int x, int y, Direction direction) {
             if (changed || !RuleVisits(rule, clue.remainingCells(direction))) {
                 return;
             }
@@ -310,10 +312,10 @@ class Ladder {
 
     // One trial step of the analyser; the candidate it rules out is the reason.
     bool Trial() {
-        auto before = std::make_unique<PuzzleState>(state_);
-        EliminateByTrial(state_);
-        if (state_.status == 2) {
-            state_.status = 0;
+        auto before = std::make_unique<Puzzle>(state_);
+        EliminateByTrial(state_, analysis_);
+        if (state_.status == Status::Unsolvable) {
+            state_.status = Status::None;
             return false;
         }
         for (int x = 1; x < BoardColumns(state_); ++x) {
@@ -323,7 +325,7 @@ class Ladder {
                 if (lost != 0) {
                     reason_ = Deduction();
                     reason_.rule = DeductionRule::kTrial;
-                    RunThrough(puzzle_, x, y, kAcross, reason_.run);
+                    RunThrough(puzzle_, x, y, Direction::Across, reason_.run);
                     reason_.trialColumn = x;
                     reason_.trialRow = y;
                     reason_.trialDigit = LowestDigit(lost);
@@ -335,22 +337,26 @@ class Ladder {
         return false;
     }
 
-    PuzzleState& state_;
-    const PuzzleState& puzzle_;
+    Puzzle& state_;
+    Analysis& analysis_;
+    const Puzzle& puzzle_;
     Deduction reason_;
     int eliminations_ = 0;
 };
 
 }  // namespace
 
-Deduction FindNextDeduction(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
-    auto work = std::make_unique<PuzzleState>(puzzle);
-    if (!SetUpWithEntries(*work)) {
+Deduction FindNextDeduction(const Puzzle& puzzle, bool nonConsecutive,
+                            const std::atomic<bool>* cancel) {
+    auto work = std::make_unique<Puzzle>(puzzle);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    if (!SetUpWithEntries(*work, analysis)) {
         Deduction broken;
         broken.result = DeductionResult::kContradiction;
         return broken;
     }
-    Ladder ladder(*work, puzzle);
+    Ladder ladder(*work, analysis, puzzle);
     return ladder.Climb(cancel);
 }
 

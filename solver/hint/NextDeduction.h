@@ -16,7 +16,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/runs/RunFacts.h"
 
 namespace tallix {
@@ -58,8 +58,9 @@ struct Deduction {
     int eliminations = 0;  // steps that only ruled candidates out before the cell was found
 };
 
-// Finds the next cell in the puzzle's answer so far. The cancel flag, when given, is read before
-// every step.
-Deduction FindNextDeduction(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
+// Finds the next cell in the puzzle's answer so far, under the variant's rules. The cancel flag,
+// when given, is read before every step.
+Deduction FindNextDeduction(const Puzzle& puzzle, bool nonConsecutive,
+                            const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace tallix

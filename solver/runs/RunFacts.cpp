@@ -5,7 +5,7 @@
 
 namespace tallix {
 
-RunFacts FactsOfRun(const PuzzleState& state, const RunPlace& run) {
+RunFacts FactsOfRun(const Puzzle& state, const RunPlace& run) {
     RunFacts facts;
     if (!state.inGrid(run.column, run.row)) {
         return facts;
@@ -41,13 +41,13 @@ RunFacts FactsOfRun(const PuzzleState& state, const RunPlace& run) {
     return facts;
 }
 
-bool RunThrough(const PuzzleState& state, int column, int row, int direction, RunPlace& run) {
+bool RunThrough(const Puzzle& state, int column, int row, Direction direction, RunPlace& run) {
     run.direction = direction;
     return WalkToRunClue(state, column, row, direction, run.column, run.row,
                          [](const Cell&, int, int) {});
 }
 
-int PositionInRun(const PuzzleState& state, int column, int row, int direction) {
+int PositionInRun(const Puzzle& state, int column, int row, Direction direction) {
     int position = 1;
     int clueColumn = 0;
     int clueRow = 0;

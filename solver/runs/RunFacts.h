@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
@@ -13,7 +13,7 @@ namespace tallix {
 struct RunPlace {
     int column = 0;
     int row = 0;
-    int direction = kAcross;
+    Direction direction = Direction::Across;
     bool operator==(const RunPlace& other) const {
         return column == other.column && row == other.row && direction == other.direction;
     }
@@ -30,13 +30,13 @@ struct RunFacts {
     std::uint16_t onlyCombination = 0;  // the set when combinations is 1
 };
 
-RunFacts FactsOfRun(const PuzzleState& state, const RunPlace& run);
+RunFacts FactsOfRun(const Puzzle& state, const RunPlace& run);
 
 // The run through the white cell (column, row) in the direction: its clue cell. False when the
 // walk leaves the grid before it meets a black cell.
-bool RunThrough(const PuzzleState& state, int column, int row, int direction, RunPlace& run);
+bool RunThrough(const Puzzle& state, int column, int row, Direction direction, RunPlace& run);
 
 // The 1-based position of the white cell (column, row) in its run of that direction.
-int PositionInRun(const PuzzleState& state, int column, int row, int direction);
+int PositionInRun(const Puzzle& state, int column, int row, Direction direction);
 
 }  // namespace tallix

@@ -2,7 +2,7 @@
 
 namespace tallix {
 
-int RunLength(PuzzleState& state, int column, int row, int direction) {
+int RunLength(Puzzle& state, int column, int row, Direction direction) {
     int length = 0;
     WalkRun(state, column, row, direction, [&](Cell&, int, int) { ++length; });
     return length;
@@ -16,16 +16,6 @@ CombinationSet CombinationsOf(int sum, int length) {
     return set;
 }
 
-void LookupCombination(PuzzleState& state, int sum, int length) {
-    const CombinationSet set = CombinationsOf(sum, length);
-    state.comboImpossible = set.exists ? 0 : 1;
-    state.comboMask[0] = '9';
-    for (int d = 1; d <= 9; ++d) {
-        const bool ruledOut = set.exists && (set.digits & DigitBit(d)) == 0;
-        state.comboMask[d] = ruledOut ? '1' : '0';
-    }
-}
-
 std::uint16_t CandidateDigits(const Cell& cell) {
     std::uint16_t digits = 0;
     for (int d = 1; d <= 9; ++d) {
@@ -36,7 +26,7 @@ std::uint16_t CandidateDigits(const Cell& cell) {
     return digits;
 }
 
-std::uint16_t ComboMaskDigits(const PuzzleState& state) {
+std::uint16_t ComboMaskDigits(const Puzzle& state) {
     std::uint16_t digits = 0;
     for (int d = 1; d <= 9; ++d) {
         if (state.comboMask[d] == '1') {
@@ -46,7 +36,7 @@ std::uint16_t ComboMaskDigits(const PuzzleState& state) {
     return digits;
 }
 
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
     const std::uint16_t ruledOut = ComboMaskDigits(state);
     if (ruledOut == 0) {
         return;
@@ -57,23 +47,6 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
                 cell.setExcluded(d, 1);
             }
         }
-    });
-}
-
-void InitialRunFilter(PuzzleState& state) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, int direction) {
-        if (cell.dirty(direction) != 1) {
-            return;
-        }
-        LookupCombination(state, cell.remainingSum(direction), cell.remainingCells(direction));
-        if (state.comboImpossible == 1) {
-            state.status = 1;
-            state.errorKind = static_cast<std::int16_t>(direction);
-            state.errorColumn = static_cast<std::int16_t>(x);
-            state.errorRow = static_cast<std::int16_t>(y);
-        }
-        ApplyComboMask(state, x, y, direction);
-        cell.dirty(direction) = 0;
     });
 }
 

@@ -1,13 +1,13 @@
 // Runs, their records and the digit combinations every rule of the analyser consults.
 //
-// A run is named by its clue cell and a direction (kAcross: the cells to the right, kDown: the
-// cells below); model/board/RunWalk.h walks it.
+// A run is named by its clue cell and a direction (Direction::Across: the cells to the right,
+// Direction::Down: the cells below); model/board/RunWalk.h walks it.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/RunWalk.h"
 #include "solver/runs/DigitSetTables.h"
 
@@ -16,7 +16,7 @@ namespace tallix {
 // Calls visit(cell, x, y, direction) for both runs of every black cell of the board, in the
 // analyser's order: columns from the left, rows from the top, across before down.
 template <typename Visit>
-void ForEachClueRun(PuzzleState& state, Visit&& visit) {
+void ForEachClueRun(Puzzle& state, Visit&& visit) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     for (int x = 0; x < columns; ++x) {
@@ -25,14 +25,14 @@ void ForEachClueRun(PuzzleState& state, Visit&& visit) {
             if (!cell.isBlack()) {
                 continue;
             }
-            visit(cell, x, y, kAcross);
-            visit(cell, x, y, kDown);
+            visit(cell, x, y, Direction::Across);
+            visit(cell, x, y, Direction::Down);
         }
     }
 }
 
 // Number of cells of the run of the clue cell at (column, row).
-int RunLength(PuzzleState& state, int column, int row, int direction);
+int RunLength(Puzzle& state, int column, int row, Direction direction);
 
 // What the combinations of L different digits adding up to s have in common (a view of the
 // digit-set tables).
@@ -45,23 +45,14 @@ struct CombinationSet {
 // The combinations of (sum, length); sums outside 0..45 and lengths outside 0..9 have none.
 CombinationSet CombinationsOf(int sum, int length);
 
-// Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
-// digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
-// and nothing excluded.
-void LookupCombination(PuzzleState& state, int sum, int length);
-
 // The digits whose flags in the cell are 0.
 std::uint16_t CandidateDigits(const Cell& cell);
 
 // The digits that the current comboMask rules out.
-std::uint16_t ComboMaskDigits(const PuzzleState& state);
+std::uint16_t ComboMaskDigits(const Puzzle& state);
 
 // Rules out, in every cell of the run, the digits that the current comboMask marks.
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
-
-// Applies the combination lookup to every run whose record waits for it, once per analysis;
-// a clue that no combination can make sets status 1 with the error place on the clue.
-void InitialRunFilter(PuzzleState& state);
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
 
 // True when a run with 3 to 7 remaining cells and this remaining sum has at most one
 // combination, or has 8 or 9 cells whatever the sum: the runs the hidden-single rule visits.

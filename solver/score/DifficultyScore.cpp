@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "model/board/RunWalk.h"
 #include "solver/analyser/SolverDriver.h"
 
 namespace tallix {
@@ -23,7 +24,7 @@ constexpr double kTailPerLog = 9.0;  // score per e-fold of excess beyond the la
 
 // Candidate flags set in the open and placed white cells of the board: only ever grows during
 // an analysis (a trial step puts back what it tried), by 9 per white cell in all.
-int FlagsSet(const PuzzleState& state) {
+int FlagsSet(const Puzzle& state) {
     const int columns = BoardColumns(state);
     const int rows = BoardRows(state);
     int flags = 0;
@@ -48,16 +49,16 @@ class TallyWatch : public AnalysisWatch {
     TallyWatch(RuleTally& tally, int trialRoundLimit, const std::atomic<bool>* cancel)
         : tally_(tally), trialRoundLimit_(trialRoundLimit), cancel_(cancel) {}
 
-    bool Continue(const PuzzleState&) {
+    bool Continue(const Analysis&) {
         return cancel_ == nullptr || !cancel_->load(std::memory_order_relaxed);
     }
 
-    bool MayTry(const PuzzleState& state) {
-        return trialRoundLimit_ < 0 || state.trialRounds < trialRoundLimit_;
+    bool MayTry(const Analysis& analysis) {
+        return trialRoundLimit_ < 0 || analysis.trialRounds < trialRoundLimit_;
     }
 
     template <typename Run>
-    void Pass(AnalysisPass pass, PuzzleState& state, Run&& run) {
+    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
         const int before = FlagsSet(state);
         run();
         Account(pass) += FlagsSet(state) - before;
@@ -86,7 +87,7 @@ class TallyWatch : public AnalysisWatch {
     const std::atomic<bool>* cancel_;
 };
 
-int WhiteCells(const PuzzleState& state) {
+int WhiteCells(const Puzzle& state) {
     int white = 0;
     for (int x = 0; x < BoardColumns(state); ++x) {
         for (int y = 0; y < BoardRows(state); ++y) {
@@ -115,17 +116,20 @@ double ScoreFromExcess(double excessPerCell) {
     return a.score + (b.score - a.score) * (excessPerCell - a.excess) / (b.excess - a.excess);
 }
 
-DifficultyScore ScoreDifficulty(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
-    auto copy = std::make_unique<PuzzleState>(puzzle);
-    return ScoreDifficultyInPlace(*copy, -1, cancel);
+DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
+                                const std::atomic<bool>* cancel) {
+    auto copy = std::make_unique<Puzzle>(puzzle);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    return ScoreDifficultyInPlace(*copy, analysis, -1, cancel);
 }
 
-DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
     const RuleTally& tally = result.tally;
     TallyWatch watch(result.tally, trialRoundLimit, cancel);
-    switch (AnalysePlain(state, watch)) {
+    switch (AnalysePlain(state, analysis, watch)) {
         case AnalysisEnd::kStopped:
             result.cancelled = true;
             break;
@@ -137,7 +141,7 @@ DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
     }
 
     result.status = state.status;
-    result.trialRounds = state.trialRounds;
+    result.trialRounds = analysis.trialRounds;
     result.whiteCells = WhiteCells(state);
     const double excess = (kHiddenSingleWeight - kLookupWeight) * double(tally.hiddenSingle) +
                           (kCombinationWeight - kLookupWeight) * double(tally.combination) +

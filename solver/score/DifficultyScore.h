@@ -33,7 +33,8 @@
 
 #include <atomic>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix {
 
@@ -48,8 +49,8 @@ struct RuleTally {
 };
 
 struct DifficultyScore {
-    int status = 0;       // the analysis verdict: 1 contradiction, 2 beyond its methods, 7 solved
-    int trialRounds = 0;  // as AutoSolve counts them
+    Status status = Status::None;  // the verdict: Contradiction, Unsolvable or Solved
+    int trialRounds = 0;           // as AutoSolve counts them
     int whiteCells = 0;
     bool cancelled = false;
     bool stoppedAtLimit = false;  // ScoreDifficultyInPlace: a trial round beyond the limit needed
@@ -67,16 +68,16 @@ constexpr int kCombinationWeight = 6;
 constexpr int kPairWeight = 16;
 constexpr int kTrialWeight = 100;
 
-// Analyses a copy of the puzzle (its clues, black cells and variant switch; entered digits are
-// ignored) and scores it. A set cancel flag stops between passes with cancelled set.
-DifficultyScore ScoreDifficulty(const PuzzleState& puzzle,
+// Analyses a copy of the puzzle (its clues and black cells; entered digits are ignored) under
+// the variant's rules and scores it. A set cancel flag stops between passes with cancelled set.
+DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
                                 const std::atomic<bool>* cancel = nullptr);
 
 // The same analysis on the board itself, stopped (stoppedAtLimit, status 0) when it needs more
-// than trialRoundLimit trial rounds (negative: no limit); the board keeps what the analysis
-// left, so a caller can see which candidates are still open. The score then covers the
-// candidates ruled out so far.
-DifficultyScore ScoreDifficultyInPlace(PuzzleState& state, int trialRoundLimit,
+// than trialRoundLimit trial rounds (negative: no limit); the board and the analysis keep what
+// the analysis left, so a caller can see which candidates are still open. The score then covers
+// the candidates ruled out so far.
+DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel = nullptr);
 
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).

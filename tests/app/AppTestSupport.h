@@ -118,7 +118,9 @@ struct RunningApp {
 
     BoardView& view() { return *app->view(); }
     MainWindow& mainWindow() { return *app->mainWindow(); }
-    PuzzleState& state() { return app->state(); }
+    Puzzle& state() { return app->state(); }
+    ViewState& viewState() { return app->viewState(); }
+    Session& session() { return app->session(); }
 };
 
 // Starts the application with the given command line and lets the first paint happen.

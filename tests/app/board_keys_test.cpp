@@ -87,7 +87,7 @@ TEST(BoardKeys, CursorShowsOverThePictureOnlyWithTheFocus) {
 
 TEST(BoardKeys, DigitsGoInAtTheCursorAndUndoAndRedoFollowTheirKeys) {
     auto running = StartFocused();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBoard(state, kOpenBoard);
     state.mode = Mode::AnswerStart;
     state.historyCount = 0;
@@ -103,13 +103,13 @@ TEST(BoardKeys, DigitsGoInAtTheCursorAndUndoAndRedoFollowTheirKeys) {
     EXPECT_EQ(state.cell(2, 2).content(), 27);
     Key(*running, Qt::Key_Down);
     Key(*running, Qt::Key_4);  // already in the down run: refused
-    EXPECT_EQ(state.status, 6);
+    EXPECT_EQ(state.status, Status::Refused);
     EXPECT_TRUE(state.cell(2, 3).isEmptyWhite());
     Key(*running, Qt::Key_Up);
 
     Key(*running, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(state.cell(2, 2).isEmptyWhite());
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     Key(*running, Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_TRUE(state.cell(2, 1).isEmptyWhite());
     Key(*running, Qt::Key_Y, Qt::ControlModifier);
@@ -123,14 +123,14 @@ TEST(BoardKeys, DigitsGoInAtTheCursorAndUndoAndRedoFollowTheirKeys) {
     Key(*running, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(state.cell(2, 2).content(), 27);
     // A new puzzle (Ctrl+N keeps the board) leaves nothing to redo.
-    EXPECT_EQ(state.redoCount, 1);
+    EXPECT_EQ(running->session().redo.count, 1);
     Key(*running, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(state.redoCount, 0);
+    EXPECT_EQ(running->session().redo.count, 0);
 }
 
 TEST(BoardKeys, CreationKeysAndTabStayOnTheBoard) {
     auto running = StartFocused();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     BoardView& view = running->view();
     ASSERT_EQ(state.mode, Mode::Creation);
     Key(*running, Qt::Key_Space);

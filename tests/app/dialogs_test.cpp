@@ -106,7 +106,7 @@ TEST(SizeDialog, CancelChangesNothing) {
 
 TEST(FixedSizes, AskFirstAndRebuildOnlyAfterOk) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     state.mode = Mode::Answering;
     state.cell(3, 3).setDigit(5);
     {
@@ -159,12 +159,12 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
-        PuzzleState& state = running->state();
+        Puzzle& state = running->state();
         state.mode = Mode::Answering;
         state.cell(3, 3).setDigit(5);
-        state.status = 6;
+        state.status = Status::Refused;
         state.selectedNumber = 7;
-        state.nonConsecutive = 1;
+        running->session().nonConsecutive = true;
         {
             ModalAnswerer answerer({c.answer});
             running->mainWindow().RouteCommand(c.command);
@@ -178,9 +178,9 @@ TEST(SizeCommands, OkWithTheSameSizeStillStartsAnEmptyBoard) {
         PaintAndSettle(*running);
         EXPECT_EQ(state.mode, Mode::Creation);
         EXPECT_TRUE(state.cell(3, 3).isEmptyWhite());
-        EXPECT_EQ(state.status, 0);
+        EXPECT_EQ(state.status, Status::None);
         EXPECT_EQ(state.selectedNumber, 3);
-        EXPECT_EQ(state.nonConsecutive, 1);
+        EXPECT_TRUE(running->session().nonConsecutive);
     }
 }
 

@@ -36,7 +36,7 @@ std::string InFormat(ExchangeFormat format) {
 }
 
 // Something on the board that an import must replace and a refused one must keep.
-void MakeOldPuzzle(PuzzleState& state) {
+void MakeOldPuzzle(Puzzle& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(1, 1).setDigit(3);
     state.mode = Mode::Answering;
@@ -54,7 +54,7 @@ std::string ReadFile(const QString& path) {
 }
 
 // The window size a .sum load of the same puzzle gives.
-QSize SizeAfterLoad(const PuzzleState& state, const QTemporaryDir& folder) {
+QSize SizeAfterLoad(const Puzzle& state, const QTemporaryDir& folder) {
     const QString path = folder.filePath("same.sum");
     EXPECT_TRUE(SavePuzzle(state, path.toStdString()).ok);
     return StartApp({path})->mainWindow().frameGeometry().size();
@@ -176,7 +176,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
         SCOPED_TRACE(c.name);
         auto running = StartApp();
         MakeOldPuzzle(running->state());
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
 
         QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
         running->mainWindow().RouteCommand(Command::Paste);
@@ -198,7 +198,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     // A clipboard that holds no text at all, and a file that is not there.
     auto running = StartApp();
     MakeOldPuzzle(running->state());
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     QGuiApplication::clipboard()->clear();
     running->mainWindow().RouteCommand(Command::Paste);
     running->dialogs.paths = {folder.filePath("missing.txt")};
@@ -206,6 +206,61 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
     ASSERT_EQ(running->dialogs.errors.size(), 2u);
     EXPECT_TRUE(running->dialogs.errors[1].contains(QStringLiteral("missing.txt")));
+}
+
+// The command line's limit holds for the editor too: a file or a clipboard text over 1 MiB is
+// refused whole with a message, and so is a pzprv3 text cut in its answers; nothing on the
+// board changes.
+TEST(ExchangeCommands, ATooLargeOrCutInputChangesNothingAndSaysWhy) {
+    const std::string grid = InFormat(ExchangeFormat::kGridText);
+    const std::string pzprv3 = InFormat(ExchangeFormat::kPzprv3);
+    // The answers are the last five lines: the file without its last line lacks one of them.
+    const std::string cut = pzprv3.substr(0, pzprv3.rfind('\n', pzprv3.size() - 2) + 1);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"junk past the limit", grid + std::string(2 << 20, ' ') + "junk\n",
+         "読み込む内容が大きすぎます（1 MiBまで）"},
+        {"one byte past the limit", grid + std::string((1 << 20) - grid.size() + 1, ' '),
+         "読み込む内容が大きすぎます（1 MiBまで）"},
+        {"tokens past the limit", std::string(3 << 20, '0') + "\n",
+         "読み込む内容が大きすぎます（1 MiBまで）"},
+        {"answers cut", cut, "解答が途中で終わっています（解答の行が4行あります。5行のはずです）"},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto running = StartApp();
+        MakeOldPuzzle(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
+
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+        running->mainWindow().RouteCommand(Command::Paste);
+        const QString path = folder.filePath("large.txt");
+        WriteFile(path, c.text);
+        running->dialogs.paths = {path};
+        running->mainWindow().RouteCommand(Command::ImportPuzzle);
+        PaintAndSettle(*running);
+
+        EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
+        EXPECT_TRUE(running->dialogs.notices.empty());
+        ASSERT_EQ(running->dialogs.errors.size(), 2u);
+        EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::PasteFailed)));
+        EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImportFailed)));
+        EXPECT_TRUE(running->dialogs.errors[1].contains(path));
+        for (const QString& error : running->dialogs.errors) {
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        }
+    }
+    // At the limit exactly, the text is read.
+    auto running = StartApp();
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(grid + std::string((1 << 20) - grid.size(), ' ')));
+    running->mainWindow().RouteCommand(Command::Paste);
+    EXPECT_TRUE(running->dialogs.errors.empty());
+    EXPECT_EQ(ExchangeFromState(running->state()), Expected());
 }
 
 TEST(ExchangeCommands, APuzzleSmallerThanTheBoardComesWithItsNotice) {
@@ -231,7 +286,7 @@ TEST(ExchangeCommands, AFailedWriteNamesTheFileAndKeepsThePuzzle) {
     QTemporaryDir folder;
     auto running = StartApp();
     MakeOldPuzzle(running->state());
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     const QString missing = folder.filePath("no-such-folder");
     running->dialogs.paths = {missing + "/out.url", missing + "/out.png"};
     running->mainWindow().RouteCommand(Command::ExportPuzzle);
@@ -265,7 +320,7 @@ TEST(ExchangeCommands, SavesTheBoardAsPngOrSvg) {
 
     QImage png;
     ASSERT_TRUE(png.load(folder.filePath("board.png"), "PNG"));
-    const PuzzleState& state = running->state();
+    const Puzzle& state = running->state();
     ASSERT_EQ(png.size(), BoardImageSize(state, {}));
     const int cell = BoardImageOptions{}.cellSize;
     const int margin = (png.width() - state.width * cell) / 2;

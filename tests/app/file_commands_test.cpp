@@ -18,7 +18,7 @@ namespace tallix::test {
 namespace {
 
 // A small puzzle in answer mode: one black cell with a clue and a digit entered.
-void MakePuzzle(PuzzleState& state) {
+void MakePuzzle(Puzzle& state) {
     state.cell(1, 0).setDownClue(4);
     state.cell(4, 4).setContent(kBlack);
     state.cell(1, 1).setDigit(3);
@@ -52,7 +52,7 @@ TEST(FileCommands, SaveThenLoadGivesThePuzzleBack) {
     EXPECT_EQ(other->state().cell(1, 0).downClue(), 4);
     EXPECT_TRUE(other->state().cell(4, 4).isBlack());
     EXPECT_EQ(other->state().cell(1, 1).digit(), 3);
-    EXPECT_EQ(other->state().status, 0);
+    EXPECT_EQ(other->state().status, Status::None);
 }
 
 TEST(FileCommands, CtrlSSavesThePuzzleLikeTheSaveItem) {
@@ -77,7 +77,7 @@ TEST(FileCommands, CancelDoesNothing) {
     }
     EXPECT_EQ(running->dialogs.requests.size(), 3u);
     EXPECT_EQ(running->state().mode, Mode::Answering);
-    EXPECT_EQ(running->state().status, 0);
+    EXPECT_EQ(running->state().status, Status::None);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST(FileCommands, AFailedSaveOrExportTellsTheFileAndTheReason) {
     ASSERT_EQ(running->dialogs.errors.size(), 2u);
     EXPECT_TRUE(running->dialogs.errors[0].contains("puzzle.sum"));
     EXPECT_TRUE(running->dialogs.errors[1].contains("puzzle.txt"));
-    EXPECT_EQ(running->state().status, 0);
+    EXPECT_EQ(running->state().status, Status::None);
 }
 
 TEST(FileCommands, TextExportWritesTheDrawing) {
@@ -111,7 +111,7 @@ TEST(FileCommands, AnUnreadableFileShowsTheMessageAndKeepsTheBoard) {
     MakePuzzle(running->state());
     running->dialogs.paths = {folder.filePath("missing.sum")};
     running->mainWindow().RouteCommand(Command::OpenPuzzle);
-    EXPECT_EQ(running->state().status, 3);
+    EXPECT_EQ(running->state().status, Status::Unreadable);
     EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
     EXPECT_FALSE(running->view().ResizesWindowAtNextPaint());
@@ -147,7 +147,7 @@ TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
     for (const QString& path : {folder.filePath("missing.sum"), broken.fileName()}) {
         SCOPED_TRACE(path.toStdString());
         auto running = StartApp({path});
-        EXPECT_EQ(running->state().status, 3);
+        EXPECT_EQ(running->state().status, Status::Unreadable);
         EXPECT_EQ(running->state().width, 10);
         EXPECT_EQ(running->state().mode, Mode::Creation);
         EXPECT_TRUE(running->state().cell(0, 5).isBlack());
@@ -167,7 +167,7 @@ TEST(CommandLine, AFileWhoseNameIsNotUtf8Opens) {
         ASSERT_TRUE(SavePuzzle(writer->state(), path).ok);
     }
     auto running = StartAppWithArguments({path});
-    EXPECT_EQ(running->state().status, 0);
+    EXPECT_EQ(running->state().status, Status::None);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
     EXPECT_TRUE(running->view().loadProblem().isEmpty());
 }

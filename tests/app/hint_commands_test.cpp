@@ -119,12 +119,12 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
          Block(),
          "ヨコ4の2マスは1+3だけで，タテ3の2マスに3は入りません",
          {{1, 1, 0, MarkStyle::kHint},
-          {0, 1, kAcross, MarkStyle::kRun},
-          {1, 0, kDown, MarkStyle::kRun}}},
+          {0, 1, kOnAcrossClue, MarkStyle::kRun},
+          {1, 0, kOnDownClue, MarkStyle::kRun}}},
         {"one right entry",
          Block("1 .", ". ."),
          "タテ3の残りは○のマスだけなので，合計から決まります",
-         {{1, 2, 0, MarkStyle::kHint}, {1, 0, kDown, MarkStyle::kRun}}},
+         {{1, 2, 0, MarkStyle::kHint}, {1, 0, kOnDownClue, MarkStyle::kRun}}},
         {"a wrong entry",
          Block(". .", "2 2"),
          "○のマスの数字が間違っています",
@@ -142,7 +142,7 @@ TEST(HintCommand, ShowsTheSentenceAndCirclesWithoutChangingThePuzzle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
         Route(*running, Command::ShowHint);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
@@ -171,12 +171,12 @@ TEST(EntryCheckCommand, CountsAndCirclesTheWrongEntries) {
         {"not a puzzle",
          {"# 3\\ 3\\ # #", "\\20 . . # #", "\\3 . . # #", "# # # # #", "# # # # #"},
          "この問題は成立していません",
-         {{0, 1, kAcross, MarkStyle::kWrong}}},
+         {{0, 1, kOnAcrossClue, MarkStyle::kWrong}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = AppWithBoard(c.rows);
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
         Route(*running, Command::CheckEntries);
         ExpectMarks(running->view().marks(), c.message, c.circles);
         EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
@@ -223,7 +223,7 @@ TEST(HintCommand, RepaintsTheMessageLineAndCirclesAndTheNextPressPutsThePixelsBa
     const QRect band = QRect(30, 30, layout::kCanvasWidth - 30, 14).intersected(viewport);
     EXPECT_TRUE(Covers(recorder.painted, band));
     EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::CellRect(1, 1))));
-    EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::ErrorCircle(kAcross, 0, 1))));
+    EXPECT_TRUE(Covers(recorder.painted, ToQRect(layout::ErrorCircle(kOnAcrossClue, 0, 1))));
     // Nothing else of the board or the bars.
     EXPECT_FALSE(recorder.painted.intersects(ToQRect(layout::CellInterior(2, 2))));
     EXPECT_FALSE(recorder.painted.intersects(ToQRect(layout::DigitBar(W))));
@@ -280,7 +280,7 @@ TEST(HintCommand, TheKeyShowsItAndAnyKeyOrCommandClearsIt) {
 }
 
 TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
-    SetSolutionCountFunctionForTest([](const PuzzleState&, const CountOptions& options) {
+    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }

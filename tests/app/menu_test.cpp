@@ -134,7 +134,7 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
 TEST(CommandRouting, KeysWithoutAHandlerDoNothing) {
     auto running = StartApp();
     running->state().mode = Mode::Answering;
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
     for (Command command : {Command::Cut, Command::NextPane, Command::PreviousPane}) {
         EXPECT_FALSE(running->mainWindow().RouteCommand(command)) << static_cast<int>(command);
     }
@@ -154,7 +154,7 @@ TEST(CommandRouting, AKeyPressReachesTheCommand) {
 
 TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     state.mode = Mode::Answering;
     state.historyCount = 2;
     QAction* item = running->mainWindow().MenuAction(Command::NonConsecutive);
@@ -162,16 +162,16 @@ TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
     EXPECT_FALSE(item->isChecked());
 
     item->trigger();
-    EXPECT_EQ(state.nonConsecutive, 1);
+    EXPECT_TRUE(running->session().nonConsecutive);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
 
     item->trigger();
-    EXPECT_EQ(state.nonConsecutive, 0);
+    EXPECT_FALSE(running->session().nonConsecutive);
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.historyCount, 2);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
 }
 
 TEST(Caption, IsTheDocumentTitleAndTheFrameTitle) {

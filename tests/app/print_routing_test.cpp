@@ -29,7 +29,7 @@ TEST(PrintItems, OpenTheirDialogs) {
         EXPECT_TRUE(answerer.allDone());
         EXPECT_EQ(shown, QString::fromLatin1(c.dialogClass));
     }
-    EXPECT_EQ(running->state().status, 0);
+    EXPECT_EQ(running->state().status, Status::None);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 
 // A 2 x 2 block in a 5 x 5 board, with the given across clues (rows 1, 2) and down clues
 // (columns 1, 2).
-void DrawBlock(PuzzleState& state, int across1, int across2, int down1, int down2) {
+void DrawBlock(Puzzle& state, int across1, int across2, int down1, int down2) {
     const auto clue = [](int down, int across) {
         return (down ? std::to_string(down) : "") + "\\" + (across ? std::to_string(across) : "");
     };
@@ -36,13 +36,13 @@ void DrawBlock(PuzzleState& state, int across1, int across2, int down1, int down
     state.mode = Mode::Creation;
 }
 
-// The file's bytes (but the paint stage, which the view's own paints move on) and the fields a
-// check may set.
-bool SameBoard(const PuzzleState& a, PuzzleState b) {
+// The file's bytes (but the paint stage, which the view's own paints move on) and what a check
+// may set in the view.
+bool SameBoard(const Puzzle& a, const ViewState& aView, Puzzle b, const ViewState& bView) {
     b.paintStage = a.paintStage;
-    return SumFileBytes(a) == SumFileBytes(b) && a.errorColumn == b.errorColumn &&
-           a.errorRow == b.errorRow && a.errorKind == b.errorKind &&
-           a.messageNumber == b.messageNumber;
+    return SumFileBytes(a) == SumFileBytes(b) && aView.circleColumn == bView.circleColumn &&
+           aView.circleRow == bView.circleRow && aView.circleKind == bView.circleKind &&
+           aView.messageNumber == bView.messageNumber;
 }
 
 // Runs the check and returns the text of the message box it shows ("" for none).
@@ -61,19 +61,20 @@ QString RunCheck(RunningApp& running) {
 
 TEST(UniquenessCheck, TwoSolutionsShowTheFirstAndMarkWhereTheSecondDiffers) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
+    const ViewState& view = running->viewState();
     DrawBlock(state, 3, 3, 3, 3);  // 1 2 / 2 1 or 2 1 / 1 2
     EXPECT_EQ(RunCheck(*running), QString());
 
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_EQ(state.status, kStatusSecondSolution);
-    EXPECT_EQ(state.errorColumn, 1);  // the first cell in board order already differs
-    EXPECT_EQ(state.errorRow, 1);
-    EXPECT_EQ(state.errorKind, 0);
+    EXPECT_EQ(state.status, Status::SecondSolution);
+    EXPECT_EQ(view.circleColumn, 1);  // the first cell in board order already differs
+    EXPECT_EQ(view.circleRow, 1);
+    EXPECT_EQ(view.circleKind, 0);
     ASSERT_TRUE(state.cell(1, 1).holdsDigit());
     const int shown = state.cell(1, 1).digit();
     EXPECT_TRUE(shown == 1 || shown == 2);
-    EXPECT_EQ(state.messageNumber, 3 - shown);
+    EXPECT_EQ(view.messageNumber, 3 - shown);
     // The whole first solution, as the analyser leaves a solved cell.
     EXPECT_EQ(state.cell(2, 1).digit(), 3 - shown);
     EXPECT_EQ(state.cell(1, 2).digit(), 3 - shown);
@@ -81,7 +82,7 @@ TEST(UniquenessCheck, TwoSolutionsShowTheFirstAndMarkWhereTheSecondDiffers) {
     for (int d = 1; d <= 9; ++d) {
         EXPECT_EQ(state.cell(2, 2).excluded(d), 1) << d;
     }
-    EXPECT_EQ(state.emptyCount, 0);
+    EXPECT_EQ(running->app->analysis().emptyCount, 0);
 }
 
 TEST(UniquenessCheck, OneSolutionOrNoneIsToldAndTheBoardStays) {
@@ -98,28 +99,30 @@ TEST(UniquenessCheck, OneSolutionOrNoneIsToldAndTheBoardStays) {
         auto running = StartApp();
         DrawBlock(running->state(), c.across1, c.across2, c.down1, c.down2);
         running->state().mode = Mode::AnswerStart;
-        const auto before = std::make_unique<PuzzleState>(running->state());
+        const auto before = std::make_unique<Puzzle>(running->state());
+        const ViewState viewBefore = running->viewState();
         EXPECT_EQ(RunCheck(*running), QString::fromUtf8(c.message));
-        EXPECT_TRUE(SameBoard(running->state(), *before)) << c.message;
+        EXPECT_TRUE(SameBoard(running->state(), running->viewState(), *before, viewBefore))
+            << c.message;
     }
 }
 
 TEST(UniquenessCheck, ABoardThatIsNoPuzzleMarksTheFirstBadPlace) {
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBlock(state, 20, 3, 3, 3);  // no two digits make 20
     EXPECT_EQ(RunCheck(*running), QString());
-    EXPECT_EQ(state.status, kStatusContradiction);
-    EXPECT_EQ(state.errorColumn, 0);
-    EXPECT_EQ(state.errorRow, 1);
-    EXPECT_EQ(state.errorKind, kAcross);
+    EXPECT_EQ(state.status, Status::Contradiction);
+    EXPECT_EQ(running->viewState().circleColumn, 0);
+    EXPECT_EQ(running->viewState().circleRow, 1);
+    EXPECT_EQ(running->viewState().circleKind, kOnAcrossClue);
     EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_TRUE(state.cell(1, 1).isEmptyWhite());
 }
 
 TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     // A count that only ends when cancelled.
-    SetSolutionCountFunctionForTest([](const PuzzleState&, const CountOptions& options) {
+    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }
@@ -129,7 +132,8 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     });
     auto running = StartApp();
     DrawBlock(running->state(), 3, 3, 3, 3);
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
+    const ViewState viewBefore = running->viewState();
     bool sawProgress = false;
     ModalAnswerer answerer({[&sawProgress](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
@@ -140,17 +144,17 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     running->mainWindow().RouteCommand(Command::CheckUniqueness);
     SetSolutionCountFunctionForTest({});
     EXPECT_TRUE(sawProgress);
-    EXPECT_TRUE(SameBoard(running->state(), *before));
+    EXPECT_TRUE(SameBoard(running->state(), running->viewState(), *before, viewBefore));
 }
 
 TEST(UniquenessCheck, AFileSavedAfterTheCheckLoadsWithoutAStalePlaceOrDigit) {
     QTemporaryDir folder;
     const QString path = folder.filePath("ambiguous.sum");
     auto running = StartApp();
-    PuzzleState& state = running->state();
+    Puzzle& state = running->state();
     DrawBlock(state, 3, 3, 3, 3);
     RunCheck(*running);
-    ASSERT_EQ(state.status, kStatusSecondSolution);
+    ASSERT_EQ(state.status, Status::SecondSolution);
     running->dialogs.paths = {path, path};
     running->mainWindow().RouteCommand(Command::SavePuzzleAs);
 
@@ -158,15 +162,15 @@ TEST(UniquenessCheck, AFileSavedAfterTheCheckLoadsWithoutAStalePlaceOrDigit) {
     // check (which the file does not carry) do not.
     running->mainWindow().RouteCommand(Command::OpenPuzzle);
     EXPECT_TRUE(running->dialogs.errors.empty());
-    EXPECT_EQ(state.status, kStatusSecondSolution);
+    EXPECT_EQ(state.status, Status::SecondSolution);
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_EQ(state.messageNumber, 0);
-    EXPECT_EQ(state.errorColumn, 0);
-    EXPECT_EQ(state.errorRow, 0);
-    EXPECT_EQ(state.errorKind, 0);
+    EXPECT_EQ(running->viewState().messageNumber, 0);
+    EXPECT_EQ(running->viewState().circleColumn, 0);
+    EXPECT_EQ(running->viewState().circleRow, 0);
+    EXPECT_EQ(running->viewState().circleKind, 0);
     // Exactly what a freshly started program shows for it.
     auto fresh = StartApp({path});
-    EXPECT_TRUE(SameBoard(fresh->state(), state));
+    EXPECT_TRUE(SameBoard(fresh->state(), fresh->viewState(), state, running->viewState()));
 }
 
 // Answers the generator dialog with a size and a seed.
@@ -193,11 +197,11 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
         EXPECT_TRUE(answerer.allDone());
         PaintAndSettle(*running);
 
-        const PuzzleState& state = running->state();
+        const Puzzle& state = running->state();
         EXPECT_EQ(state.mode, Mode::AnswerStart);
         EXPECT_EQ(state.width, 8);
         EXPECT_EQ(state.height, 9);
-        EXPECT_EQ(state.status, kStatusNone);
+        EXPECT_EQ(state.status, Status::None);
         EXPECT_EQ(CountSolutions(state).count, 1);
         EXPECT_NE(running->mainWindow().frameGeometry().size(), before);
         EXPECT_EQ(running->mainWindow().puzzleTitle(), QStringLiteral("タリックス"));
@@ -213,19 +217,22 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
 TEST(GeneratorDialog, CancelKeepsThePuzzleAndTheSwitchFollowsTheMenu) {
     auto running = StartApp();
     DrawBlock(running->state(), 4, 3, 3, 4);
-    const auto before = std::make_unique<PuzzleState>(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
+    const ViewState viewBefore = running->viewState();
     ModalAnswerer cancel({[](QWidget* modal) { Reject(modal); }});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
     EXPECT_TRUE(cancel.allDone());
-    EXPECT_TRUE(SameBoard(running->state(), *before));
+    EXPECT_TRUE(SameBoard(running->state(), running->viewState(), *before, viewBefore));
 
     running->mainWindow().RouteCommand(Command::NonConsecutive);
     ModalAnswerer make({FillGenerator(7, 7, 0, 7)});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
-    const PuzzleState& state = running->state();
-    EXPECT_EQ(state.nonConsecutive, 1);
+    const Puzzle& state = running->state();
+    EXPECT_TRUE(running->session().nonConsecutive);
     ASSERT_EQ(state.width, 7);
-    EXPECT_EQ(CountSolutions(state).count, 1);  // unique under the non-consecutive rule
+    CountOptions options;
+    options.nonConsecutive = true;
+    EXPECT_EQ(CountSolutions(state, options).count, 1);  // unique under the non-consecutive rule
 }
 
 TEST(DifficultyScore, ShownInTheCaptionAfterASolvedAutoSolveAndGoneAfterwards) {
@@ -242,7 +249,7 @@ TEST(DifficultyScore, ShownInTheCaptionAfterASolvedAutoSolveAndGoneAfterwards) {
     QTest::mouseClick(running->view().viewport(), Qt::LeftButton, {},
                       QPoint((button.left + button.right) / 2, (button.top + button.bottom) / 2));
     PaintAndSettle(*running);
-    ASSERT_EQ(running->state().status, kStatusSolved);
+    ASSERT_EQ(running->state().status, Status::Solved);
     const QString prefix = caption + QStringLiteral("\u3000難易度ｽｺｱ＝");
     const QString shown = running->mainWindow().windowTitle();
     ASSERT_TRUE(shown.startsWith(prefix)) << shown.toStdString();

@@ -1,12 +1,12 @@
 // tallix-cli check on valid, ambiguous, unsolvable, broken and unreadable puzzles.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 namespace {
@@ -25,11 +25,11 @@ class CheckCommand : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     // A 5 x 5 grid text with a 2 x 2 block: column clues a, b and row clues c, d.
     std::string Block(const std::string& name, const std::string& clues) {
-        const std::string path = dir_.path().toStdString() + "/" + name;
+        const std::string path = dir_.path() + "/" + name;
         WriteBytes(path, clues + "- -\n- - - - -\n- - - - -\n");
         return path;
     }
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 TEST_F(CheckCommand, CountsAndShowsWhereTwoSolutionsDiffer) {
@@ -37,7 +37,7 @@ TEST_F(CheckCommand, CountsAndShowsWhereTwoSolutionsDiffer) {
     const std::string twice = Block("twice.txt", "5 5\n- 3, 3, - -\n,3 0 0 - -\n,3 0 0 ");
     const std::string none = Block("none.txt", "5 5\n- 3, 3, - -\n,3 0 0 - -\n,4 0 0 ");
     const std::string broken = Block("broken.txt", "5 5\n- 3, 4, - -\n,3 0 0 - -\n- 0 0 ");
-    const std::string missing = dir_.path().toStdString() + "/missing.sum";
+    const std::string missing = dir_.path() + "/missing.sum";
     const CliRun run = RunCli({"check", "-j", "3", unique, twice, none, broken, missing});
     EXPECT_EQ(run.exitCode, 1);
     const std::vector<std::string> lines = Lines(run.out);

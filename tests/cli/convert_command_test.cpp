@@ -1,13 +1,12 @@
 // tallix-cli convert: between .sum, puzz.link URL, pzprv3 and grid text, and to board images.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 namespace {
@@ -27,10 +26,8 @@ class ConvertCommand : public ::testing::Test {
         ASSERT_TRUE(dir_.isValid());
         WriteBytes(Path("example.txt"), kExampleGrid);
     }
-    std::string Path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    QTemporaryDir dir_;
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
+    TempDir dir_;
 };
 
 // grid -> .sum -> URL file -> .sum -> pzprv3 -> .sum -> grid comes back byte for byte, and
@@ -71,9 +68,9 @@ TEST_F(ConvertCommand, RoundTripsThroughEveryFormat) {
 TEST_F(ConvertCommand, DrawsPngAndSvgImages) {
     ASSERT_EQ(RunCli({"convert", "--cell", "20", Path("example.txt"), Path("board.png")}).exitCode,
               0);
-    QImage image;
-    ASSERT_TRUE(image.load(QString::fromStdString(Path("board.png")), "PNG"));
-    EXPECT_EQ(image.size(), QSize(5 * 20 + 2, 5 * 20 + 2));
+    const PngSize size = ReadPngSize(ReadBytes(Path("board.png")));
+    ASSERT_TRUE(size.width > 0) << "not a whole PNG";
+    EXPECT_EQ(size, (PngSize{5 * 20 + 2, 5 * 20 + 2}));
     ASSERT_EQ(RunCli({"convert", Path("example.txt"), Path("board.svg")}).exitCode, 0);
     const std::string svg = ReadBytes(Path("board.svg"));
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
@@ -96,9 +93,10 @@ TEST_F(ConvertCommand, NamesTheProblemOfABadInput) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"https://puzz.link/p?kakuro/4/4/l4-", "ends before the puzzle is complete"},
         {"https://puzz.link/p?sudoku/4/4/abc", "a 'sudoku' puzzle, not kakuro"},
-        {"https://puzz.link/p?kakuro/0/4/", "size '0' is not a whole number of at least 1"},
-        {"https://puzz.link/p?kakuro/99/99/", "fits neither as it is nor turned"},
-        {"huge.txt", "fits neither as it is nor turned"},
+        {"https://puzz.link/p?kakuro/0/4/", "size 0 is too small"},
+        {"https://puzz.link/p?kakuro/99/99/", "size 99 is larger than the largest board"},
+        {"https://puzz.link/p?kakuro/30/30/", "a board of 31 x 31 with the border fits neither"},
+        {"huge.txt", "size 99 is larger than the largest board"},
         {"clue.txt", "grid text line 2, item 2: clue '46' outside 1..45"},
         {"odd.url", "cannot read '"},
         {"missing.sum", "cannot open '"},

@@ -1,13 +1,13 @@
 // tallix-cli generate: seeded puzzles written safely, one JSON line each, bad arguments refused.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
+#include "support/TextShape.h"
 
 namespace tallix::test {
 namespace {
@@ -15,10 +15,8 @@ namespace {
 class GenerateCommand : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    QTemporaryDir dir_;
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
+    TempDir dir_;
 };
 
 // The same seed gives the same bytes; every puzzle made has exactly one solution.
@@ -31,10 +29,15 @@ TEST_F(GenerateCommand, WritesReproduciblePuzzlesWithOneSolution) {
     };
     const CliRun one = generate({"--seed", "7", Path("a.sum")});
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    EXPECT_TRUE(std::regex_match(
-        one.out, std::regex("\\{\"file\":\"" + Path("a.sum") +
-                            "\",\"seed\":7,\"stars\":[1-5],\"score\":[0-9]+\\.[0-9],"
-                            "\"seconds\":[0-9]+\\.[0-9]{3}\\}\n")))
+    EXPECT_TRUE(TextShape(one.out)
+                    .text("{\"file\":\"" + Path("a.sum") + "\",\"seed\":7,\"stars\":")
+                    .digitIn('1', '5')
+                    .text(",\"score\":")
+                    .decimal(1)
+                    .text(",\"seconds\":")
+                    .decimal(3)
+                    .text("}\n")
+                    .matches())
         << one.out;
     const CliRun folder = generate({"--seed", "6", "--count", "2", Path("set")});
     ASSERT_EQ(folder.exitCode, 0) << folder.err;
@@ -46,8 +49,9 @@ TEST_F(GenerateCommand, WritesReproduciblePuzzlesWithOneSolution) {
 
     const CliRun check = RunCli({"check", "--limit", "3", Path("a.sum"), Path("set/puzzle-6.sum")});
     EXPECT_EQ(check.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(
-        check.out, std::regex("(\\{[^\n]*\"solutions\":1,\"complete\":true,[^\n]*\n){2}")))
+    const std::string unique = "\"solutions\":1,\"complete\":true,";
+    EXPECT_TRUE(
+        TextShape(check.out).text("{").lineWith(unique).text("{").lineWith(unique).matches())
         << check.out;
 
     // A star target is met, and a seed far beyond 2^53 is kept exactly.
@@ -72,18 +76,23 @@ TEST_F(GenerateCommand, RefusesBadArgumentsWithTwo) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{}, "expected one OUTDIR or OUT.sum"},
         {{out, Path("y.sum")}, "expected one OUTDIR or OUT.sum"},
-        {{"--width", "4", out}, "width 4 outside 5..25"},
-        {{"--height", "36", out}, "height 36 outside 5..35"},
+        {{"--width", "4", out}, "--width must be at least 5, not 4"},
+        {{"--height", "36", out}, "--height must be at most 35, not 36"},
+        {{"--height", std::string(30, '9'), out},
+         "--height must be at most 35, not " + std::string(24, '9') + "... (30 bytes)"},
         {{"--width", "ten", out}, "--width 'ten' is not a whole number"},
-        {{"--stars", "6", out}, "stars 6 outside 1..5"},
+        {{"--stars", "6", out}, "--stars must be at most 5, not 6"},
+        {{"--stars", "0", out}, "--stars must be at least 1, not 0"},
         {{"--stars", "2", "--score", "1-3", out}, "--stars and --score exclude each other"},
         {{"--score", "40-20", out}, "--score '40-20' is no range A-B"},
         {{"--score", "-5", out}, "--score '-5' is no range A-B"},
         {{"--seed", "-1", out}, "--seed '-1' is not a whole number"},
         {{"--seed", "18446744073709551616", out}, "is not a whole number"},
-        {{"--count", "0", out}, "--count '0' is not a whole number of at least 1"},
+        {{"--count", "0", out}, "--count must be at least 1, not 0"},
+        {{"--count", "100001", out}, "--count must be at most 100000, not 100001"},
         {{"--count", "2", out}, "--count 2 needs an OUTDIR"},
-        {{"--tries", "0", out}, "--tries '0' is not a whole number"},
+        {{"--tries", "0", out}, "--tries must be at least 1, not 0"},
+        {{"--tries", "-1", out}, "--tries '-1' is not a whole number"},
     };
     for (const auto& [args, reason] : cases) {
         std::vector<std::string> command{"generate"};

@@ -1,14 +1,19 @@
 // Every command that writes a file, against the targets that lose or misdirect data when a file
 // is written carelessly: a full disk, devices and pipes, links, permissions, names that are not
 // UTF-8, the longest legal names.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -17,6 +22,9 @@
 
 #include "cli/CliFiles.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
+
+extern char** environ;
 
 namespace tallix::test {
 namespace {
@@ -51,7 +59,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path().toStdString();
+        folder_ = dir_.path();
         // What the command writes to an ordinary new file.
         const std::string reference = folder_ + "/reference";
         ASSERT_EQ(Write(reference).exitCode, 0);
@@ -72,7 +80,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
-    QTemporaryDir dir_;
+    TempDir dir_;
     std::string folder_;
     std::string expected_;
 };
@@ -212,7 +220,7 @@ TEST_P(SafeWrite, NamesAreWrittenByteForByte) {
     }
     EXPECT_EQ(Entries(folder_).size(), 3u);
     for (const std::string& name : Entries(folder_)) {
-        ::unlink(Path(name).c_str());  // QTemporaryDir cannot remove names that are not UTF-8
+        ::unlink(Path(name).c_str());  // removed here, whatever their encoding
     }
 }
 
@@ -250,6 +258,112 @@ INSTANTIATE_TEST_SUITE_P(EveryWritingCommand, SafeWrite,
                                            WritingCommand{"print", {kPuzzle}},
                                            WritingCommand{"convert", {"--to", "pzprv3", kPuzzle}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Runs a program found on PATH with its output thrown away; its exit status, or 128 + the
+// signal that ended it, -1 when it could not be started.
+int RunQuietly(const std::vector<std::string>& args) {
+    std::vector<std::string> all = args;
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int result = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+}
+
+// A kill -9 at the one moment a write over an existing file has a second name (the finished file
+// linked in as .tallix-PID-N, not yet renamed over the target) leaves the old target whole and
+// that name behind; the next write into the folder removes it, and nothing else: not the names
+// of running processes, of other users, of other forms, links and folders, nor a file that a
+// writer still holds.
+TEST(SafeWriteLeftovers, AKillBeforeTheRenameLeavesANameTheNextWriteRemoves) {
+    if (RunQuietly({"strace", "-V"}) != 0) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    TempDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path();
+    const std::string target = folder + "/old.sum";
+    WriteBytes(target, "the old content");
+    const int killed = RunQuietly({"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                                   "inject=rename,renameat,renameat2:signal=SIGKILL",
+                                   TALLIX_CLI_PATH, "new", target});
+    if (killed != 128 + SIGKILL) {
+        GTEST_SKIP() << "strace cannot stop the program here (" << killed << ")";
+    }
+    EXPECT_EQ(ReadBytes(target), "the old content");
+    std::vector<std::string> names = Entries(folder);
+    ASSERT_EQ(names.size(), 2u);
+    const std::string leftover = names[0];
+    EXPECT_EQ(names[1], "old.sum");
+    ASSERT_EQ(leftover.rfind(".tallix-", 0), 0u) << leftover;
+    const std::string dead = leftover.substr(8, leftover.rfind('-') - 8);
+    ASSERT_EQ(leftover, ".tallix-" + dead + "-1");
+    // What must stay: every other name, and the names of files that are not leftovers.
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        ".tallix-" + alive + "-1",
+        ".tallix-1-1",
+        ".tallix-" + dead + "-1.bak",
+        ".tallix-" + dead + "-x",
+        ".tallix-" + dead,
+        ".tallix-0" + dead + "-1",
+        "tallix-" + dead + "-1",
+        ".tallix-" + dead + "-2",
+        ".tallix-" + dead + "-3",
+        ".tallix-" + dead + "-4",
+        ".tallix-" + dead + "-5",
+    };
+    for (const std::string& name : kept) {
+        WriteBytes(folder + "/" + name, "keep");
+    }
+    ::unlink((folder + "/.tallix-" + dead + "-2").c_str());
+    ASSERT_EQ(::symlink("old.sum", (folder + "/.tallix-" + dead + "-2").c_str()), 0);
+    ::unlink((folder + "/.tallix-" + dead + "-3").c_str());
+    ASSERT_EQ(::mkdir((folder + "/.tallix-" + dead + "-3").c_str(), 0755), 0);
+    // Held by a writer (as one in another process id namespace would hold it).
+    const int held = ::open((folder + "/.tallix-" + dead + "-4").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((folder + "/.tallix-" + dead + "-5").c_str(), 12345, 12345), 0);
+    } else {
+        ::unlink((folder + "/.tallix-" + dead + "-5").c_str());
+    }
+
+    const CliRun again = RunCli({"new", folder + "/new.sum"});
+    ::close(held);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    names = Entries(folder);
+    EXPECT_EQ(std::count(names.begin(), names.end(), leftover), 0) << leftover;
+    for (const std::string& name : kept) {
+        if (root || name != ".tallix-" + dead + "-5") {
+            EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+        }
+    }
+    EXPECT_EQ(ReadBytes(target), "the old content");
+    EXPECT_EQ(ReadBytes(folder + "/.tallix-" + dead + "-2"), "the old content");
+    EXPECT_NE(ReadBytes(folder + "/new.sum"), "<missing>");
+    for (const std::string& name : Entries(folder)) {
+        struct stat info {};
+        if (::lstat((folder + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::rmdir((folder + "/" + name).c_str());
+        }
+    }
+}
 
 // solve, check and convert to '-' write to standard output: lost results are an error too.
 TEST(SolveOutput, AnUnwritableStandardOutputIsAnError) {

@@ -17,12 +17,13 @@ namespace {
 // Counts by trying every digit in every white cell in board order, checking each run once it is
 // full; slow but plainly right on small boards.
 struct PlainEnumeration {
-    const PuzzleState& state;
+    const Puzzle& state;
+    bool nonConsecutive;
     std::vector<std::pair<int, int>> cells;
     std::int8_t digit[kGridColumns][kGridRows] = {};
     int count = 0;
 
-    explicit PlainEnumeration(const PuzzleState& s) : state(s) {
+    PlainEnumeration(const Puzzle& s, bool variant) : state(s), nonConsecutive(variant) {
         for (int x = 1; x < state.width; ++x) {
             for (int y = 1; y < state.height; ++y) {
                 if (!state.grid[x][y].isBlack()) {
@@ -36,7 +37,7 @@ struct PlainEnumeration {
             x -= dx;
             y -= dy;
         }
-        const int clue = state.grid[x - dx][y - dy].clue(dx ? kAcross : kDown);
+        const int clue = state.grid[x - dx][y - dy].clue(dx ? Direction::Across : Direction::Down);
         int sum = 0;
         unsigned used = 0;
         int empty = 0;
@@ -75,7 +76,7 @@ struct PlainEnumeration {
         for (int d = 1; d <= 9; ++d) {
             digit[x][y] = static_cast<std::int8_t>(d);
             if (RunHolds(x, y, 1, 0) && RunHolds(x, y, 0, 1) &&
-                (state.nonConsecutive == 0 || NeighboursHold(x, y))) {
+                (!nonConsecutive || NeighboursHold(x, y))) {
                 Fill(i + 1, limit);
             }
         }
@@ -84,12 +85,13 @@ struct PlainEnumeration {
 };
 
 // Whether a grid of digits fills the board by its rules.
-::testing::AssertionResult Fills(const PuzzleState& state, const SolutionGrid& grid) {
-    PlainEnumeration check(state);
+::testing::AssertionResult Fills(const Puzzle& state, bool nonConsecutive,
+                                 const SolutionGrid& grid) {
+    PlainEnumeration check(state, nonConsecutive);
     std::memcpy(check.digit, grid.digit, sizeof grid.digit);
     for (auto [x, y] : check.cells) {
         if (grid.digit[x][y] < 1 || grid.digit[x][y] > 9 || !check.RunHolds(x, y, 1, 0) ||
-            !check.RunHolds(x, y, 0, 1) || (state.nonConsecutive && !check.NeighboursHold(x, y))) {
+            !check.RunHolds(x, y, 0, 1) || (nonConsecutive && !check.NeighboursHold(x, y))) {
             return ::testing::AssertionFailure() << "breaks a rule at (" << x << ", " << y << ")";
         }
     }
@@ -118,19 +120,19 @@ const KnownCount kKnownCounts[] = {
 TEST(SolutionCounter, CountsSmallBoardsExactly) {
     for (const KnownCount& known : kKnownCounts) {
         auto state = BoardFromRows(known.rows);
-        state->nonConsecutive = known.nonConsecutive ? 1 : 0;
         CountOptions options;
         options.limit = 100;
+        options.nonConsecutive = known.nonConsecutive;
         const SolutionCount result = CountSolutions(*state, options);
         EXPECT_TRUE(result.wellFormed.ok()) << known.name;
         EXPECT_TRUE(result.complete) << known.name;
         EXPECT_FALSE(result.cancelled) << known.name;
         EXPECT_EQ(result.count, known.count) << known.name;
         if (result.count >= 1) {
-            EXPECT_TRUE(Fills(*state, result.first)) << known.name;
+            EXPECT_TRUE(Fills(*state, known.nonConsecutive, result.first)) << known.name;
         }
         if (result.count >= 2) {
-            EXPECT_TRUE(Fills(*state, result.second)) << known.name;
+            EXPECT_TRUE(Fills(*state, known.nonConsecutive, result.second)) << known.name;
             EXPECT_EQ(result.first.digit[result.differColumn][result.differRow],
                       result.differFirst);
             EXPECT_EQ(result.second.digit[result.differColumn][result.differRow],
@@ -168,7 +170,7 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         options.height = 5 + random.Below(2);
         options.blackPercent = 15 + random.Below(20);
         options.nonConsecutive = seed % 3 == 0;
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
         const bool offByOne = seed % 4 == 2;
         const bool raisedPair = seed % 4 == 0;
@@ -189,11 +191,12 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         }
         CountOptions counterOptions;
         counterOptions.limit = 20;
+        counterOptions.nonConsecutive = options.nonConsecutive;
         const SolutionCount result = CountSolutions(*state, counterOptions);
         if (!result.wellFormed.ok()) {
             continue;
         }
-        PlainEnumeration plain(*state);
+        PlainEnumeration plain(*state, options.nonConsecutive);
         plain.Fill(0, 20);
         ASSERT_EQ(result.count, plain.count) << "seed " << seed;
         if (offByOne && across) {
@@ -203,7 +206,7 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         zero += result.count == 0;
         several += result.count > 1;
         if (result.count >= 1) {
-            EXPECT_TRUE(Fills(*state, result.first)) << "seed " << seed;
+            EXPECT_TRUE(Fills(*state, options.nonConsecutive, result.first)) << "seed " << seed;
         }
     }
     // The cases that matter came up.
@@ -221,7 +224,7 @@ TEST(SolutionCounter, ANoSolutionOnlyTheSearchFindsCountsZero) {
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(result.count, 0);
     EXPECT_GT(result.nodes, 1);  // the propagation at the start did not show it
-    PlainEnumeration plain(*state);
+    PlainEnumeration plain(*state, false);
     plain.Fill(0, 20);
     EXPECT_EQ(plain.count, 0);
 }
@@ -241,13 +244,13 @@ const Fault kFaults[] = {
      Malformation::kRunWithoutClue,
      0,
      1,
-     kAcross},
+     static_cast<int>(Direction::Across)},
     {"run without down clue",
      {"# 3\\ #", "\\3 . .", "\\3 . ."},
      Malformation::kRunWithoutClue,
      2,
      0,
-     kDown},
+     static_cast<int>(Direction::Down)},
     {"white cell in the border",
      {"# 3\\ 3\\", "1\\3 . .", ". . ."},
      Malformation::kRunWithoutClue,
@@ -259,44 +262,44 @@ const Fault kFaults[] = {
      Malformation::kClueWithoutCells,
      3,
      1,
-     kAcross},
+     static_cast<int>(Direction::Across)},
     {"clue at the edge",
      {"# 3\\ 3\\", "\\3 . .", "\\3 . .", "5\\ # #"},
      Malformation::kClueWithoutCells,
      0,
      3,
-     kDown},
+     static_cast<int>(Direction::Down)},
     {"run of ten",
      {"# 1\\ 2\\ 3\\ 4\\ 5\\ 6\\ 7\\ 8\\ 9\\ 1\\", "\\45 . . . . . . . . . ."},
      Malformation::kRunTooLong,
      0,
      1,
-     kAcross},
+     static_cast<int>(Direction::Across)},
     {"sum out of reach",
      {"# 3\\ 30\\", "\\3 . .", "\\3 . ."},
      Malformation::kClueUnreachable,
      2,
      0,
-     kDown},
+     static_cast<int>(Direction::Down)},
     {"negative clue",
      {"# 3\\ 3\\", "\\-3 . .", "\\3 . ."},
      Malformation::kClueUnreachable,
      0,
      1,
-     kAcross},
+     static_cast<int>(Direction::Across)},
     // Two faults: the one in the earlier column wins, then the earlier row, then across.
     {"first of two",
      {"# 3\\ 30\\", "\\3 . .", "\\30 . ."},
      Malformation::kClueUnreachable,
      0,
      2,
-     kAcross},
+     static_cast<int>(Direction::Across)},
     {"across before down",
      {"# 30\\ 3\\", "30\\30 . .", "\\3 . ."},
      Malformation::kClueUnreachable,
      0,
      1,
-     kAcross},
+     static_cast<int>(Direction::Across)},
 };
 
 TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
@@ -319,7 +322,7 @@ TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
 }
 
 TEST(SolutionCounter, AFreshBoardIsAFaultAndADamagedSizeIsReadSafely) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = 10;
     state->height = 10;
     ClearBoard(*state);
@@ -345,7 +348,7 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
     generator.width = 25;
     generator.height = 35;
     generator.blackPercent = 25;
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     test::GeneratePuzzle(*state, 4, generator);
     std::atomic<bool> cancel{false};
     std::int64_t reported = 0;
@@ -361,6 +364,39 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(reported, 50);
     EXPECT_EQ(result.nodes, 50);
+}
+
+// A count stopped early says what it proved: the solutions one run of the search found all
+// differ, so the most a run found is a lower bound, never more than the whole count, and it
+// grows the longer the count may run.
+TEST(SolutionCounter, ACancelledCountIsWhatWasProvenSoFar) {
+    auto state = BoardFromRows({"# 15\\ 15\\ 15\\", "\\15 . . .", "\\15 . . .", "\\15 . . ."});
+    CountOptions whole;
+    whole.limit = 1000000;
+    const SolutionCount all = CountSolutions(*state, whole);
+    ASSERT_TRUE(all.complete);
+    ASSERT_GT(all.count, 10);
+    int before = 0;
+    bool pastTwo = false;
+    for (std::int64_t stopAt = 1; stopAt < all.nodes; stopAt += 1 + stopAt / 4) {
+        std::atomic<bool> cancel{false};
+        CountOptions options;
+        options.limit = 1000000;
+        options.cancel = &cancel;
+        options.progressInterval = 1;
+        options.progress = [&](std::int64_t nodes) { cancel = nodes >= stopAt; };
+        const SolutionCount stopped = CountSolutions(*state, options);
+        ASSERT_TRUE(stopped.cancelled) << stopAt;
+        EXPECT_FALSE(stopped.complete);
+        EXPECT_LE(stopped.count, all.count) << stopAt;
+        EXPECT_GE(stopped.count, before) << stopAt;
+        before = stopped.count;
+        pastTwo = pastTwo || stopped.count > 2;
+        if (stopped.count >= 2) {
+            EXPECT_TRUE(Fills(*state, options.nonConsecutive, stopped.second));
+        }
+    }
+    EXPECT_TRUE(pastTwo);
 }
 
 }  // namespace

@@ -40,13 +40,8 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
          ExchangeError::kWrongGenre, "「nurikabe」"},
         {"wrong genre in file", kFileHead.substr(0, 7) + "sudoku\n4\n4\n", kFile,
          ExchangeError::kWrongGenre, "2行目"},
-        {"url size 0", "kakuro/0/5/k", kUrl, ExchangeError::kBadSize, "「0」"},
-        {"url size 99", "kakuro/99/5/k", kUrl, ExchangeError::kTooLarge, "横100列×縦6行"},
         {"url size not a number", "kakuro/5x/5/k", kUrl, ExchangeError::kBadSize, "「5x」"},
-        {"file size 0", kFileHead + "0\n5\n", kFile, ExchangeError::kBadSize, "3行目"},
-        {"file size 99", kFileHead + "99\n99\n", kFile, ExchangeError::kTooLarge, "3行目"},
-        {"grid size 0", "0 6\n", kGrid, ExchangeError::kBadSize, "1行目の1番目"},
-        {"grid size 99", "99 99\n", std::nullopt, ExchangeError::kTooLarge, "横99列×縦99行"},
+        {"grid size 1", "1 6\n", kGrid, ExchangeError::kSizeTooSmall, "1行目の1番目"},
         {"unknown url character", "kakuro/5/5/mJ0!n800Hn.0Am..0al5jCbf", kUrl,
          ExchangeError::kUnknownCharacter, "15文字目"},
         {"unknown url byte", "kakuro/2/2/\xE3\x81\x82", kUrl, ExchangeError::kUnknownCharacter,
@@ -77,7 +72,7 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
          "どれとしても"},
         {"not pzprv3", "pzprv2\nkakuro\n", kFile, ExchangeError::kUnknownFormat, "pzprv3"},
     };
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     for (const BadInput& bad : cases) {
         const ExchangeImport result = ImportExchangeText(bad.text, current, bad.format);
@@ -88,6 +83,79 @@ TEST(ExchangeBadInput, EachIsRefusedWithItsReasonAndPlace) {
         EXPECT_NE(message.find(bad.place), std::string::npos) << bad.what << ": " << message;
         EXPECT_NE(message.find("。"), std::string::npos) << bad.what << ": " << message;
     }
+}
+
+// Every size says what is wrong with it: no number, too small (no cell inside the border), a
+// side longer than any board's, or two sides that fit neither as they are nor turned. The URL
+// and the pzprv3 file count the cells inside the border, grid text counts the border too.
+TEST(ExchangeBadInput, SizesAreRefusedForWhatTheyAre) {
+    const struct {
+        const char* what;
+        std::string text;
+        ExchangeError error;
+        const char* shown;  // in the message
+    } cases[] = {
+        {"url 0", "kakuro/0/5/k", ExchangeError::kSizeTooSmall, "「0」は小さすぎます"},
+        {"url 000", "kakuro/5/000/k", ExchangeError::kSizeTooSmall, "「000」"},
+        {"url 99", "kakuro/99/5/k", ExchangeError::kSizeTooLarge, "「99」は大きすぎます"},
+        {"url 35", "kakuro/35/5/k", ExchangeError::kSizeTooLarge, "「35」"},
+        {"url 10000", "kakuro/10000/10000/k", ExchangeError::kSizeTooLarge, "「10000」"},
+        {"url 100000", "kakuro/100000/100000/k", ExchangeError::kSizeTooLarge, "「100000」"},
+        {"url 30 by 30", "kakuro/30/30/k", ExchangeError::kTooLarge, "横31列×縦31行"},
+        {"url no number", "kakuro/-5/5/k", ExchangeError::kBadSize, "「-5」が読めません"},
+        {"file 0", kFileHead + "0\n5\n", ExchangeError::kSizeTooSmall, "3行目"},
+        {"file -1", kFileHead + "5\n-1\n", ExchangeError::kSizeTooSmall, "4行目"},
+        {"file 99", kFileHead + "99\n99\n", ExchangeError::kSizeTooLarge, "3行目"},
+        {"file 99999999", kFileHead + "5\n99999999\n", ExchangeError::kSizeTooLarge,
+         "「99999999」"},
+        {"file 30 by 30", kFileHead + "30\n30\n", ExchangeError::kTooLarge, "横31列×縦31行"},
+        {"file no number", kFileHead + "5\nfive\n", ExchangeError::kBadSize, "「five」"},
+        {"grid 0", "0 6\n", ExchangeError::kSizeTooSmall, "1行目の1番目"},
+        {"grid 1", "6 1\n", ExchangeError::kSizeTooSmall, "1行目の2番目"},
+        {"grid 99", "99 99\n", ExchangeError::kSizeTooLarge, "「99」"},
+        {"grid 36", "36 5\n", ExchangeError::kSizeTooLarge, "「36」"},
+        {"grid 99999999", "99999999 6\n", ExchangeError::kSizeTooLarge, "「99999999」"},
+        {"grid 31 by 31", "31 31\n", ExchangeError::kTooLarge, "横31列×縦31行"},
+        {"grid no number", "6 six\n", ExchangeError::kBadSize, "「six」"},
+    };
+    Puzzle current;
+    ClearBoard(current);
+    for (const auto& c : cases) {
+        // "6 six" is no size line that tells grid text: that reading is asked for.
+        const std::optional<ExchangeFormat> format =
+            std::string(c.what) == "grid no number" ? std::optional(kGrid) : std::nullopt;
+        const ExchangeImport result = ImportExchangeText(c.text, current, format);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.problem.code, c.error) << c.what;
+        const std::string message = result.MessageText();
+        EXPECT_NE(message.find(c.shown), std::string::npos) << c.what << ": " << message;
+        // The largest board is named in the reader's own count and with the border.
+        if (c.error == ExchangeError::kSizeTooLarge) {
+            EXPECT_NE(message.find("横25列×縦35行"), std::string::npos) << message;
+            EXPECT_NE(message.find("横24列×縦34行"), std::string::npos) << message;
+        }
+    }
+    // The largest sides themselves are read.
+    for (const std::string& text : {std::string("kakuro/24/34/") + std::string(1, 'k'),
+                                    kFileHead + "34\n24\n", std::string("35 25\n")}) {
+        const ExchangeRead read = ReadExchange(text);
+        EXPECT_NE(read.problem.code, ExchangeError::kSizeTooLarge) << text;
+        EXPECT_NE(read.problem.code, ExchangeError::kTooLarge) << text;
+    }
+}
+
+// A text over the limit is refused whole, whatever it holds, before any of it is read.
+TEST(ExchangeBadInput, ATextOverTheLimitIsRefusedWhole) {
+    Puzzle current;
+    ClearBoard(current);
+    const std::string grid = "5 5\n- 3, 4, - -\n,3 0 0 - -\n,4 0 0 - -\n- - - - -\n- - - - -\n";
+    std::string atLimit = grid + std::string(kExchangeTextLimit - grid.size(), ' ');
+    EXPECT_TRUE(ImportExchangeText(atLimit, current).ok);
+    const ExchangeImport over = ImportExchangeText(atLimit + " ", current);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.problem.code, ExchangeError::kTooLong);
+    EXPECT_NE(over.MessageText().find("大きすぎます（1 MiBまで）"), std::string::npos)
+        << over.MessageText();
 }
 
 TEST(ExchangeBadInput, LineEndingsAndByteOrderMarkDoNotMatter) {

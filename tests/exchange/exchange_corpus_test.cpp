@@ -14,15 +14,15 @@ namespace tallix::test {
 namespace {
 
 // Imports text and passes the new board through its .sum bytes.
-std::unique_ptr<PuzzleState> ThroughSumFile(const std::string& text, ExchangeFormat format,
-                                            const PuzzleState& current, std::string& bytes) {
+std::unique_ptr<Puzzle> ThroughSumFile(const std::string& text, ExchangeFormat format,
+                                            const Puzzle& current, std::string& bytes) {
     const ExchangeImport imported = ImportExchangeText(text, current, format);
     EXPECT_TRUE(imported.ok) << imported.MessageText() << "\n" << text;
     if (!imported.ok) {
         return nullptr;
     }
     bytes = SumFileBytes(*imported.state);
-    auto loaded = std::make_unique<PuzzleState>(current);
+    auto loaded = std::make_unique<Puzzle>(current);
     EXPECT_TRUE(ReadSumFile(*loaded, bytes, "corpus.sum").ok);
     return loaded;
 }
@@ -32,7 +32,7 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
     if (corpus.empty()) {
         GTEST_SKIP() << "no shared corpus beside the project";
     }
-    PuzzleState current;
+    Puzzle current;
     ClearBoard(current);
     int travelled = 0;
     int turned = 0;
@@ -44,7 +44,10 @@ TEST(ExchangeCorpus, PublishedPuzzlesSurviveEveryFormat) {
             const std::string grid = record.Field("problem");
             const ExchangeRead read = ReadExchange(grid, ExchangeFormat::kGridText);
             if (!read.ok) {
-                EXPECT_EQ(read.problem.code, ExchangeError::kTooLarge) << record.key;
+                // Both sides too long, or one side longer than any board's.
+                EXPECT_TRUE(read.problem.code == ExchangeError::kTooLarge ||
+                            read.problem.code == ExchangeError::kSizeTooLarge)
+                    << record.key;
                 ++tooLarge;
                 continue;
             }

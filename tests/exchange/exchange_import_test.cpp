@@ -16,9 +16,9 @@ namespace tallix::test {
 namespace {
 
 // The puzzle on screen: another size, a digit and a clue of its own.
-const PuzzleState& Current() {
-    static const PuzzleState state = [] {
-        PuzzleState s;
+const Puzzle& Current() {
+    static const Puzzle state = [] {
+        Puzzle s;
         DrawBoard(s, {
                          "#   # # # # # # #",
                          "\\17 . . . . . . .",
@@ -43,7 +43,7 @@ TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
     ASSERT_TRUE(result.ok) << result.MessageText();
 
     // By hand: a 5 x 5 board, the top inner row white, the rest black.
-    auto board = std::make_unique<PuzzleState>();
+    auto board = std::make_unique<Puzzle>();
     DrawBoard(*board, {
                           "#   # # # #",
                           "\\10 1 2 . .",
@@ -51,7 +51,7 @@ TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
                           "#   # # # #",
                           "#   # # # #",
                       });
-    auto loaded = std::make_unique<PuzzleState>(Current());
+    auto loaded = std::make_unique<Puzzle>(Current());
     ASSERT_TRUE(ReadSumFile(*loaded, SumFileBytes(*board), "board.sum").ok);
     test::ExpectSameState(*result.state, *loaded);
 
@@ -83,7 +83,7 @@ TEST(ExchangeImport, APuzzleTooWideIsTurnedWithANotice) {
     EXPECT_EQ(result.notices[1].kind, ExchangeNoticeKind::kRunWithoutClue);  // now below it
     EXPECT_EQ(result.notices[1].x, 3);
     EXPECT_EQ(result.notices[1].y, 7);
-    EXPECT_EQ(result.notices[1].direction, kDown);
+    EXPECT_EQ(result.notices[1].direction, Direction::Down);
     EXPECT_EQ(ExchangeNoticeText(result.notices[0]),
               "盤面が大きいため、縦と横を入れ替えて読み込みました（枠を含めて横6列×縦30行）。");
 

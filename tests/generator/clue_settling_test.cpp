@@ -54,9 +54,11 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
                     continue;
                 }
                 ++settledBoards[r];
-                PuzzleState state;
-                WritePuzzle(plan, nonConsecutive, state);
-                EXPECT_EQ(CountSolutions(state).count, 1) << "seed " << seed;
+                Puzzle state;
+                WritePuzzle(plan, state);
+                CountOptions options;
+                options.nonConsecutive = nonConsecutive;
+                EXPECT_EQ(CountSolutions(state, options).count, 1) << "seed " << seed;
                 if (kReasonings[r] != ClueReasoning::kExact) {
                     EXPECT_TRUE(SettleByAnalyser(plan, nonConsecutive).Solved())
                         << "seed " << seed << " reasoning " << r;

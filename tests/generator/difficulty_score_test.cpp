@@ -21,17 +21,19 @@ int Total(const RuleTally& t) {
     return t.lookup + t.hiddenSingle + t.combination + t.pair + t.bound + t.trial;
 }
 
-::testing::AssertionResult AgreesWithAutoSolve(const PuzzleState& puzzle,
+::testing::AssertionResult AgreesWithAutoSolve(const Puzzle& puzzle, bool nonConsecutive,
                                                const DifficultyScore& score) {
-    auto solved = std::make_unique<PuzzleState>(puzzle);
-    AutoSolve(*solved);
-    if (score.status != solved->status || score.trialRounds != solved->trialRounds) {
+    auto solved = std::make_unique<Puzzle>(puzzle);
+    Analysis analysis;
+    analysis.nonConsecutive = nonConsecutive;
+    AutoSolve(*solved, analysis);
+    if (score.status != solved->status || score.trialRounds != analysis.trialRounds) {
         return ::testing::AssertionFailure()
-               << "score: status " << score.status << ", " << score.trialRounds
+               << "score: status " << int(score.status) << ", " << score.trialRounds
                << " rounds; auto-solve: status " << int(solved->status) << ", "
-               << solved->trialRounds << " rounds";
+               << analysis.trialRounds << " rounds";
     }
-    if (score.status == 7 && Total(score.tally) != 9 * score.whiteCells) {
+    if (score.status == Status::Solved && Total(score.tally) != 9 * score.whiteCells) {
         return ::testing::AssertionFailure() << Total(score.tally) << " candidates counted for "
                                              << score.whiteCells << " white cells";
     }
@@ -46,9 +48,11 @@ TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
         options.height = 5 + random.Below(10);
         options.blackPercent = 10 + random.Below(40);
         options.nonConsecutive = seed % 4 == 0;
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
-        EXPECT_TRUE(AgreesWithAutoSolve(*state, ScoreDifficulty(*state))) << "seed " << seed;
+        EXPECT_TRUE(AgreesWithAutoSolve(*state, options.nonConsecutive,
+                                        ScoreDifficulty(*state, options.nonConsecutive)))
+            << "seed " << seed;
     }
 }
 
@@ -62,17 +66,19 @@ TEST(DifficultyScore, InPlaceStopsBeforeATrialRoundBeyondTheLimit) {
         options.width = 6 + random.Below(6);
         options.height = 6 + random.Below(6);
         options.blackPercent = 10 + random.Below(20);
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratePuzzle(*state, seed, options);
-        const DifficultyScore whole = ScoreDifficulty(*state);
-        auto board = std::make_unique<PuzzleState>(*state);
-        const DifficultyScore unlimited = ScoreDifficultyInPlace(*board, -1);
+        const DifficultyScore whole = ScoreDifficulty(*state, false);
+        auto board = std::make_unique<Puzzle>(*state);
+        Analysis analysis;
+        const DifficultyScore unlimited = ScoreDifficultyInPlace(*board, analysis, -1);
         EXPECT_EQ(unlimited.status, whole.status) << "seed " << seed;
         EXPECT_EQ(unlimited.score, whole.score) << "seed " << seed;
         EXPECT_FALSE(unlimited.stoppedAtLimit);
 
         *board = *state;
-        const DifficultyScore limited = ScoreDifficultyInPlace(*board, 0);
+        analysis = Analysis();
+        const DifficultyScore limited = ScoreDifficultyInPlace(*board, analysis, 0);
         EXPECT_EQ(limited.trialRounds, 0);
         EXPECT_EQ(limited.tally.trial, 0);
         if (whole.trialRounds == 0) {
@@ -81,8 +87,8 @@ TEST(DifficultyScore, InPlaceStopsBeforeATrialRoundBeyondTheLimit) {
             continue;
         }
         EXPECT_TRUE(limited.stoppedAtLimit) << "seed " << seed;
-        EXPECT_EQ(limited.status, 0) << "seed " << seed;
-        EXPECT_GT(board->emptyCount, 0) << "seed " << seed;
+        EXPECT_EQ(limited.status, Status::None) << "seed " << seed;
+        EXPECT_GT(analysis.emptyCount, 0) << "seed " << seed;
         ++stopped;
     }
     EXPECT_GT(stopped, 0);
@@ -100,11 +106,11 @@ TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
 }
 
 TEST(DifficultyScore, StopsWhenCancelled) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     test::GeneratePuzzle(*state, 3, {});
     const std::atomic<bool> cancel{true};
-    EXPECT_TRUE(ScoreDifficulty(*state, &cancel).cancelled);
-    EXPECT_FALSE(ScoreDifficulty(*state).cancelled);
+    EXPECT_TRUE(ScoreDifficulty(*state, false, &cancel).cancelled);
+    EXPECT_FALSE(ScoreDifficulty(*state, false).cancelled);
 }
 
 // Prints the spread over the fifths of the score range and the labelled puzzles' scores, the
@@ -117,9 +123,9 @@ TEST(DifficultyScore, SpreadsThePublishedPuzzlesAndOrdersTheLabelledOnes) {
     std::vector<double> scores;
     std::map<std::string, std::vector<double>> labelled;
     for (const auto& puzzle : puzzles) {
-        const DifficultyScore score = ScoreDifficulty(*puzzle.state);
-        ASSERT_TRUE(AgreesWithAutoSolve(*puzzle.state, score)) << puzzle.key;
-        if (score.status != 7) {
+        const DifficultyScore score = ScoreDifficulty(*puzzle.state, false);
+        ASSERT_TRUE(AgreesWithAutoSolve(*puzzle.state, false, score)) << puzzle.key;
+        if (score.status != Status::Solved) {
             continue;
         }
         scores.push_back(score.score);

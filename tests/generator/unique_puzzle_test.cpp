@@ -16,7 +16,7 @@
 namespace tallix::test {
 namespace {
 
-int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
+int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
     int length = 0;
     for (x += dx, y += dy; x < state.width && y < state.height && !state.cell(x, y).isBlack();
          x += dx, y += dy) {
@@ -30,11 +30,10 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
         return ::testing::AssertionFailure() << "not made, outcome " << int(made.outcome);
     }
-    const PuzzleState& state = *made.puzzle;
+    const Puzzle& state = *made.puzzle;
     if (state.width != request.width || state.height != request.height ||
-        state.mode != Mode::AnswerStart ||
-        state.nonConsecutive != (request.nonConsecutive ? 1 : 0)) {
-        return ::testing::AssertionFailure() << "size, mode or variant switch";
+        state.mode != Mode::AnswerStart) {
+        return ::testing::AssertionFailure() << "size or mode";
     }
     int white = 0;
     int firstX = -1;
@@ -58,9 +57,10 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
                 firstY = firstY < 0 ? y : firstY;
                 continue;
             }
-            for (int direction : {kAcross, kDown}) {
-                const int length = direction == kAcross ? RunLengthFrom(state, x, y, 1, 0)
-                                                        : RunLengthFrom(state, x, y, 0, 1);
+            for (Direction direction : {Direction::Across, Direction::Down}) {
+                const int length = direction == Direction::Across
+                                       ? RunLengthFrom(state, x, y, 1, 0)
+                                       : RunLengthFrom(state, x, y, 0, 1);
                 const int clue = cell.clue(direction);
                 if ((length == 1 || length > 9) || (length == 0) != (clue == 0) ||
                     (length > 0 && (clue < 3 || clue > 45))) {
@@ -90,20 +90,24 @@ int RunLengthFrom(const PuzzleState& state, int x, int y, int dx, int dy) {
     if (reached != white) {
         return ::testing::AssertionFailure() << reached << " of " << white << " white cells joined";
     }
-    const SolutionCount count = CountSolutions(state);
+    CountOptions options;
+    options.nonConsecutive = request.nonConsecutive;
+    const SolutionCount count = CountSolutions(state, options);
     if (!count.complete || count.count != 1) {
         return ::testing::AssertionFailure() << count.count << " solutions";
     }
-    auto solved = std::make_unique<PuzzleState>(state);
-    AutoSolve(*solved);
-    if (solved->status != kStatusSolved || solved->trialRounds != made.trialRounds ||
-        StarCount(solved->trialRounds) != made.stars ||
+    auto solved = std::make_unique<Puzzle>(state);
+    Analysis analysis;
+    analysis.nonConsecutive = request.nonConsecutive;
+    AutoSolve(*solved, analysis);
+    if (solved->status != Status::Solved || analysis.trialRounds != made.trialRounds ||
+        StarCount(analysis.trialRounds) != made.stars ||
         (request.stars != 0 && made.stars != request.stars)) {
         return ::testing::AssertionFailure()
-               << "analyser: status " << int(solved->status) << ", " << solved->trialRounds
+               << "analyser: status " << int(solved->status) << ", " << analysis.trialRounds
                << " rounds; reported " << made.stars << " stars, asked " << request.stars;
     }
-    const double score = ScoreDifficulty(state).score;
+    const double score = ScoreDifficulty(state, request.nonConsecutive).score;
     if (score != made.score || (request.minScore >= 0 && score < request.minScore) ||
         (request.maxScore >= 0 && score > request.maxScore)) {
         return ::testing::AssertionFailure()

@@ -18,13 +18,13 @@ class KeyTest : public PressTest {
         KeyStroke stroke;
         stroke.key = key;
         stroke.control = control;
-        handled = HandleBoardKey(state, window, keys, stroke);
+        handled = HandleBoardKey(parts, window, keys, stroke);
     }
     void Digit(int digit) {
         KeyStroke stroke;
         stroke.key = BoardKey::Digit;
         stroke.digit = digit;
-        handled = HandleBoardKey(state, window, keys, stroke);
+        handled = HandleBoardKey(parts, window, keys, stroke);
     }
     // Types every character of text: digits, '/' and '\n' (Enter).
     void Type(const std::string& text) {

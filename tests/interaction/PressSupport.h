@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "draw/RecordingWindowServices.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
 #include "ui/board/Interaction.h"
@@ -25,17 +25,34 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
 
 namespace tallix::test {
 
+// A puzzle with the rest of an editor's state around it, for presses and keys on it.
+struct EditorOf {
+    explicit EditorOf(Puzzle& puzzle) : parts{puzzle, analysis, view, redo, nonConsecutive} {}
+    EditorOf(const EditorOf&) = delete;
+    EditorOf& operator=(const EditorOf&) = delete;
+    Analysis analysis;
+    ViewState view;
+    RedoRecord redo;
+    bool nonConsecutive = false;
+    EditorParts parts;
+};
+
 class PressTest : public ::testing::Test {
   protected:
-    PuzzleState state;
+    Puzzle state;
+    EditorOf editor{state};
+    EditorParts& parts = editor.parts;
+    Analysis& analysis = editor.analysis;
+    ViewState& view = editor.view;
+    RedoRecord& redo = editor.redo;
     RecordingWindowServices window;
 
     // Presses at a logical point of the canvas: the client point is shifted by the scroll.
     void Left(int logicalX, int logicalY) {
-        PressLeft(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressLeft(parts, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     void Right(int logicalX, int logicalY) {
-        PressRight(state, window, logicalX - window.scrollX, logicalY - window.scrollY);
+        PressRight(parts, window, logicalX - window.scrollX, logicalY - window.scrollY);
     }
     // Presses at the centre of cell (x, y).
     void LeftOnCell(int x, int y) { Left(62 + 24 * x, 62 + 24 * y); }

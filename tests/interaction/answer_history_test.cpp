@@ -64,9 +64,9 @@ TEST_F(HistoryTest, CountOutsideTheArraysIsClampedWhenRecording) {
         for (int i = 0; i < kHistoryCapacity; ++i) {
             state.historyValue[i] = static_cast<std::int16_t>(i % 10);
         }
-        const PuzzleState before = state;
+        const Puzzle before = state;
         state.historyCount = c.count;
-        RecordHistoryEntry(state, 4, 3, 7);
+        RecordHistoryEntry(state, redo, 4, 3, 7);
         EXPECT_EQ(state.historyCount, c.index + 1) << c.count;
         EXPECT_EQ(state.historyColumn[c.index], 4);
         EXPECT_EQ(state.historyRow[c.index], 3);
@@ -84,13 +84,13 @@ TEST_F(HistoryTest, UndoWithACountOutsideTheArrays) {
     state.historyRow[299] = 4;
     state.historyValue[299] = 6;
     state.historyCount = 500;
-    EXPECT_TRUE(UndoLastEntry(state));
+    EXPECT_TRUE(UndoLastEntry(state, redo));
     EXPECT_EQ(At(1, 4).content(), 26);
     EXPECT_EQ(state.historyCount, 299);
 
     for (const std::int16_t count : {std::int16_t{0}, std::int16_t{-3}}) {
         state.historyCount = count;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Action();
         ExpectLog({});
@@ -107,15 +107,15 @@ TEST_F(HistoryTest, UndoOfAnEntryOffTheBoardWritesNoCell) {
         state.historyRow[0] = p.y;
         state.historyValue[0] = 0;
         state.historyCount = 1;
-        state.status = 6;
-        PuzzleState before = state;
+        state.status = Status::Refused;
+        Puzzle before = state;
         window.Clear();
         Action();
         EXPECT_EQ(state.historyCount, 0) << p.x << "," << p.y;
-        EXPECT_EQ(state.status, 0);
+        EXPECT_EQ(state.status, Status::None);
         ExpectLog({"all"});
         before.historyCount = 0;
-        before.status = 0;
+        before.status = Status::None;
         ExpectSameState(before, state);
     }
 }

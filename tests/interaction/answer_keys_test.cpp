@@ -26,9 +26,9 @@ class AnswerKeyTest : public KeyTest {
 };
 
 // The mouse's way: the digit bar, then the cell (W = 120 on the 5 x 5 board).
-void PressDigitIn(PuzzleState& state, RecordingWindowServices& window, int digit, int x, int y) {
-    PressLeft(state, window, 120 + 90 - window.scrollX, 24 * digit + 38 - window.scrollY);
-    PressLeft(state, window, 62 + 24 * x - window.scrollX, 62 + 24 * y - window.scrollY);
+void PressDigitIn(EditorParts& parts, RecordingWindowServices& window, int digit, int x, int y) {
+    PressLeft(parts, window, 120 + 90 - window.scrollX, 24 * digit + 38 - window.scrollY);
+    PressLeft(parts, window, 62 + 24 * x - window.scrollX, 62 + 24 * y - window.scrollY);
 }
 
 TEST_F(AnswerKeyTest, DigitKeyDoesWhatTheBarAndALeftPressDo) {
@@ -54,10 +54,11 @@ TEST_F(AnswerKeyTest, DigitKeyDoesWhatTheBarAndALeftPressDo) {
         for (const int scroll : {0, 30}) {
             SetUp();
             state.mode = c.mode;
-            state.status = static_cast<std::int8_t>(c.status);
+            state.status = static_cast<Status>(c.status);
             state.grid[1][4].setDigit(8);
             state.grid[4][1].setDigit(5);
-            PuzzleState pressed = state;
+            Puzzle pressed = state;
+            EditorOf pressedEditor(pressed);
             RecordingWindowServices pressedWindow;
             pressedWindow.scrollX = scroll;
             pressedWindow.scrollY = scroll;
@@ -67,7 +68,7 @@ TEST_F(AnswerKeyTest, DigitKeyDoesWhatTheBarAndALeftPressDo) {
 
             CursorTo(c.x, c.y);
             Digit(c.digit);
-            PressDigitIn(pressed, pressedWindow, c.digit, c.x, c.y);
+            PressDigitIn(pressedEditor.parts, pressedWindow, c.digit, c.x, c.y);
             EXPECT_TRUE(handled);
             ExpectSameState(pressed, state);
             EXPECT_EQ(window.invalidatedRects, pressedWindow.invalidatedRects);
@@ -82,7 +83,7 @@ TEST_F(AnswerKeyTest, RefusedDigitShowsOnTheMessageLineAtOnce) {
     state.grid[3][2].setDigit(6);
     CursorTo(1, 2);
     Digit(6);
-    EXPECT_EQ(state.status, 6);
+    EXPECT_EQ(state.status, Status::Refused);
     EXPECT_TRUE(At(1, 2).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 0);
     const Rect bar6 = {202, 24 * 6 + 26, 227, 24 * 6 + 50};
@@ -93,7 +94,7 @@ TEST_F(AnswerKeyTest, RefusedDigitShowsOnTheMessageLineAtOnce) {
     window.Clear();
     Digit(4);  // accepted: the refusal goes from the message line
     EXPECT_EQ(At(1, 2).content(), 24);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(window.invalidatedRects.back(), MessageLine());
 }
 
@@ -104,11 +105,12 @@ TEST_F(AnswerKeyTest, ZeroDeleteAndBackspaceEraseAsARightPress) {
             for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 2}, {3, 3}, {0, 2}}) {
                 SetUp();
                 state.mode = mode;
-                state.status = 6;
+                state.status = Status::Refused;
                 state.grid[2][2].setDigit(3);
-                PuzzleState pressed = state;
+                Puzzle pressed = state;
+                EditorOf pressedEditor(pressed);
                 RecordingWindowServices pressedWindow;
-                PressRight(pressed, pressedWindow, 62 + 24 * x, 62 + 24 * y);
+                PressRight(pressedEditor.parts, pressedWindow, 62 + 24 * x, 62 + 24 * y);
                 window.Clear();
                 CursorTo(x, y);
                 if (key == BoardKey::Digit) {
@@ -125,7 +127,7 @@ TEST_F(AnswerKeyTest, ZeroDeleteAndBackspaceEraseAsARightPress) {
     // While answering, the digit of (2, 2) went, the message with it.
     SetUp();
     state.mode = Mode::Answering;
-    state.status = 6;
+    state.status = Status::Refused;
     state.grid[2][2].setDigit(3);
     CursorTo(2, 2);
     Key(BoardKey::Delete);
@@ -138,7 +140,7 @@ TEST_F(AnswerKeyTest, ZeroDeleteAndBackspaceEraseAsARightPress) {
 TEST_F(AnswerKeyTest, CreationKeysMeanNothingHere) {
     state.mode = Mode::Answering;
     CursorTo(2, 2);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const BoardKey key :
          {BoardKey::Space, BoardKey::Tab, BoardKey::Enter, BoardKey::Slash, BoardKey::Escape}) {
         window.Clear();

@@ -67,11 +67,11 @@ TEST_F(AnswerTest, DigitBarChoosesTheDigitUnderThePress) {
 
 TEST_F(AnswerTest, FirstAcceptedEntryStartsAnsweringAndRepaintsBothButtons) {
     window.scrollY = 20;
-    state.status = 6;
+    state.status = Status::Refused;
     Enter(4, 1, 1);
     EXPECT_EQ(At(1, 1).content(), 24);
     EXPECT_EQ(state.mode, Mode::Answering);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.historyCount, 1);
     ExpectEntry(0, 1, 1, 0);
     // The old refusal goes from the message line at once.
@@ -90,9 +90,9 @@ TEST_F(AnswerTest, FirstAcceptedEntryStartsAnsweringAndRepaintsBothButtons) {
 
 TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     state.grid[3][1].setDigit(4);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     Enter(4, 1, 1);  // 4 is already in the across run
-    EXPECT_EQ(state.status, 6);
+    EXPECT_EQ(state.status, Status::Refused);
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_EQ(state.mode, Mode::AnswerStart);
     EXPECT_EQ(state.historyCount, 0);
@@ -101,8 +101,8 @@ TEST_F(AnswerTest, RefusedEntryLeavesTheCellTheModeAndTheHistory) {
     window.Clear();
     Enter(4, 1, 1);  // refused again: the message stands, only the cell is repainted
     EXPECT_EQ(window.invalidatedRects, std::vector<Rect>{CellArea(1, 1)});
-    PuzzleState expected = before;
-    expected.status = 6;
+    Puzzle expected = before;
+    expected.status = Status::Refused;
     ExpectSameState(expected, state);
 }
 
@@ -118,8 +118,8 @@ TEST_F(AnswerTest, EntriesAreAcceptedWhenAutoSolvedAndKeepThatMode) {
 TEST_F(AnswerTest, PressOnADigitOrABlackCellDoesNothing) {
     state.mode = Mode::Answering;
     state.grid[2][2].setDigit(3);
-    state.status = 6;
-    const PuzzleState before = state;
+    state.status = Status::Refused;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 2}, {0, 1}, {1, 0}, {0, 0}}) {
         window.Clear();
         Enter(before.selectedNumber, x, y);
@@ -130,23 +130,23 @@ TEST_F(AnswerTest, PressOnADigitOrABlackCellDoesNothing) {
 
 TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     Enter(4, 1, 1);
-    state.status = 6;  // a refusal elsewhere
+    state.status = Status::Refused;  // a refusal elsewhere
     window.Clear();
     RightOnCell(1, 1);
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 2);
     ExpectEntry(1, 1, 1, 4);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.mode, Mode::Answering);
     ExpectLog({"rect", "rect"});
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{CellArea(1, 1), MessageLine()}));
 
-    state.status = 6;
+    state.status = Status::Refused;
     window.Clear();
     Action();  // undo the erase
     EXPECT_EQ(At(1, 1).content(), 24);
     EXPECT_EQ(state.historyCount, 1);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     ExpectLog({"all"});
 
     window.Clear();
@@ -156,7 +156,7 @@ TEST_F(AnswerTest, EraseRecordsTheDigitAndUndoBringsItBack) {
     EXPECT_EQ(state.mode, Mode::Answering);  // undo never changes the mode
     ExpectLog({"all"});
 
-    const PuzzleState before = state;
+    const Puzzle before = state;
     window.Clear();
     Action();  // nothing left to undo: nothing happens, nothing is repainted
     ExpectLog({});
@@ -194,15 +194,15 @@ TEST_F(AnswerTest, RightPressErasesOnlyWhileAnswering) {
     state.grid[2][2].setDigit(3);
     for (const Mode mode : {Mode::AnswerStart, Mode::AutoSolved}) {
         state.mode = mode;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         RightOnCell(2, 2);
         ExpectLog({});
         ExpectSameState(before, state);
     }
     state.mode = Mode::Answering;
-    state.status = 6;
-    const PuzzleState before = state;
+    state.status = Status::Refused;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {1, 0}}) {
         window.Clear();
         RightOnCell(x, y);  // an empty or a black cell

@@ -38,7 +38,7 @@ TEST_F(CreationKeyTest, SpaceTurnsACellBlackOrWhiteAsTheTwoPressesDo) {
     // A black cell with a clue keeps it; a digit (a board taken from answer mode) stays too.
     Black(4, 5, 0, 12);
     state.grid[6][6].setDigit(3);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 5}, {6, 6}}) {
         CursorTo(x, y);
         window.Clear();
@@ -133,12 +133,13 @@ TEST_F(CreationKeyTest, DeleteTakesOffTheClueOfTheSideAsARightPress) {
     };
     for (const auto& step : steps) {
         keys.cursor.side = step.side;
-        PuzzleState pressed = state;
+        Puzzle pressed = state;
+        EditorOf pressedEditor(pressed);
         RecordingWindowServices pressedWindow;
         // The right press on the same side of the cell.
         const int dx = step.side == ClueSide::Across ? 21 : 2;
         const int dy = step.side == ClueSide::Across ? 2 : 21;
-        PressRight(pressed, pressedWindow, 50 + 24 * 3 + dx, 50 + 24 * 3 + dy);
+        PressRight(pressedEditor.parts, pressedWindow, 50 + 24 * 3 + dx, 50 + 24 * 3 + dy);
         window.Clear();
         Key(BoardKey::Delete);
         ExpectSameState(pressed, state);
@@ -191,15 +192,17 @@ TEST_F(CreationKeyTest, BackspaceEscapeAndMovingTakeBackTypedDigits) {
 
 // The key path builds the same puzzle as the mouse session: the same file.
 TEST_F(CreationKeyTest, KeysBuildWhatThePressesBuild) {
-    PuzzleState pressed = state;
+    Puzzle pressed = state;
+    EditorOf pressedEditor(pressed);
     RecordingWindowServices pressedWindow;
-    const auto left = [&](int x, int y) { PressLeft(pressed, pressedWindow, x, y); };
+    const auto left = [&](int x, int y) { PressLeft(pressedEditor.parts, pressedWindow, x, y); };
     left(62 + 24 * 2, 62 + 24 * 2);                                // (2, 2) black
     left(240 + 82 + 10, 20 + 20 * 10 + 10);                        // sum 11
     left(50 + 24 * 2 + 2, 50 + 24 * 2 + 21);                       // down 11
     left(240 + 82 + 30, 20 + 20 * 4 + 10);                         // sum 20
     left(50 + 24 * 2 + 21, 50 + 24 * 2 + 2);                       // across 20
-    PressRight(pressed, pressedWindow, 62 + 24 * 5, 62 + 24 * 5);  // nothing: a white cell
+    PressRight(pressedEditor.parts, pressedWindow, 62 + 24 * 5,
+               62 + 24 * 5);  // nothing: a white cell
 
     CursorTo(2, 2);
     Key(BoardKey::Space);

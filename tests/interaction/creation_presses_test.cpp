@@ -126,7 +126,7 @@ TEST_F(CreationTest, RightPressRemovesOnlyTheClueOnItsSide) {
 }
 
 TEST_F(CreationTest, RightPressOnWhiteCellOrOffTheBoardDoesNothing) {
-    const PuzzleState before = state;
+    const Puzzle before = state;
     for (const auto& [x, y] :
          std::vector<std::pair<int, int>>{{62 + 24, 62 + 24}, {365, 100}, {472, 227}, {472, 157}}) {
         window.Clear();
@@ -141,7 +141,7 @@ TEST_F(CreationTest, RightPressOnWhiteCellOrOffTheBoardDoesNothing) {
 TEST_F(CreationTest, PressOnACellThatIsNeitherEmptyNorBlackDoesNothing) {
     for (const std::int8_t content : {std::int8_t{24}, std::int8_t{37}, std::int8_t{-3}}) {
         state.grid[3][3].setContent(content);
-        const PuzzleState before = state;
+        const Puzzle before = state;
         for (const bool left : {true, false}) {
             window.Clear();
             left ? LeftOnCell(3, 3) : RightOnCell(3, 3);
@@ -164,7 +164,7 @@ TEST_F(CreationTest, BorderCellsAreEditedLikeAnyOther) {
 
 TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 30;
-    const Press press = PressLeft(state, window, 100, 100);  // canvas (130, 100): cell (3, 2)
+    const Press press = PressLeft(parts, window, 100, 100);  // canvas (130, 100): cell (3, 2)
     EXPECT_EQ(press.scrollX, 30);
     EXPECT_EQ(press.scrollY, 0);
     EXPECT_EQ(press.x, 130);
@@ -176,7 +176,7 @@ TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
     window.scrollX = 7;
     window.scrollY = 40;
     state.selectedNumber = 3;
-    PressLeft(state, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
+    PressLeft(parts, window, 345 - 7, 30 - 40);  // canvas (345, 30): 16 on the sum bar
     EXPECT_EQ(state.selectedNumber, 16);
     EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{{315, 20, 335, 40}, {335, -20, 355, 0}}));
 }
@@ -184,7 +184,7 @@ TEST_F(CreationTest, ScrolledPressIsShiftedIntoTheCanvasAndItsRectangleBack) {
 TEST_F(CreationTest, ReleaseOnlyReleasesTheCapture) {
     Left(5, 5);
     EXPECT_TRUE(window.captured);
-    const PuzzleState before = state;
+    const Puzzle before = state;
     ReleasePress(window);
     EXPECT_FALSE(window.captured);
     Right(5, 5);

@@ -49,13 +49,13 @@ TEST_F(EditingSessionTest, BuildAnswerSaveOpenAndUndo) {
     LeftOnCell(2, 1);  // completes the across run at 3
     ChooseDigit(4);
     LeftOnCell(1, 2);  // would complete the down run of 3 at 6
-    EXPECT_EQ(state.status, 6);
+    EXPECT_EQ(state.status, Status::Refused);
     EXPECT_TRUE(At(1, 2).isEmptyWhite());
     RightOnCell(2, 1);  // erase the 1
     ASSERT_EQ(state.mode, Mode::Answering);
     ASSERT_EQ(state.historyCount, 3);
 
-    PuzzleState opened;
+    Puzzle opened;
     EmptyBoard(opened, 10, 10);
     ASSERT_TRUE(ReadSumFile(opened, SumFileBytes(state), "session.sum").ok);
     EXPECT_EQ(opened.mode, Mode::Answering);

@@ -41,7 +41,7 @@ class HitAreaTest : public PressTest {
         state.mode = mode;
         state.selectedNumber = mode == Mode::Creation ? 20 : 5;
         state.historyCount = 0;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Left(x, y);
         if (window.log == std::vector<std::string>{"capture"}) {

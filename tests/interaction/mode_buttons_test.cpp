@@ -39,10 +39,10 @@ class ModeButtonTest : public PressTest {
         state.historyColumn[1] = 2;
         state.historyRow[1] = 2;
         state.historyCount = 2;
-        state.status = 6;
+        state.status = Status::Refused;
         state.selectedNumber = 8;
     }
-    void ExpectGrid(Grid expected, const PuzzleState& before) {
+    void ExpectGrid(Grid expected, const Puzzle& before) {
         switch (expected) {
             case Grid::kUntouched:
                 EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
@@ -84,13 +84,13 @@ TEST_F(ModeButtonTest, EveryButtonInEveryMode) {
         SCOPED_TRACE(row.name);
         SetUp();
         state.mode = row.from;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         row.action ? Action() : Switch();
         EXPECT_EQ(state.mode, row.to);
         EXPECT_EQ(state.selectedNumber,
                   row.selectedNumber < 0 ? before.selectedNumber : row.selectedNumber);
-        EXPECT_EQ(state.status, row.status < 0 ? before.status : row.status);
+        EXPECT_EQ(state.status, row.status < 0 ? before.status : static_cast<Status>(row.status));
         EXPECT_EQ(state.historyCount,
                   row.historyCount < 0 ? before.historyCount : row.historyCount);
         ExpectGrid(row.grid, before);
@@ -105,7 +105,7 @@ TEST_F(ModeButtonTest, ActionWhileAnsweringUndoesOneEntry) {
     EXPECT_EQ(state.historyCount, 1);
     EXPECT_TRUE(At(2, 2).isEmptyWhite());
     EXPECT_EQ(At(1, 1).content(), 22);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     ExpectLog({"all"});
 }
 
@@ -136,12 +136,12 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     DrawBoard(state, kTwoByTwo);
     state.mode = Mode::AnswerStart;
     state.historyCount = 0;
-    state.status = 6;
-    const PuzzleState before = state;
+    state.status = Status::Refused;
+    const Puzzle before = state;
     int repaints = 0;
     window.onRepaintNow = [&] {
         ++repaints;
-        EXPECT_EQ(state.status, 4);
+        EXPECT_EQ(state.status, Status::Analysing);
         EXPECT_EQ(state.mode, Mode::AnswerStart);
         EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
         EXPECT_EQ(window.invalidateAllCount, 0);
@@ -151,14 +151,59 @@ TEST_F(ModeButtonTest, AutoSolvePaintsTheWaitingMessageBeforeTheAnalysis) {
     ExpectLog({"repaint-now", "all"});
     EXPECT_TRUE(window.invalidatedRects.empty());
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7) << int{state.status};
-    if (state.status == 7) {
+    EXPECT_TRUE(state.status == Status::Contradiction || state.status == Status::Unsolvable ||
+                state.status == Status::Solved)
+        << static_cast<int>(state.status);
+    if (state.status == Status::Solved) {
         EXPECT_EQ(At(1, 1).content(), 22);
         EXPECT_EQ(At(2, 1).content(), 21);
         EXPECT_EQ(At(1, 2).content(), 21);
         EXPECT_EQ(At(2, 2).content(), 23);
     }
     EXPECT_EQ(state.selectedNumber, before.selectedNumber);
+}
+
+// What the auto-solve button shows beside the puzzle: the analysis's error place becomes the
+// circle, its trial rounds the stars; an analysis that finds no contradiction keeps the circle
+// where it was, and the session's variant decides the rules.
+TEST_F(PressTest, TheAutoSolveButtonShowsItsErrorPlaceAndStarsInTheView) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        bool nonConsecutive;
+        Status status;
+    } cases[] = {
+        {"solved", kTwoByTwo, false, Status::Solved},
+        {"no combination makes 30 in two cells",
+         {"#   3\\ 4\\ # #", "\\30 .  .   # #", "\\4 .   .   # #", "#   #   #   # #",
+          "#   #   #   # #"},
+         false,
+         Status::Contradiction},
+        // 2 1 / 1 3 has neighbours one apart: no filling keeps the rule.
+        {"the variant rules the only solution out", kTwoByTwo, true, Status::Contradiction},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBoard(state, c.rows);
+        state.mode = Mode::AnswerStart;
+        editor.nonConsecutive = c.nonConsecutive;
+        analysis = Analysis();
+        view = ViewState();
+        view.circleColumn = 4;  // left by an earlier check
+        view.circleRow = 3;
+        view.circleKind = kOnDownClue;
+        view.trialRounds = 99;
+        Action();
+        EXPECT_EQ(state.status, c.status);
+        EXPECT_EQ(analysis.nonConsecutive, c.nonConsecutive);
+        EXPECT_EQ(view.trialRounds, analysis.trialRounds);
+        EXPECT_EQ(view.circleColumn, analysis.errorColumn);
+        EXPECT_EQ(view.circleRow, analysis.errorRow);
+        EXPECT_EQ(view.circleKind, analysis.errorKind);
+        const bool oldCircle =
+            view.circleColumn == 4 && view.circleRow == 3 && view.circleKind == kOnDownClue;
+        EXPECT_EQ(oldCircle, c.status == Status::Solved);
+    }
 }
 
 }  // namespace

@@ -189,10 +189,12 @@ TEST_F(PlacementCheckTest, DecidesFromBothRunsAndChangesOnlyTheStatus) {
         DrawBoard(state, c.board);
         state.mode = Mode::Answering;
         state.selectedNumber = static_cast<std::int8_t>(c.digit);
-        state.status = 3;
-        PuzzleState before = state;
-        CheckPlacement(state, c.x, c.y);
-        EXPECT_EQ(state.status, c.status);
+        state.status = Status::Unreadable;
+        Puzzle before = state;
+        const Placement verdict = CheckPlacement(state, c.x, c.y);
+        // The verdict and the status byte the file stores agree.
+        EXPECT_EQ(verdict, c.status == 0 ? Placement::Allowed : Placement::Refused);
+        EXPECT_EQ(state.status, static_cast<Status>(c.status));
         before.status = state.status;
         ExpectSameState(before, state);
     }
@@ -203,9 +205,9 @@ TEST_F(PlacementCheckTest, DigitOutsideOneToNineIsRefused) {
     for (const std::int8_t digit :
          {std::int8_t{0}, std::int8_t{10}, std::int8_t{45}, std::int8_t{-1}}) {
         state.selectedNumber = digit;
-        state.status = 0;
+        state.status = Status::None;
         CheckPlacement(state, 2, 1);
-        EXPECT_EQ(state.status, 6) << int{digit};
+        EXPECT_EQ(state.status, Status::Refused) << int{digit};
     }
 }
 
@@ -221,7 +223,7 @@ TEST_F(PlacementCheckTest, WalksStopAtTheGridsEdge) {
     state.grid[3][0].setDownClue(10);
     state.selectedNumber = 1;
     CheckPlacement(state, 3, 1);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
 
     EmptyBoard(state, 5, 5);
     for (int y = 1; y < kGridRows; ++y) {
@@ -232,16 +234,16 @@ TEST_F(PlacementCheckTest, WalksStopAtTheGridsEdge) {
     state.grid[2][5].setContent(kEmptyWhite);
     state.grid[2][0].setDigit(1);
     CheckPlacement(state, 1, 5);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
 }
 
 TEST_F(PlacementCheckTest, CellOutsideTheGridIsRefused) {
     DrawBoard(state, kCases[0].board);
     state.selectedNumber = 5;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 1}, {26, 1}, {2, 36}}) {
-        state.status = 0;
+        state.status = Status::None;
         CheckPlacement(state, x, y);
-        EXPECT_EQ(state.status, 6);
+        EXPECT_EQ(state.status, Status::Refused);
     }
 }
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "KeySupport.h"
+#include "model/files/SumFile.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/ModeButtons.h"
-#include "model/files/SumFile.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::test {
 namespace {
@@ -37,16 +38,16 @@ class UndoRedoTest : public KeyTest {
         CursorTo(x, y);
         Key(BoardKey::Delete);
     }
-    void Undo() { UndoByKey(state, window); }
-    void Redo() { RedoByKey(state, window); }
+    void Undo() { UndoByKey(parts, window); }
+    void Redo() { RedoByKey(parts, window); }
 };
 
 TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
     EnterAt(4, 1, 1);
-    const PuzzleState afterOne = state;
+    const Puzzle afterOne = state;
     EnterAt(5, 2, 1);
     EraseAt(1, 1);
-    const PuzzleState afterThree = state;
+    const Puzzle afterThree = state;
 
     window.Clear();
     Undo();  // the erase
@@ -56,7 +57,7 @@ TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
     // The board and the count as after the first entry; the arrays keep the undone entries.
     EXPECT_EQ(std::memcmp(afterOne.grid, state.grid, sizeof state.grid), 0);
     EXPECT_EQ(state.historyCount, 1);
-    EXPECT_EQ(state.redoCount, 2);
+    EXPECT_EQ(redo.count, 2);
     Undo();
     EXPECT_TRUE(At(1, 1).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 0);
@@ -65,15 +66,15 @@ TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
     Undo();  // nothing left
     ExpectKeyLog({});
 
-    state.status = 6;
+    state.status = Status::Refused;
     Redo();
     EXPECT_EQ(At(1, 1).content(), 24);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     ExpectKeyLog({"all"});
     Redo();
     Redo();
     ExpectSameState(afterThree, state);
-    EXPECT_EQ(state.redoCount, 0);
+    EXPECT_EQ(redo.count, 0);
     window.Clear();
     Redo();  // nothing left
     ExpectKeyLog({});
@@ -83,7 +84,7 @@ TEST_F(UndoRedoTest, UndoneEntriesAndErasesComeBackInOrder) {
 TEST_F(UndoRedoTest, TheBackOneButtonUndoesForRedoToo) {
     EnterAt(4, 1, 1);
     EnterAt(6, 3, 3);
-    const PuzzleState entered = state;
+    const Puzzle entered = state;
     Action();
     Undo();
     Redo();
@@ -94,7 +95,7 @@ TEST_F(UndoRedoTest, TheBackOneButtonUndoesForRedoToo) {
 // Whatever starts the answer afresh, or changes it otherwise than by undo, leaves nothing to redo.
 TEST_F(UndoRedoTest, NewEntryEraseResetAndOtherPuzzlesMakeRedoStale) {
     const std::string otherFile = [] {
-        PuzzleState other;
+        Puzzle other;
         DrawBoard(other, kOpenBoard);
         other.mode = Mode::Answering;
         return SumFileBytes(other);
@@ -107,9 +108,12 @@ TEST_F(UndoRedoTest, NewEntryEraseResetAndOtherPuzzlesMakeRedoStale) {
         {"the same digit entered again", [this] { EnterAt(5, 2, 1); }},
         {"an erase", [this] { EraseAt(1, 1); }},
         {"the reset button", [this] { Switch(); }},
-        {"a cleared board", [this] { ClearToCreation(state); }},
+        {"a cleared board", [this] { ClearToCreation(state, redo); }},
         {"a loaded file",
-         [this, &otherFile] { ASSERT_TRUE(ReadSumFile(state, otherFile, "other.sum").ok); }},
+         [this, &otherFile] {
+             ASSERT_TRUE(ReadSumFile(state, otherFile, "other.sum").ok);
+             TakeReadPuzzle(state, view, redo);
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
@@ -117,10 +121,10 @@ TEST_F(UndoRedoTest, NewEntryEraseResetAndOtherPuzzlesMakeRedoStale) {
         EnterAt(4, 1, 1);
         EnterAt(5, 2, 1);
         Undo();
-        ASSERT_EQ(state.redoCount, 1);
+        ASSERT_EQ(redo.count, 1);
         c.change();
-        EXPECT_EQ(state.redoCount, 0);
-        const PuzzleState before = state;
+        EXPECT_EQ(redo.count, 0);
+        const Puzzle before = state;
         window.Clear();
         Redo();
         ExpectKeyLog({});
@@ -137,12 +141,12 @@ TEST_F(UndoRedoTest, KeysDoNothingOutsideAnswering) {
         state.historyColumn[0] = 1;
         state.historyRow[0] = 1;
         state.historyCount = 1;
-        state.redoCount = 1;
+        redo.count = 1;
         state.historyColumn[1] = 2;
         state.historyRow[1] = 2;
-        state.redoContent[1] = 26;
+        redo.content[1] = 26;
         state.mode = mode;
-        const PuzzleState before = state;
+        const Puzzle before = state;
         window.Clear();
         Undo();
         Redo();
@@ -161,12 +165,12 @@ TEST_F(UndoRedoTest, FullHistoryUndoesAndRedoesItsLastThreeHundred) {
         }
     }
     ASSERT_EQ(state.historyCount, kHistoryCapacity);
-    const PuzzleState full = state;
+    const Puzzle full = state;
     for (int i = 0; i < kHistoryCapacity; ++i) {
         Undo();
     }
     EXPECT_EQ(state.historyCount, 0);
-    EXPECT_EQ(state.redoCount, kHistoryCapacity);
+    EXPECT_EQ(redo.count, kHistoryCapacity);
     EXPECT_EQ(At(2, 3).content(), 21);  // the dropped first entry stays
     for (int i = 0; i < kHistoryCapacity; ++i) {
         Redo();
@@ -182,7 +186,7 @@ TEST_F(UndoRedoTest, FullHistoryUndoesAndRedoesItsLastThreeHundred) {
     EnterAt(9, 4, 4);
     EXPECT_EQ(state.historyCount, kHistoryCapacity);
     EXPECT_EQ(state.historyColumn[kHistoryCapacity - 1], 4);
-    EXPECT_EQ(state.redoCount, 0);
+    EXPECT_EQ(redo.count, 0);
     Redo();
     EXPECT_TRUE(At(2, 3).isEmptyWhite());
 }
@@ -191,16 +195,19 @@ TEST_F(UndoRedoTest, RedoStaysOutOfTheFile) {
     EnterAt(4, 1, 1);
     EnterAt(5, 2, 1);
     Undo();
-    ASSERT_EQ(state.redoCount, 1);
-    PuzzleState forgotten = state;
-    ForgetRedo(forgotten);
-    std::fill(std::begin(forgotten.redoContent), std::end(forgotten.redoContent), 0);
-    EXPECT_EQ(SumFileBytes(state), SumFileBytes(forgotten));
+    ASSERT_EQ(redo.count, 1);
+    // The redo record is the session's: the file is the same with or without it.
+    const std::string bytes = SumFileBytes(state);
+    ForgetRedo(redo);
+    EXPECT_EQ(SumFileBytes(state), bytes);
 
-    // A file read back has nothing to redo; the reader never keeps the session's redo either.
-    PuzzleState opened = state;
-    ASSERT_TRUE(ReadSumFile(opened, SumFileBytes(state), "answer.sum").ok);
-    EXPECT_EQ(opened.redoCount, 0);
+    // A file read back has nothing to redo.
+    Undo();
+    ASSERT_EQ(redo.count, 1);
+    Puzzle opened = state;
+    ASSERT_TRUE(ReadSumFile(opened, bytes, "answer.sum").ok);
+    TakeReadPuzzle(opened, view, redo);
+    EXPECT_EQ(redo.count, 0);
 }
 
 TEST_F(UndoRedoTest, HistoryCountsAStateBuiltInCodeMayHoldStayInBounds) {
@@ -210,10 +217,10 @@ TEST_F(UndoRedoTest, HistoryCountsAStateBuiltInCodeMayHoldStayInBounds) {
     state.historyValue[kHistoryCapacity - 1] = 0;
     state.grid[1][4].setDigit(6);
     state.historyCount = 500;
-    state.redoCount = 40;
+    redo.count = 40;
     Undo();
     EXPECT_EQ(state.historyCount, kHistoryCapacity - 1);
-    EXPECT_EQ(state.redoCount, 1);
+    EXPECT_EQ(redo.count, 1);
     Redo();
     EXPECT_EQ(At(1, 4).content(), 26);
     EXPECT_EQ(state.historyCount, kHistoryCapacity);
@@ -223,18 +230,18 @@ TEST_F(UndoRedoTest, HistoryCountsAStateBuiltInCodeMayHoldStayInBounds) {
 
     for (const std::int16_t count : {std::int16_t{-1}, std::int16_t{300}, std::int16_t{400}}) {
         state.historyCount = count;
-        state.redoCount = 5;
-        const PuzzleState before = state;
-        EXPECT_FALSE(RedoLastEntry(state));
+        redo.count = 5;
+        const Puzzle before = state;
+        EXPECT_FALSE(RedoLastEntry(state, redo));
         ExpectSameState(before, state);
     }
     // A redo entry off the board puts nothing on it.
     state.historyCount = 0;
-    state.redoCount = 1;
+    redo.count = 1;
     state.historyColumn[0] = 30;
     state.historyRow[0] = 1;
-    const PuzzleState before = state;
-    EXPECT_TRUE(RedoLastEntry(state));
+    const Puzzle before = state;
+    EXPECT_TRUE(RedoLastEntry(state, redo));
     EXPECT_EQ(std::memcmp(state.grid, before.grid, sizeof state.grid), 0);
     EXPECT_EQ(state.historyCount, 1);
 }

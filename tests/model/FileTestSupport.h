@@ -4,28 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "support/SameState.h"
+#include "support/TempDir.h"
 
 namespace tallix::test {
 
 class ScratchDir {
   public:
-    std::string path(const std::string& name) const {
-        return dir_.path().toStdString() + "/" + name;
-    }
-    std::string root() const { return dir_.path().toStdString(); }
+    std::string path(const std::string& name) const { return dir_.path() + "/" + name; }
+    std::string root() const { return dir_.path(); }
 
   private:
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 inline std::string ReadBytes(const std::string& path) {
@@ -47,16 +45,16 @@ inline bool FileExists(const std::string& path) {
 }
 
 // An empty board as the editor shows it after its first paint.
-inline PuzzleState ShownBoard(int width = 10, int height = 10) {
-    PuzzleState state;
+inline Puzzle ShownBoard(int width = 10, int height = 10) {
+    Puzzle state;
     EmptyBoard(state, width, height);
     state.paintStage = 2;
     return state;
 }
 
 // A board drawn as text (support/BoardText.h), as the editor shows it after its first paint.
-inline PuzzleState ShownBoard(const std::vector<std::string>& rows) {
-    PuzzleState state;
+inline Puzzle ShownBoard(const std::vector<std::string>& rows) {
+    Puzzle state;
     DrawBoard(state, rows);
     state.paintStage = 2;
     return state;

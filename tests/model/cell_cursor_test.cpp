@@ -18,7 +18,7 @@ const std::vector<std::string> kRuns = {
 
 enum class Move { Step, Jump, RowStart, RowEnd, BoardStart, BoardEnd };
 
-CellCursor Apply(const PuzzleState& state, Move move, CellCursor from, CursorDirection direction) {
+CellCursor Apply(const Puzzle& state, Move move, CellCursor from, CursorDirection direction) {
     switch (move) {
         case Move::Step:
             return Stepped(state, from, direction);
@@ -37,7 +37,7 @@ CellCursor Apply(const PuzzleState& state, Move move, CellCursor from, CursorDir
 }
 
 TEST(CellCursor, MovesOverTheWholeBoardAndStopsAtItsEdges) {
-    PuzzleState state;
+    Puzzle state;
     DrawBoard(state, kRuns);
     using D = CursorDirection;
     const struct {
@@ -95,7 +95,7 @@ TEST(CellCursor, MovesOverTheWholeBoardAndStopsAtItsEdges) {
 }
 
 TEST(CellCursor, IsPulledOntoASmallerBoard) {
-    PuzzleState state;
+    Puzzle state;
     DrawBoard(state, kRuns);
     CellCursor cursor;
     cursor.x = 24;

@@ -63,7 +63,7 @@ TEST(CliExport, ExportsALoadedFile) {
     const std::string out = dir.path("solved.txt");
     const CliRun run = RunCli({"export", test::FixturePath("solved_12x8.sum"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    PuzzleState state;
+    Puzzle state;
     ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
     EXPECT_EQ(test::ReadBytes(out), TextExportBytes(state));
 

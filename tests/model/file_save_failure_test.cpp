@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,16 +16,16 @@
 namespace tallix::test {
 namespace {
 
-using Writer = std::function<FileResult(const PuzzleState&, const std::string&)>;
+using Writer = std::function<FileResult(const Puzzle&, const std::string&)>;
 const struct {
     const char* name;
     Writer write;
 } kWriters[] = {{"save", SavePuzzle}, {"export", ExportText}};
 
 int FilesIn(const std::string& folder) {
-    return static_cast<int>(QDir(QString::fromStdString(folder))
-                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                                .size());
+    std::error_code error;
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder, error),
+                                          std::filesystem::directory_iterator()));
 }
 
 TEST(FileSaveFailure, AFolderThatDoesNotExist) {
@@ -93,7 +93,7 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
 TEST(FileSaveFailure, ASizeTheProgramCannotHoldIsNotWritten) {
     test::ScratchDir dir;
     const std::string path = dir.path("wide.sum");
-    PuzzleState state = ShownBoard();
+    Puzzle state = ShownBoard();
     state.width = 30;
     for (const auto& writer : kWriters) {
         const FileResult result = writer.write(state, path);

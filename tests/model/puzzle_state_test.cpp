@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QStringEncoder>
 #include <cstring>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
+#include "support/ShiftJis.h"
 
 namespace tallix::test {
 namespace {
 
-int CountWhite(const PuzzleState& state) {
+int CountWhite(const Puzzle& state) {
     int white = 0;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
@@ -20,13 +20,13 @@ int CountWhite(const PuzzleState& state) {
     return white;
 }
 
-TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
-    PuzzleState state;
+TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeAndHistoryCount) {
+    Puzzle state;
     state.width = 5;
     state.height = 5;
     state.historyCount = 17;
     state.mode = Mode::Answering;
-    state.status = 6;
+    state.status = Status::Refused;
     state.selectedNumber = 9;
     state.grid[2][2].bytes[4] = 1;
     state.grid[20][30].bytes[10] = 8;  // outside the board, the unstored byte
@@ -34,14 +34,6 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     state.historyColumn[299] = 4;
     state.historyRow[0] = 2;
     std::memcpy(state.comboMask, "9001111111", 10);
-    // What it leaves alone: the size, the variant, the solver's counters.
-    state.nonConsecutive = 1;
-    state.trialRounds = 14;
-    state.sweepChanged = 1;
-    state.emptyCount = 9;
-    state.errorColumn = 3;
-    state.errorRow = 4;
-    state.errorKind = 2;
     ClearBoard(state);
     EXPECT_EQ(CountWhite(state), 16);
     for (int x = 0; x < kGridColumns; ++x) {
@@ -62,21 +54,14 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeHistoryCountAndSolverFields) {
     EXPECT_EQ(std::memcmp(state.comboMask, noMask, 10), 0);
     EXPECT_EQ(state.width, 5);
     EXPECT_EQ(state.height, 5);
-    EXPECT_EQ(state.nonConsecutive, 1);
-    EXPECT_EQ(state.trialRounds, 14);
-    EXPECT_EQ(state.sweepChanged, 1);
-    EXPECT_EQ(state.emptyCount, 9);
-    EXPECT_EQ(state.errorColumn, 3);
-    EXPECT_EQ(state.errorRow, 4);
-    EXPECT_EQ(state.errorKind, 2);
     EXPECT_EQ(state.mode, Mode::Creation);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.paintStage, 1);
     EXPECT_EQ(state.selectedNumber, 3);
 }
 
 TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
-    PuzzleState state;
+    Puzzle state;
     ClearBoard(state);
     state.grid[0][1].setAcrossClue(12);
     state.grid[0][1].setDownClue(7);
@@ -90,7 +75,7 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     state.grid[2][1].setExcluded(3, 1);
     state.grid[2][1].bytes[10] = 9;
     state.grid[0][1].bytes[10] = 3;
-    state.status = 7;
+    state.status = Status::Solved;
     state.selectedNumber = 6;
     state.mode = Mode::AutoSolved;
     state.historyCount = 12;
@@ -108,7 +93,7 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
     EXPECT_EQ(state.grid[2][1].excluded(3), 0);
     EXPECT_EQ(state.grid[2][1].bytes[10], 9);  // byte 10 is left to the caller
     EXPECT_TRUE(state.grid[25][35].isBlack());
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.selectedNumber, 6);
     EXPECT_EQ(state.mode, Mode::AutoSolved);  // the mode and the history are the caller's
     EXPECT_EQ(state.historyCount, 12);
@@ -116,23 +101,22 @@ TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
 
 TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {
     const int expected[] = {42, 41, 40, 41, 36, 54, 42, 50};
-    QStringEncoder encoder("Shift_JIS");
     for (int code = 0; code <= 7; ++code) {
-        const QByteArray bytes = encoder.encode(QString::fromUtf8(StatusText(code)));
-        EXPECT_FALSE(encoder.hasError());
-        EXPECT_EQ(bytes.size(), expected[code]) << "status " << code;
+        const auto bytes = ShiftJis(StatusText(static_cast<Status>(code)));
+        ASSERT_TRUE(bytes) << "status " << code;
+        EXPECT_EQ(bytes->size(), expected[code]) << "status " << code;
     }
-    EXPECT_EQ(StatusText(8), nullptr);
-    EXPECT_EQ(StatusText(-1), nullptr);
-    EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(true)))).size(), 25);
-    EXPECT_EQ(QByteArray(encoder.encode(QString::fromUtf8(NonConsecutiveLabel(false)))).size(), 25);
+    EXPECT_EQ(StatusText(static_cast<Status>(8)), nullptr);
+    EXPECT_EQ(StatusText(static_cast<Status>(-1)), nullptr);
+    EXPECT_EQ(ShiftJis(NonConsecutiveLabel(true)).value_or("").size(), 25u);
+    EXPECT_EQ(ShiftJis(NonConsecutiveLabel(false)).value_or("").size(), 25u);
     // Two texts mix ASCII and full-width spaces in their fill.
     const std::string mixedFill = "  　　　　　　 ";
     for (const int code : {1, 3}) {
-        const std::string text = StatusText(code);
+        const std::string text = StatusText(static_cast<Status>(code));
         EXPECT_EQ(text.substr(text.size() - mixedFill.size()), mixedFill) << "status " << code;
     }
-    EXPECT_STREQ(StatusText(0), "　　　　　　　　　　　　　　　　　　　　　");
+    EXPECT_STREQ(StatusText(Status::None), "　　　　　　　　　　　　　　　　　　　　　");
 }
 
 TEST(StatusText, StarsFollowTrialRounds) {

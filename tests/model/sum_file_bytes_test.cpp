@@ -61,7 +61,7 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
         const char* stored;
     } cases[] = {{0, "00"}, {9, "09"}, {99, "0\x93"}, {123, "1G"}, {300, "30"}};
     for (const auto& c : cases) {
-        PuzzleState state = ShownBoard();
+        Puzzle state = ShownBoard();
         state.mode = Mode::Answering;
         state.selectedNumber = 5;
         state.historyCount = static_cast<std::int16_t>(c.count);
@@ -72,7 +72,7 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
 }
 
 TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
-    PuzzleState state = ShownBoard({
+    Puzzle state = ShownBoard({
         "# # 45\\ # #",
         "# 1 . . .",
         "# 9 . . .",
@@ -83,7 +83,7 @@ TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
     state.historyColumn[299] = 4;
     state.historyRow[299] = 3;
     state.historyValue[299] = 7;
-    state.status = 7;
+    state.status = Status::Solved;
     const std::string bytes = SumFileBytes(state);
     const std::size_t cells = 7;
     auto cell = [&](int x, int y) { return bytes.substr(cells + 10 * (5 * x + y), 10); };

@@ -7,25 +7,26 @@
 #include "FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SumFile.h"
+#include "model/play/ViewState.h"
 
 namespace tallix::test {
 namespace {
 
-PuzzleState Loaded(const std::string& path) {
-    PuzzleState state;
+Puzzle Loaded(const std::string& path) {
+    Puzzle state;
     const FileResult result = LoadPuzzle(state, path);
     EXPECT_TRUE(result.ok) << result.error;
     return state;
 }
 
 TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
-    const PuzzleState state = Loaded(FixturePath("answering_10x10.sum"));
+    const Puzzle state = Loaded(FixturePath("answering_10x10.sum"));
     EXPECT_EQ(state.mode, Mode::Answering);
     EXPECT_EQ(state.width, 10);
     EXPECT_EQ(state.height, 10);
     EXPECT_EQ(state.selectedNumber, 9);
     EXPECT_EQ(state.historyCount, 4);
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, Status::None);
     EXPECT_EQ(state.paintStage, 1);
     EXPECT_EQ(state.grid[0][1].acrossClue(), 45);
     EXPECT_EQ(state.grid[4][4].acrossClue(), 17);
@@ -44,16 +45,16 @@ TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
 
 TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
     for (const char* name : {"answering_10x10.sum", "solved_12x8.sum", "tall_10x26.sum"}) {
-        PuzzleState state = Loaded(FixturePath(name));
+        Puzzle state = Loaded(FixturePath(name));
         state.paintStage = 2;  // as after the paint that follows the load
         EXPECT_EQ(SumFileBytes(state), test::ReadBytes(FixturePath(name))) << name;
     }
 }
 
 TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
-    const PuzzleState state = Loaded(FixturePath("solved_12x8.sum"));
+    const Puzzle state = Loaded(FixturePath("solved_12x8.sum"));
     EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_EQ(state.status, 7);
+    EXPECT_EQ(state.status, Status::Solved);
     EXPECT_EQ(state.width, 12);
     EXPECT_EQ(state.height, 8);
     EXPECT_EQ(state.grid[1][1].digit(), 1);
@@ -63,7 +64,7 @@ TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
 }
 
 TEST(SumFileLoad, HeightTwentySixLoadsBack) {
-    const PuzzleState state = Loaded(FixturePath("tall_10x26.sum"));
+    const Puzzle state = Loaded(FixturePath("tall_10x26.sum"));
     EXPECT_EQ(state.width, 10);
     EXPECT_EQ(state.height, 26);
     EXPECT_EQ(state.selectedNumber, 12);
@@ -72,11 +73,11 @@ TEST(SumFileLoad, HeightTwentySixLoadsBack) {
 }
 
 // A puzzle with something in every stored field, in the given mode.
-PuzzleState BusyPuzzle(Mode mode, int width, int height, int historyCount) {
-    PuzzleState state = ShownBoard(width, height);
+Puzzle BusyPuzzle(Mode mode, int width, int height, int historyCount) {
+    Puzzle state = ShownBoard(width, height);
     state.mode = mode;
     state.selectedNumber = mode == Mode::Creation ? 45 : 9;
-    state.status = static_cast<std::int8_t>(mode == Mode::AutoSolved ? 7 : static_cast<int>(mode));
+    state.status = mode == Mode::AutoSolved ? Status::Solved : static_cast<Status>(mode);
     state.historyCount = static_cast<std::int16_t>(historyCount);
     for (int i = 0; i < kHistoryCapacity; ++i) {
         state.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
@@ -89,9 +90,9 @@ PuzzleState BusyPuzzle(Mode mode, int width, int height, int historyCount) {
     state.grid[1][1].setDigit(7);
     state.grid[2][1].setExcluded(4, 1);
     // Values stored as the bytes 13 and 10: the pair 13, 13, 10 on disk, then a lone 13.
-    state.grid[0][2].remainingSum(kAcross) = -35;
-    state.grid[0][2].remainingCells(kAcross) = -38;
-    state.grid[0][3].remainingSum(kAcross) = -35;
+    state.grid[0][2].remainingSum(Direction::Across) = -35;
+    state.grid[0][2].remainingCells(Direction::Across) = -38;
+    state.grid[0][3].remainingSum(Direction::Across) = -35;
     return state;
 }
 
@@ -108,7 +109,7 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
                  {Mode::AutoSolved, 13, 10, 1}};
     test::ScratchDir dir;
     for (const auto& c : cases) {
-        const PuzzleState original = BusyPuzzle(c.mode, c.width, c.height, c.historyCount);
+        const Puzzle original = BusyPuzzle(c.mode, c.width, c.height, c.historyCount);
         const std::string first = dir.path("first.sum");
         const std::string second = dir.path("second.sum");
         ASSERT_TRUE(SavePuzzle(original, first).ok);
@@ -116,9 +117,9 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
         EXPECT_NE(bytes.find("\r\r\n"), std::string::npos);
         EXPECT_NE(bytes.find("\r0"), std::string::npos);
 
-        PuzzleState loaded = ShownBoard(7, 7);
+        Puzzle loaded = ShownBoard(7, 7);
         ASSERT_TRUE(LoadPuzzle(loaded, first).ok) << static_cast<int>(c.mode);
-        PuzzleState expected = original;
+        Puzzle expected = original;
         expected.paintStage = 1;
         ExpectSameState(loaded, expected);
         loaded.paintStage = original.paintStage;
@@ -128,39 +129,38 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
 }
 
 TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
-    PuzzleState state = ShownBoard(25, 35);
+    Puzzle state = ShownBoard(25, 35);
     state.grid[20][20].setDigit(5);
     state.grid[20][20].bytes[3] = 1;
     state.grid[2][2].bytes[10] = 6;  // never stored
-    state.nonConsecutive = 1;
-    state.trialRounds = 13;
-    state.errorColumn = 4;
-    state.emptyCount = 77;
+    // What the view shows stays too: only a file with status 5 moves the circle.
+    ViewState view;
+    view.trialRounds = 13;
+    view.circleColumn = 4;
 
     ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
+    ShowReadPuzzle(state, view);
     EXPECT_EQ(state.grid[20][20].content(), kBlack);
     EXPECT_EQ(state.grid[20][20].bytes[3], 1);  // only the content changes outside the board
     EXPECT_EQ(state.grid[2][2].bytes[10], 6);
-    EXPECT_EQ(state.nonConsecutive, 1);
-    EXPECT_EQ(state.trialRounds, 13);
-    EXPECT_EQ(state.errorColumn, 4);
-    EXPECT_EQ(state.emptyCount, 77);
+    EXPECT_EQ(view.trialRounds, 13);
+    EXPECT_EQ(view.circleColumn, 4);
 }
 
 TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
-    PuzzleState odd = ShownBoard();
+    Puzzle odd = ShownBoard();
     odd.grid[3][3].setContent(37);    // no such cell kind
     odd.grid[0][4].setAcrossClue(2);  // below the smallest sum
     odd.grid[0][5].setAcrossClue(99);
-    odd.status = 5;
+    odd.status = Status::SecondSolution;
     std::string bytes = SumFileBytes(odd);
     bytes[bytes.size() - 9] = static_cast<char>(200);  // a status no text belongs to
-    PuzzleState state;
+    Puzzle state;
     ASSERT_TRUE(ReadSumFile(state, bytes, "odd.sum").ok);
     EXPECT_EQ(state.grid[3][3].content(), 37);
     EXPECT_EQ(state.grid[0][4].acrossClue(), 2);
     EXPECT_EQ(state.grid[0][5].acrossClue(), 99);
-    EXPECT_EQ(state.status, static_cast<std::int8_t>(200));
+    EXPECT_EQ(state.status, static_cast<Status>(static_cast<std::int8_t>(200)));
 }
 
 // A file saved while the unreadable message showed holds status 3. Read to its end it is a good
@@ -168,7 +168,7 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
 // 0 would otherwise rebuild the board and lose the puzzle at the next paint).
 TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
     for (const std::int8_t storedStage : {std::int8_t{0}, std::int8_t{2}}) {
-        PuzzleState saved = ShownBoard({
+        Puzzle saved = ShownBoard({
             "# # # # # #",
             "\\9 . . . . .",
             "# . . . . .",
@@ -177,11 +177,11 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
             "# . . . . .",
             "# . . . . .",
         });
-        saved.status = 3;
+        saved.status = Status::Unreadable;
         saved.paintStage = storedStage;
-        PuzzleState state;
+        Puzzle state;
         ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
-        EXPECT_EQ(state.status, 3);
+        EXPECT_EQ(state.status, Status::Unreadable);
         EXPECT_EQ(state.paintStage, 1) << int{storedStage};
         EXPECT_EQ(state.width, 6);
         EXPECT_EQ(state.grid[0][1].acrossClue(), 9);
@@ -191,7 +191,7 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
 TEST(SumFileLoad, TheFourLineFeedsAtTheEndAreNotNeeded) {
     std::string bytes = SumFileBytes(ShownBoard());
     bytes.resize(bytes.size() - 8);
-    PuzzleState state;
+    Puzzle state;
     EXPECT_TRUE(ReadSumFile(state, bytes, "short.sum").ok);
 }
 

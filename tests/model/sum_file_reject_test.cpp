@@ -13,8 +13,8 @@ namespace tallix::test {
 namespace {
 
 // The puzzle on screen before each failed load: nothing like the files read.
-PuzzleState OnScreen() {
-    PuzzleState state = ShownBoard({
+Puzzle OnScreen() {
+    Puzzle state = ShownBoard({
         "# # # # # # #",
         "# . . . . . .",
         "\\11 . . . . . .",
@@ -28,18 +28,17 @@ PuzzleState OnScreen() {
     state.mode = Mode::Answering;
     state.selectedNumber = 4;
     state.historyCount = 2;
-    state.trialRounds = 3;
     return state;
 }
 
-void ExpectRefused(const PuzzleState& before, const PuzzleState& after) {
-    PuzzleState expected = before;
-    expected.status = 3;
+void ExpectRefused(const Puzzle& before, const Puzzle& after) {
+    Puzzle expected = before;
+    expected.status = Status::Unreadable;
     ExpectSameState(after, expected);
 }
 
 TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
-    PuzzleState full = ShownBoard({
+    Puzzle full = ShownBoard({
         "# # # # # # # # # #",
         "# 3 . . . . . . . .",
         "# . . . . . . . . .",
@@ -58,65 +57,65 @@ TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
     full.historyRow[0] = 1;
     full.historyColumn[1] = 2;
     full.historyRow[1] = 2;
-    full.status = 0;
+    full.status = Status::None;
     const std::string bytes = SumFileBytes(full);
     const std::size_t complete = bytes.size() - 8;  // up to and with the status byte
-    const PuzzleState before = OnScreen();
+    const Puzzle before = OnScreen();
     for (std::size_t length = 0; length < complete; ++length) {
-        PuzzleState state = before;
+        Puzzle state = before;
         const FileResult result = ReadSumFile(state, bytes.substr(0, length), "cut.sum");
         ASSERT_FALSE(result.ok) << "cut after " << length << " bytes";
-        ASSERT_EQ(state.status, 3);
+        ASSERT_EQ(state.status, Status::Unreadable);
         if (length % 97 == 0 || length + 1 == complete) {
             ExpectRefused(before, state);
         }
         ASSERT_EQ(result.error, "'cut.sum' ends early") << length;
     }
-    PuzzleState state = before;
+    Puzzle state = before;
     EXPECT_TRUE(ReadSumFile(state, bytes.substr(0, complete), "cut.sum").ok);
 }
 
 TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
     const struct {
-        std::function<void(PuzzleState&)> damage;
+        std::function<void(Puzzle&)> damage;
         std::string reason;
     } cases[] = {
-        {[](PuzzleState& s) { s.mode = static_cast<Mode>(4); }, "mode 4 outside 0..3"},
-        {[](PuzzleState& s) { s.width = 40; }, "width 40 outside 5..25"},
-        {[](PuzzleState& s) { s.width = 4; }, "width 4 outside 5..25"},
-        {[](PuzzleState& s) { s.width = -3; }, "width 253 outside 5..25"},
-        {[](PuzzleState& s) { s.height = 36; }, "height 36 outside 5..35"},
-        {[](PuzzleState& s) { s.historyCount = 301; }, "history count 301 outside 0..300"},
-        {[](PuzzleState& s) { s.historyCount = -1; }, "history count -1 outside 0..300"},
-        {[](PuzzleState& s) { s.selectedNumber = 2; },
+        {[](Puzzle& s) { s.mode = static_cast<Mode>(4); }, "mode 4 outside 0..3"},
+        {[](Puzzle& s) { s.width = 40; }, "width 40 outside 5..25"},
+        {[](Puzzle& s) { s.width = 4; }, "width 4 outside 5..25"},
+        {[](Puzzle& s) { s.width = -3; }, "width 253 outside 5..25"},
+        {[](Puzzle& s) { s.height = 36; }, "height 36 outside 5..35"},
+        {[](Puzzle& s) { s.historyCount = 301; }, "history count 301 outside 0..300"},
+        {[](Puzzle& s) { s.historyCount = -1; }, "history count -1 outside 0..300"},
+        {[](Puzzle& s) { s.selectedNumber = 2; },
          "selected number 2 outside 3..45 in creation mode"},
-        {[](PuzzleState& s) { s.selectedNumber = 46; },
+        {[](Puzzle& s) { s.selectedNumber = 46; },
          "selected number 46 outside 3..45 in creation mode"},
-        {[](PuzzleState& s) {
+        {[](Puzzle& s) {
              s.mode = Mode::AnswerStart;
              s.selectedNumber = 10;
          },
          "selected number 10 outside 1..9 in answer mode"},
-        {[](PuzzleState& s) { s.mode = Mode::AutoSolved, s.selectedNumber = 0; },
+        {[](Puzzle& s) { s.mode = Mode::AutoSolved, s.selectedNumber = 0; },
          "selected number 0 outside 1..9 in answer mode"},
-        {[](PuzzleState& s) { s.historyCount = 3, s.historyColumn[2] = 10; },
+        {[](Puzzle& s) { s.historyCount = 3, s.historyColumn[2] = 10; },
          "history entry 2 names cell (10, 1) outside the board"},
-        {[](PuzzleState& s) { s.historyCount = 1, s.historyRow[0] = -1; },
+        {[](Puzzle& s) { s.historyCount = 1, s.historyRow[0] = -1; },
          "history entry 0 names cell (1, -1) outside the board"},
-        {[](PuzzleState& s) { s.historyCount = 300, s.historyValue[299] = 10; },
+        {[](Puzzle& s) { s.historyCount = 300, s.historyValue[299] = 10; },
          "history entry 299 holds 10, outside 0..9"},
-        {[](PuzzleState& s) { s.historyCount = 1, s.historyValue[0] = -1; },
+        {[](Puzzle& s) { s.historyCount = 1, s.historyValue[0] = -1; },
          "history entry 0 holds -1, outside 0..9"},
     };
-    const PuzzleState before = OnScreen();
+    const Puzzle before = OnScreen();
     for (const auto& c : cases) {
-        PuzzleState file = ShownBoard();
+        Puzzle file = ShownBoard();
         for (int i = 0; i < kHistoryCapacity; ++i) {
             file.historyColumn[i] = 1;
             file.historyRow[i] = 1;
         }
         c.damage(file);
-        PuzzleState state = before;
+        Puzzle state = before;
         const FileResult result = ReadSumFile(state, SumFileBytes(file), "bad.sum");
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, "'bad.sum': " + c.reason);
@@ -125,7 +124,7 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
 }
 
 TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
-    PuzzleState file = ShownBoard();
+    Puzzle file = ShownBoard();
     file.mode = Mode::Answering;
     file.selectedNumber = 1;
     file.historyCount = 1;
@@ -133,14 +132,14 @@ TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
     file.historyRow[0] = 1;
     file.historyColumn[1] = 99;
     file.historyValue[2] = -40;
-    PuzzleState state = OnScreen();
+    Puzzle state = OnScreen();
     EXPECT_TRUE(ReadSumFile(state, SumFileBytes(file), "ok.sum").ok);
     EXPECT_EQ(state.historyColumn[1], 99);
 }
 
 TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
     test::ScratchDir dir;
-    const PuzzleState before = OnScreen();
+    const Puzzle before = OnScreen();
     const struct {
         std::string path;
         std::string error;
@@ -150,7 +149,7 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
         {dir.root(), "cannot open '" + dir.root() + "': Is a directory"},
     };
     for (const auto& c : cases) {
-        PuzzleState state = before;
+        Puzzle state = before;
         const FileResult result = LoadPuzzle(state, c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error);
@@ -159,7 +158,7 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
 
     const std::string empty = dir.path("empty.sum");
     test::WriteBytes(empty, "");
-    PuzzleState state = before;
+    Puzzle state = before;
     EXPECT_EQ(LoadPuzzle(state, empty).error, "'" + empty + "' ends early");
     ExpectRefused(before, state);
 }

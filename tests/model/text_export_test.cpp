@@ -1,22 +1,21 @@
 // The box-drawing text export, compared with drawings written out in UTF-8 and turned into
-// Shift_JIS by Qt's own encoder.
+// Shift_JIS by the C library's encoder.
 #include <gtest/gtest.h>
 
-#include <QStringEncoder>
 #include <string>
 
 #include "FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/TextExport.h"
+#include "support/ShiftJis.h"
 
 namespace tallix::test {
 namespace {
 
 std::string ShiftJisLines(const std::string& utf8) {
-    QStringEncoder encoder("Shift_JIS");
-    const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8.c_str()));
-    EXPECT_FALSE(encoder.hasError());
-    std::string text = bytes.toStdString();
+    const auto bytes = ShiftJis(utf8);
+    EXPECT_TRUE(bytes);
+    const std::string text = bytes.value_or("");
     std::string crlf;
     for (char c : text) {
         if (c == '\n') {
@@ -64,15 +63,15 @@ TEST(TextExport, EmptyTenByTenBoard) {
 }
 
 TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
-    PuzzleState state = ShownBoard({
+    Puzzle state = ShownBoard({
         "# # # 3\\ #",
         "\\45 . . . .",
         "# 9 16\\7 1 .",
         "# . . . .",
         "# . . . .",
     });
-    state.status = 6;
-    const PuzzleState before = state;
+    state.status = Status::Refused;
+    const Puzzle before = state;
 
     const std::string bytes = TextExportBytes(state);
     const std::string row2 = ShiftJisLines(
@@ -85,7 +84,7 @@ TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
 }
 
 TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
-    PuzzleState state;
+    Puzzle state;
     ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
     const std::string bytes = TextExportBytes(state);
     std::size_t start = bytes.find("\r\n\r\n") + 4;  // after the title and the empty line

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/CliRun.h"
+#include "support/QtCliArguments.h"
 
 namespace tallix::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "draw/PrintPage.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {
@@ -16,7 +16,7 @@ namespace {
 
 const QRgb kPaper = qRgb(128, 128, 160);  // untouched pixels: neither black, white nor green
 
-QImage DrawPage(const PuzzleState& state, double dpi, int width = 1000, int height = 1000) {
+QImage DrawPage(const Puzzle& state, double dpi, int width = 1000, int height = 1000) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter painter(&image);
@@ -58,8 +58,8 @@ int Top(int r) {
 // A 6 x 5 board: the border black, a two-digit down clue 23 on (1, 0), a one-digit across clue
 // 7 on (0, 1), the digit 5 on (1, 1), a black cell (3, 3) with clues 45 / 16, and candidate
 // flags on the empty cell (2, 2), which must not print.
-PuzzleState SampleBoard() {
-    PuzzleState state;
+Puzzle SampleBoard() {
+    Puzzle state;
     DrawBoard(state, {
                          "# 23\\ # # # #",
                          "\\7 5 . . . .",
@@ -70,7 +70,7 @@ PuzzleState SampleBoard() {
     state.cell(2, 2).setExcluded(3, 1);
     state.cell(2, 2).setExcluded(7, 1);
     state.mode = Mode::AutoSolved;
-    state.status = 2;
+    state.status = Status::Unsolvable;
     return state;
 }
 
@@ -181,7 +181,7 @@ TEST(PrintedPage, TitleIsBlackAtTwentyMillimetresLeftAndFifteenDown) {
 }
 
 TEST(PrintedPage, ScalesToTheDeviceResolution) {
-    PuzzleState state;
+    Puzzle state;
     DrawBoard(state, {
                          "# # # # #",
                          "# . . . .",
@@ -204,7 +204,7 @@ TEST(PrintedPage, ScalesToTheDeviceResolution) {
 }
 
 TEST(PrintedPage, DamagedSizesStayInsideTheGrid) {
-    PuzzleState state;
+    Puzzle state;
     ClearBoard(state);
     state.width = 100;
     state.height = -3;

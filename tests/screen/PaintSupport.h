@@ -9,7 +9,7 @@
 #include "draw/Rect.h"
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {
@@ -32,18 +32,25 @@ inline QImage BlankCanvas() {
 
 // As the view paints: the layout work first, then the painter. resizeWindow is the view's
 // request after a load.
-inline void PaintOnto(QImage& image, PuzzleState& state, RecordingWindowServices& window,
-                      bool resizeWindow = false) {
+inline void PaintOnto(QImage& image, Puzzle& state, const ViewState& view, bool nonConsecutive,
+                      RecordingWindowServices& window, bool resizeWindow = false) {
     const PaintPlan plan = PrepareForPaint(state, window, resizeWindow);
     QPainter painter(&image);
     Canvas canvas(painter);
-    PaintView(state, plan, canvas);
+    PaintView(state, view, nonConsecutive, plan, canvas);
 }
 
-inline QImage Paint(PuzzleState& state) {
+// With nothing shown beside the puzzle and the standard rules.
+inline void PaintOnto(QImage& image, Puzzle& state, RecordingWindowServices& window,
+                      bool resizeWindow = false) {
+    PaintOnto(image, state, ViewState(), false, window, resizeWindow);
+}
+
+inline QImage Paint(Puzzle& state, const ViewState& view = ViewState(),
+                    bool nonConsecutive = false) {
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    PaintOnto(image, state, window);
+    PaintOnto(image, state, view, nonConsecutive, window);
     return image;
 }
 

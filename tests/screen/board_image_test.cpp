@@ -11,7 +11,7 @@
 namespace tallix::test {
 namespace {
 
-std::unique_ptr<PuzzleState> Example() {
+std::unique_ptr<Puzzle> Example() {
     return test::BoardFromRows({
         "#    13\\ 7\\ #  #",
         "\\13 9    4   4\\ #",
@@ -21,7 +21,7 @@ std::unique_ptr<PuzzleState> Example() {
     });
 }
 
-QImage Draw(const PuzzleState& state, const BoardImageOptions& options) {
+QImage Draw(const Puzzle& state, const BoardImageOptions& options) {
     QImage image(BoardImageSize(state, options), QImage::Format_RGB32);
     image.fill(Qt::red);  // every pixel must be painted over
     QPainter painter(&image);
@@ -108,7 +108,7 @@ TEST(BoardImage, GivesPngAndSvgFiles) {
 
 // A damaged state never makes it read outside the grid, and an empty board gives no file.
 TEST(BoardImage, KeepsWithinTheGrid) {
-    PuzzleState state;
+    Puzzle state;
     state.width = 100;
     state.height = -3;
     EXPECT_TRUE(BoardPng(state).isEmpty());

@@ -8,6 +8,7 @@
 #include "PaintSupport.h"
 #include "draw/Layout.h"
 #include "support/CliRun.h"
+#include "support/QtCliArguments.h"
 
 namespace tallix::test {
 namespace {

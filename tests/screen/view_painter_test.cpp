@@ -13,10 +13,12 @@ namespace {
 class ViewPaint : public ::testing::Test {
   protected:
     void SetUp() override { EmptyBoard(state); }
-    QImage PaintNow() { return Paint(state); }
+    QImage PaintNow() { return Paint(state, view, nonConsecutive); }
     int W() const { return layout::BoardPixelWidth(state.width); }
 
-    PuzzleState state;
+    Puzzle state;
+    ViewState view;
+    bool nonConsecutive = false;
 };
 
 TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
@@ -30,7 +32,7 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
         {25, 35, 639, 479, 900, 940},
     };
     for (const Case& c : cases) {
-        PuzzleState fresh;
+        Puzzle fresh;
         fresh.width = static_cast<std::int8_t>(c.width);
         fresh.height = static_cast<std::int8_t>(c.height);
         fresh.mode = Mode::Answering;
@@ -104,7 +106,7 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
     // (0, 0)-(1024, 1000): nothing of an old picture (here white or magenta) shows through.
     for (const int size : {5, 10, 25}) {
         for (const Mode mode : {Mode::Creation, Mode::AnswerStart}) {
-            PuzzleState painted;
+            Puzzle painted;
             EmptyBoard(painted, size, size == 25 ? 35 : size);
             painted.mode = mode;
             painted.selectedNumber = mode == Mode::Creation ? 3 : 1;
@@ -342,29 +344,30 @@ TEST_F(ViewPaint, TheErrorCircleMarksTheCellOrTheClue) {
     const int r = 2;
     const Rect cell = layout::CellRect(c, r);
     struct Case {
-        int status, kind;
+        Status status;
+        int kind;
         bool circle;
         int x, y;  // a point on the circle's left side
     };
     const Case cases[] = {
-        {kStatusContradiction, 0, true, cell.left, cell.top + 12},
-        {kStatusContradiction, 1, true, cell.left + 10, cell.top + 7},
-        {kStatusContradiction, 2, true, cell.left, cell.top + 17},
-        {kStatusSecondSolution, 0, true, cell.left, cell.top + 12},
-        {kStatusContradiction, 3, false, 0, 0},
-        {kStatusContradiction, -1, false, 0, 0},
-        {kStatusUnsolvable, 0, false, 0, 0},
+        {Status::Contradiction, 0, true, cell.left, cell.top + 12},
+        {Status::Contradiction, 1, true, cell.left + 10, cell.top + 7},
+        {Status::Contradiction, 2, true, cell.left, cell.top + 17},
+        {Status::SecondSolution, 0, true, cell.left, cell.top + 12},
+        {Status::Contradiction, 3, false, 0, 0},
+        {Status::Contradiction, -1, false, 0, 0},
+        {Status::Unsolvable, 0, false, 0, 0},
     };
     for (const Case& k : cases) {
-        state.status = static_cast<std::int8_t>(k.status);
-        state.errorColumn = c;
-        state.errorRow = r;
-        state.errorKind = static_cast<std::int16_t>(k.kind);
+        state.status = k.status;
+        view.circleColumn = c;
+        view.circleRow = r;
+        view.circleKind = static_cast<std::int16_t>(k.kind);
         const QImage image = PaintNow();
         const Rect board = layout::BoardHitArea(W(), layout::BoardPixelHeight(state.height));
         const int red = CountPixels(image, board, kRedPixel);
         if (!k.circle) {
-            EXPECT_EQ(red, 0) << k.status << "/" << k.kind;
+            EXPECT_EQ(red, 0) << static_cast<int>(k.status) << "/" << k.kind;
             continue;
         }
         const Rect around = layout::ErrorCircle(k.kind, c, r);
@@ -389,7 +392,7 @@ class MessageLine : public ViewPaint {
 
 TEST_F(MessageLine, EachTextIsYellowAndStaysAboveTheBoard) {
     for (int status = 1; status <= 7; ++status) {
-        state.status = static_cast<std::int8_t>(status);
+        state.status = static_cast<Status>(status);
         state.paintStage = 1;
         const QImage image = PaintNow();
         EXPECT_GT(Yellow(image, RectAt(30, 30, 260, 20)), 100) << status;
@@ -398,7 +401,7 @@ TEST_F(MessageLine, EachTextIsYellowAndStaysAboveTheBoard) {
         EXPECT_EQ(Yellow(image, RectAt(0, 0, 30, 1000)), 0) << status;
     }
     for (int status : {0, 8, -1}) {
-        state.status = static_cast<std::int8_t>(status);
+        state.status = static_cast<Status>(status);
         EXPECT_EQ(Yellow(PaintNow(), LineArea()), 0) << status;
     }
 }
@@ -414,12 +417,12 @@ TEST_F(MessageLine, TextsEndBeforeTheStarsAndTheStatusFiveCharacter) {
 TEST_F(MessageLine, StarsFollowTheTrialRounds) {
     const int advance = QFontMetrics(MessageFont()).horizontalAdvance(QString::fromUtf8("★"));
     ASSERT_GT(advance, 0);
-    state.status = kStatusSolved;
+    state.status = Status::Solved;
     const struct {
         int rounds, stars;
     } cases[] = {{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {23, 4}, {24, 5}, {-3, 1}};
     for (const auto& c : cases) {
-        state.trialRounds = static_cast<std::int16_t>(c.rounds);
+        view.trialRounds = static_cast<std::int16_t>(c.rounds);
         const QImage image = PaintNow();
         int counts[5];
         int most = 0;
@@ -444,33 +447,34 @@ TEST_F(MessageLine, StarsFollowTheTrialRounds) {
 
 TEST_F(MessageLine, StatusFiveEndsInTheMessageNumber) {
     const Rect at = RectAt(300, 30, 12, 20);
-    state.status = kStatusSecondSolution;
+    state.status = Status::SecondSolution;
     const QImage zero = PaintNow();
     EXPECT_GT(Yellow(zero, at), 5);
-    state.messageNumber = 3;
+    view.messageNumber = 3;
     const QImage three = PaintNow();
     EXPECT_GT(Yellow(three, at), 5);
     EXPECT_NE(zero.copy(300, 30, 12, 20), three.copy(300, 30, 12, 20));
-    state.messageNumber = 0x60;  // code 0x90: no character, only the text's own blank
+    view.messageNumber = 0x60;  // code 0x90: no character, only the text's own blank
     EXPECT_EQ(Yellow(PaintNow(), at), 0);
-    state.status = kStatusUnsolvable;
-    state.messageNumber = 0;
+    state.status = Status::Unsolvable;
+    view.messageNumber = 0;
     EXPECT_EQ(Yellow(PaintNow(), at), 0);
 }
 
 TEST_F(MessageLine, AShortMessageCoversALongerOne) {
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    state.status = kStatusSecondSolution;
+    state.status = Status::SecondSolution;
     PaintOnto(image, state, window);
     ASSERT_GT(Yellow(image, LineArea()), 100);
-    for (int status : {kStatusNone, kStatusUnsolvable}) {
-        state.status = kStatusSecondSolution;
+    for (Status status : {Status::None, Status::Unsolvable}) {
+        state.status = Status::SecondSolution;
         PaintOnto(image, state, window);
-        state.status = static_cast<std::int8_t>(status);
+        state.status = status;
         PaintOnto(image, state, window);  // paintStage 2: no teal fill in between
         const QImage fresh = PaintNow();
-        EXPECT_EQ(image.copy(0, 26, 1024, 24), fresh.copy(0, 26, 1024, 24)) << status;
+        EXPECT_EQ(image.copy(0, 26, 1024, 24), fresh.copy(0, 26, 1024, 24))
+            << static_cast<int>(status);
     }
 }
 
@@ -478,13 +482,11 @@ TEST_F(ViewPaint, TheVariantLabelIsPinkAndItsBlankClearsIt) {
     const Rect area = RectAt(140, 13, 200, 13);
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    state.nonConsecutive = 1;
-    PaintOnto(image, state, window);
+    PaintOnto(image, state, view, true, window);
     EXPECT_GT(CountPixels(image, area, kPinkPixel), 60);
     EXPECT_EQ(CountPixels(image, RectAt(0, 0, 1024, 13), kPinkPixel), 0);
     EXPECT_EQ(CountPixels(image, RectAt(0, 30, 1024, 970), kPinkPixel), 0);
-    state.nonConsecutive = 0;
-    PaintOnto(image, state, window);
+    PaintOnto(image, state, view, false, window);
     EXPECT_EQ(CountPixels(image, area, kPinkPixel), 0);
     EXPECT_EQ(CountPixels(image, area, kTealPixel), area.width() * area.height());
 }

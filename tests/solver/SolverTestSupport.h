@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "support/BoardText.h"
 #include "support/PuzzleGenerator.h"
 #include "support/SameState.h"
@@ -19,7 +20,7 @@
 namespace tallix::test {
 
 // The candidates of a white cell as a string of digits ("" when none is left).
-inline std::string Candidates(const PuzzleState& state, int x, int y) {
+inline std::string Candidates(const Puzzle& state, int x, int y) {
     std::string digits;
     for (int d = 1; d <= 9; ++d) {
         if (state.grid[x][y].excluded(d) == 0) {
@@ -30,7 +31,7 @@ inline std::string Candidates(const PuzzleState& state, int x, int y) {
 }
 
 // Sets the candidates of a white cell to exactly the given digits.
-inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& digits) {
+inline void SetCandidates(Puzzle& state, int x, int y, const std::string& digits) {
     for (int d = 1; d <= 9; ++d) {
         const bool allowed = digits.find(static_cast<char>('0' + d)) != std::string::npos;
         state.grid[x][y].setExcluded(d, allowed ? 0 : 1);
@@ -39,22 +40,23 @@ inline void SetCandidates(PuzzleState& state, int x, int y, const std::string& d
 
 // Status 1 with the error place on cell (column, row); kind 0 a white cell, 1 the across clue,
 // 2 the down clue.
-inline ::testing::AssertionResult ContradictionAt(const PuzzleState& state, int kind, int column,
-                                                  int row) {
-    if (state.status == 1 && state.errorKind == kind && state.errorColumn == column &&
-        state.errorRow == row) {
+inline ::testing::AssertionResult ContradictionAt(const Puzzle& state, const Analysis& analysis,
+                                                  int kind, int column, int row) {
+    if (state.status == Status::Contradiction && analysis.errorKind == kind &&
+        analysis.errorColumn == column && analysis.errorRow == row) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "status " << int(state.status) << ", error kind " << state.errorKind << " at ("
-           << state.errorColumn << ", " << state.errorRow << "); expected status 1, kind " << kind
-           << " at (" << column << ", " << row << ")";
+           << "status " << int(state.status) << ", error kind " << analysis.errorKind << " at ("
+           << analysis.errorColumn << ", " << analysis.errorRow << "); expected status 1, kind "
+           << kind << " at (" << column << ", " << row << ")";
 }
 
 // A generated puzzle, then (by variant) broken clues, removed clues, clues out of range, the
 // wrong rule set, white border cells, cells beyond the board, junk left in the cells and the
 // solver fields, or a size beyond the grid.
-inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, int maxWidth,
+                        int maxHeight) {
     Random random(seed);
     GeneratorOptions options;
     options.width = 5 + random.Below(maxWidth - 4);
@@ -62,6 +64,8 @@ inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, in
     options.blackPercent = 10 + random.Below(40);
     options.nonConsecutive = random.Below(4) == 0;
     GeneratePuzzle(state, seed, options);
+    analysis = Analysis();
+    analysis.nonConsecutive = options.nonConsecutive;
     const int variant = random.Below(12);
     auto anyCell = [&](int& x, int& y) {
         x = random.Below(state.width);
@@ -102,7 +106,7 @@ inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, in
                 }
                 break;
             case 6:  // the other rule set
-                state.nonConsecutive = state.nonConsecutive ? 0 : 1;
+                analysis.nonConsecutive = !analysis.nonConsecutive;
                 break;
             case 7:  // white cells beyond the board, with junk
                 if (state.width < kGridColumns) {
@@ -121,12 +125,12 @@ inline void VariedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, in
         }
     }
     if (variant == 9) {  // what an earlier analysis left
-        state.comboImpossible = static_cast<std::int8_t>(random.Below(2));
+        analysis.comboImpossible = static_cast<std::int8_t>(random.Below(2));
         std::memcpy(state.comboMask, "9010101010", 10);
-        state.errorColumn = 3;
-        state.errorRow = 4;
-        state.errorKind = 2;
-        state.sweepChanged = 1;
+        analysis.errorColumn = 3;
+        analysis.errorRow = 4;
+        analysis.errorKind = 2;
+        analysis.sweepChanged = 1;
     }
     if (variant == 10 && random.Below(2) == 0) {  // a size beyond the grid
         state.width = static_cast<std::int8_t>(kGridColumns + random.Below(3));

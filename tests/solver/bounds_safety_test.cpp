@@ -13,12 +13,16 @@
 namespace tallix::test {
 namespace {
 
-void ExpectBothAgree(PuzzleState& state) {
-    auto plain = std::make_unique<PuzzleState>(state);
-    AutoSolve(state);
-    AutoSolvePlain(*plain);
+void ExpectBothAgree(Puzzle& state, const Analysis& before = Analysis()) {
+    auto plain = std::make_unique<Puzzle>(state);
+    Analysis analysis = before;
+    Analysis plainAnalysis = before;
+    AutoSolve(state, analysis);
+    AutoSolvePlain(*plain, plainAnalysis);
     EXPECT_TRUE(SameState(state, *plain, Compared::Analysis));
-    EXPECT_TRUE(state.status == 1 || state.status == 2 || state.status == 7);
+    EXPECT_TRUE(SameAnalysis(analysis, plainAnalysis));
+    EXPECT_TRUE(state.status == Status::Contradiction || state.status == Status::Unsolvable ||
+                state.status == Status::Solved);
 }
 
 TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
@@ -29,11 +33,11 @@ TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
         ". .   # .",
     });
     ExpectBothAgree(*state);
-    EXPECT_NE(state->status, 7);  // border cells can never be filled
+    EXPECT_NE(state->status, Status::Solved);  // border cells can never be filled
 }
 
 TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
-    auto state = std::make_unique<PuzzleState>();
+    auto state = std::make_unique<Puzzle>();
     state->width = 25;
     state->height = 35;
     ClearBoard(*state);
@@ -45,14 +49,15 @@ TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
     state->grid[0][0].setContent(kBlack);
     state->grid[0][0].setAcrossClue(45);
     state->grid[0][0].setDownClue(45);
-    state->nonConsecutive = 1;
-    ExpectBothAgree(*state);
-    EXPECT_EQ(state->status, 1);
+    Analysis analysis;
+    analysis.nonConsecutive = true;
+    ExpectBothAgree(*state, analysis);
+    EXPECT_EQ(state->status, Status::Contradiction);
 }
 
 TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
     for (int size : {26, 40, 127, -5, 0, 3}) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
@@ -66,6 +71,7 @@ TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
 }
 
 TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
+    Analysis analysis;
     for (int clue : {-128, -1, 0, 1, 2, 3, 45, 46, 127}) {
         const std::string c = std::to_string(clue);
         auto state = BoardFromRows({
@@ -73,16 +79,17 @@ TEST(BoundsSafety, CluesOfAnyValueOpenRecordsOnlyFromThreeToFortyFive) {
             "\\" + c + " .     .",
             "#       .     .",
         });
-        PrepareAnalysis(*state);
+        Analysis analysis;
+        PrepareAnalysis(*state, analysis);
         const bool opens = clue >= 3 && clue <= 45;
         EXPECT_EQ(state->grid[0][1].acrossRemainingSum(), opens ? clue : 0) << clue;
         EXPECT_EQ(state->grid[0][1].acrossDirty(), opens ? 1 : 0) << clue;
-        ExpectBothAgree(*state);
+        ExpectBothAgree(*state, analysis);
     }
 }
 
 // One across run of 24 white cells under a clue of 45: far longer than any real run.
-std::unique_ptr<PuzzleState> LongAcrossRun() {
+std::unique_ptr<Puzzle> LongAcrossRun() {
     std::string border = "#";
     std::string row = "\\45";
     for (int i = 0; i < 24; ++i) {
@@ -93,12 +100,13 @@ std::unique_ptr<PuzzleState> LongAcrossRun() {
 }
 
 TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
+    Analysis analysis;
     auto state = LongAcrossRun();
-    PrepareAnalysis(*state);
+    PrepareAnalysis(*state, analysis);
     for (int x = 1; x <= 24; ++x) {
         SetCandidates(*state, x, 1, "12");
     }
-    NakedPairSweep(*state);
+    NakedPairSweep(*state, analysis);
     EXPECT_EQ(Candidates(*state, 1, 1), "12");
     EXPECT_EQ(Candidates(*state, 2, 1), "12");
     for (int x = 3; x <= 24; ++x) {
@@ -107,18 +115,20 @@ TEST(BoundsSafety, RunsLongerThanNineCellsFillThePairTableOnlyUpToItsSize) {
 }
 
 TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToItsSize) {
+    Analysis analysis;
     auto state = LongAcrossRun();
-    PrepareAnalysis(*state);
-    state->grid[0][1].remainingCells(kAcross) = 3;  // only a damaged record can say so
-    state->grid[0][1].remainingSum(kAcross) = 6;
-    SumBoundSweep(*state);
+    PrepareAnalysis(*state, analysis);
+    state->grid[0][1].remainingCells(Direction::Across) = 3;  // only a damaged record can say so
+    state->grid[0][1].remainingSum(Direction::Across) = 6;
+    SumBoundSweep(*state, analysis);
     EXPECT_EQ(Candidates(*state, 1, 1), "");            // nine collected: low = 8 > 6
     EXPECT_EQ(Candidates(*state, 10, 1), "123456789");  // never collected
 }
 
 TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
     for (std::uint32_t seed = 300; seed < 340; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
+        Analysis analysis;
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
@@ -133,9 +143,10 @@ TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
                 state->grid[x][y] = Cell{};
             }
         }
-        AutoSolve(*state);
-        EXPECT_TRUE(state->status == 1 || state->status == 2 || state->status == 7);
-        EXPECT_GE(state->emptyCount, 0);
+        AutoSolve(*state, analysis);
+        EXPECT_TRUE(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
+                    state->status == Status::Solved);
+        EXPECT_GE(analysis.emptyCount, 0);
     }
 }
 

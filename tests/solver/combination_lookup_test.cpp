@@ -4,18 +4,20 @@
 #include <set>
 #include <string>
 
-#include "solver/runs/RunTables.h"
-#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/analyser/CombinationLookup.h"
+#include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix::test {
 namespace {
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
-    PuzzleState state;
-    LookupCombination(state, sum, length);
+    Analysis analysis;
+    Puzzle state;
+    LookupCombination(state, analysis, sum, length);
     if (impossible != nullptr) {
-        *impossible = state.comboImpossible;
+        *impossible = analysis.comboImpossible;
     }
     return std::string(state.comboMask, sizeof state.comboMask);
 }
@@ -71,10 +73,11 @@ TEST(CombinationLookup, TakesFortySevenPatterns) {
 }
 
 TEST(CombinationLookup, OverwritesAnEarlierResult) {
-    PuzzleState state;
-    LookupCombination(state, 30, 2);
-    LookupCombination(state, 17, 2);
-    EXPECT_EQ(state.comboImpossible, 0);
+    Analysis analysis;
+    Puzzle state;
+    LookupCombination(state, analysis, 30, 2);
+    LookupCombination(state, analysis, 17, 2);
+    EXPECT_EQ(analysis.comboImpossible, 0);
     EXPECT_EQ(std::string(state.comboMask, 10), "9111111100");
 }
 
@@ -101,20 +104,23 @@ TEST(SumLimits, SelectExactlyTheRunsWithOneCombination) {
     }
 }
 
-std::unique_ptr<PuzzleState> Filtered(const std::vector<std::string>& rows) {
+std::unique_ptr<Puzzle> Filtered(const std::vector<std::string>& rows, Analysis& analysis) {
     auto state = BoardFromRows(rows);
-    PrepareAnalysis(*state);
-    InitialRunFilter(*state);
+    PrepareAnalysis(*state, analysis);
+    InitialRunFilter(*state, analysis);
     return state;
 }
 
 TEST(InitialRunFilter, KeepsOnlyTheDigitsOfEachRunsCombinations) {
-    auto state = Filtered({
-        "#   16\\  #",
-        "\\17  .   .",
-        "#    .   #",
-    });
-    EXPECT_EQ(state->status, 0);
+    Analysis analysis;
+    auto state = Filtered(
+        {
+            "#   16\\  #",
+            "\\17  .   .",
+            "#    .   #",
+        },
+        analysis);
+    EXPECT_EQ(state->status, Status::None);
     EXPECT_EQ(Candidates(*state, 1, 1), "9");  // down 16 over two: {7,9}; across 17: {8,9}
     EXPECT_EQ(Candidates(*state, 2, 1), "89");
     EXPECT_EQ(Candidates(*state, 1, 2), "79");
@@ -123,15 +129,18 @@ TEST(InitialRunFilter, KeepsOnlyTheDigitsOfEachRunsCombinations) {
 }
 
 TEST(InitialRunFilter, AppliesSmallSumsAndLeavesOpenOnes) {
-    auto state = Filtered({
-        "#   #  #  #",
-        "\\12 . . .",
-        "\\6  . . #",
-    });
+    Analysis analysis;
+    auto state = Filtered(
+        {
+            "#   #  #  #",
+            "\\12 . . .",
+            "\\6  . . #",
+        },
+        analysis);
     EXPECT_EQ(Candidates(*state, 1, 1), "123456789");
     EXPECT_EQ(Candidates(*state, 1, 2), "1245");
     EXPECT_EQ(Candidates(*state, 2, 2), "1245");
-    EXPECT_EQ(state->sweepChanged, 0);
+    EXPECT_EQ(analysis.sweepChanged, 0);
     EXPECT_EQ(std::string(state->comboMask, 10), "9001001111");  // the last run filtered
 }
 
@@ -163,32 +172,39 @@ TEST(InitialRunFilter, ReportsTheLastClueThatNoCombinationMakes) {
     };
     for (const Case& c : cases) {
         auto state = BoardFromRows(c.rows);
-        state->errorColumn = 7;
-        PrepareAnalysis(*state);
-        InitialRunFilter(*state);
-        EXPECT_TRUE(ContradictionAt(*state, c.kind, c.column, c.row)) << c.why;
+        Analysis analysis;
+        analysis.errorColumn = 7;
+        PrepareAnalysis(*state, analysis);
+        InitialRunFilter(*state, analysis);
+        EXPECT_TRUE(ContradictionAt(*state, analysis, c.kind, c.column, c.row)) << c.why;
     }
 }
 
 TEST(InitialRunFilter, LeavesAFailingRunsCellsOpenAndGoesOn) {
-    auto state = Filtered({
-        "#  #  #",
-        "\\30 . .",
-        "\\3  . .",
-    });
-    EXPECT_EQ(state->status, 1);
+    Analysis analysis;
+    auto state = Filtered(
+        {
+            "#  #  #",
+            "\\30 . .",
+            "\\3  . .",
+        },
+        analysis);
+    EXPECT_EQ(state->status, Status::Contradiction);
     EXPECT_EQ(Candidates(*state, 1, 1), "123456789");
     EXPECT_EQ(Candidates(*state, 1, 2), "12");  // the run after the failure is still filtered
-    EXPECT_EQ(state->comboImpossible, 0);
+    EXPECT_EQ(analysis.comboImpossible, 0);
 }
 
 TEST(InitialRunFilter, OpensNoRecordForCluesOutOfRange) {
-    auto state = Filtered({
-        "#   #  #",
-        "\\2  .  .",
-        "\\46 .  .",
-        "\\0  .  .",
-    });
+    Analysis analysis;
+    auto state = Filtered(
+        {
+            "#   #  #",
+            "\\2  .  .",
+            "\\46 .  .",
+            "\\0  .  .",
+        },
+        analysis);
     for (int y = 1; y <= 3; ++y) {
         const Cell& clue = state->grid[0][y];
         EXPECT_EQ(clue.acrossRemainingSum(), 0);
@@ -196,7 +212,7 @@ TEST(InitialRunFilter, OpensNoRecordForCluesOutOfRange) {
         EXPECT_EQ(clue.acrossDirty(), 0);
         EXPECT_EQ(Candidates(*state, 1, y), "123456789");
     }
-    EXPECT_EQ(state->status, 0);
+    EXPECT_EQ(state->status, Status::None);
 }
 
 }  // namespace

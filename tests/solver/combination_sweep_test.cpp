@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "solver/SolverTestSupport.h"
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
-#include "solver/SolverTestSupport.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix::test {
 namespace {
@@ -86,7 +87,7 @@ TEST(CombinationRule, ExcludesWhatOnlyTheRuledOutCombinationsUse) {
 }
 
 // One across run of the given cells under the clue, filtered and ready for the rule.
-std::unique_ptr<PuzzleState> FilteredRun(int clue, int cells) {
+std::unique_ptr<Puzzle> FilteredRun(int clue, int cells, Analysis& analysis) {
     std::string top = "#";
     std::string row = "\\" + std::to_string(clue);
     for (int i = 0; i < cells; ++i) {
@@ -94,12 +95,13 @@ std::unique_ptr<PuzzleState> FilteredRun(int clue, int cells) {
         row += " .";
     }
     auto state = BoardFromRows({top, row, top});
-    PrepareAnalysis(*state);
-    InitialRunFilter(*state);
+    PrepareAnalysis(*state, analysis);
+    InitialRunFilter(*state, analysis);
     return state;
 }
 
 TEST(CombinationSweep, RemovesTheDigitsOfRuledOutCombinationsFromTheWholeRun) {
+    Analysis analysis;
     struct Case {
         int clue;
         int cells;
@@ -113,37 +115,39 @@ TEST(CombinationSweep, RemovesTheDigitsOfRuledOutCombinationsFromTheWholeRun) {
         {17, 2, "89", "89"},           // a single combination: nothing missing
     };
     for (const Case& c : cases) {
-        auto state = FilteredRun(c.clue, c.cells);
+        auto state = FilteredRun(c.clue, c.cells, analysis);
         for (int x = 1; x <= c.cells; ++x) {
             SetCandidates(*state, x, 1, c.before);
         }
-        state->sweepChanged = 0;
-        CombinationSweep(*state);
+        analysis.sweepChanged = 0;
+        CombinationSweep(*state, analysis);
         for (int x = 1; x <= c.cells; ++x) {
             EXPECT_EQ(Candidates(*state, x, 1), c.after) << c.clue << " over " << c.cells;
         }
-        EXPECT_EQ(state->sweepChanged, c.before != c.after ? 1 : 0);
+        EXPECT_EQ(analysis.sweepChanged, c.before != c.after ? 1 : 0);
     }
 }
 
 TEST(CombinationSweep, RaisesNothingWhenTheFlagsAreAlreadySet) {
-    auto state = FilteredRun(10, 2);
+    Analysis analysis;
+    auto state = FilteredRun(10, 2, analysis);
     SetCandidates(*state, 1, 1, "1249");
     SetCandidates(*state, 2, 1, "68");
-    state->sweepChanged = 0;
-    CombinationSweep(*state);  // 3 and 7 are missing: 7 and 3 go, which are gone already
+    analysis.sweepChanged = 0;
+    CombinationSweep(*state, analysis);  // 3 and 7 are missing: 7 and 3 go, which are gone already
     EXPECT_EQ(Candidates(*state, 1, 1), "1249");
-    EXPECT_EQ(state->sweepChanged, 0);
+    EXPECT_EQ(analysis.sweepChanged, 0);
 }
 
 TEST(CombinationSweep, WalksPlacedDigitsWithoutCountingOrChangingThem) {
-    auto state =
-        FilteredRun(14, 3);       // {1,4,9} {1,5,8} {1,6,7} {2,3,9} {2,4,8} {2,5,7} {3,4,7} {3,5,6}
-    PlaceDigit(*state, 1, 1, 5);  // record (9, 2): {1,8} {2,7} {3,6} {4,5}, 5 missing
+    Analysis analysis;
+    auto state = FilteredRun(
+        14, 3, analysis);  // {1,4,9} {1,5,8} {1,6,7} {2,3,9} {2,4,8} {2,5,7} {3,4,7} {3,5,6}
+    PlaceDigit(*state, analysis, 1, 1, 5);  // record (9, 2): {1,8} {2,7} {3,6} {4,5}, 5 missing
     ASSERT_EQ(state->grid[0][1].acrossRemainingSum(), 9);
     SetCandidates(*state, 2, 1, "12678");
     SetCandidates(*state, 3, 1, "12678");  // 3 missing too: 6 goes
-    CombinationSweep(*state);
+    CombinationSweep(*state, analysis);
     EXPECT_EQ(Candidates(*state, 2, 1), "1278");
     EXPECT_EQ(Candidates(*state, 3, 1), "1278");
     EXPECT_EQ(state->grid[1][1].content(), 25);
@@ -151,12 +155,13 @@ TEST(CombinationSweep, WalksPlacedDigitsWithoutCountingOrChangingThem) {
 }
 
 TEST(CombinationSweep, LeavesRunsOfOneOrMoreThanSevenCellsAlone) {
-    auto state = FilteredRun(10, 2);
+    Analysis analysis;
+    auto state = FilteredRun(10, 2, analysis);
     SetCandidates(*state, 1, 1, "1246789");
     SetCandidates(*state, 2, 1, "1246789");
     for (int cells : {1, 8, 9}) {
-        state->grid[0][1].remainingCells(kAcross) = static_cast<std::int8_t>(cells);
-        CombinationSweep(*state);
+        state->grid[0][1].remainingCells(Direction::Across) = static_cast<std::int8_t>(cells);
+        CombinationSweep(*state, analysis);
         EXPECT_EQ(Candidates(*state, 1, 1), "1246789");
     }
 }

@@ -14,13 +14,16 @@ namespace {
 void ExpectSameAsPlain(std::uint32_t firstSeed, int count, int maxWidth, int maxHeight) {
     int verdicts[8] = {};
     for (std::uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
-        auto fast = std::make_unique<PuzzleState>();
-        test::VariedBoard(*fast, seed, maxWidth, maxHeight);
-        auto plain = std::make_unique<PuzzleState>(*fast);
-        AutoSolve(*fast);
-        AutoSolvePlain(*plain);
+        auto fast = std::make_unique<Puzzle>();
+        Analysis fastAnalysis;
+        test::VariedBoard(*fast, fastAnalysis, seed, maxWidth, maxHeight);
+        auto plain = std::make_unique<Puzzle>(*fast);
+        Analysis plainAnalysis = fastAnalysis;
+        AutoSolve(*fast, fastAnalysis);
+        AutoSolvePlain(*plain, plainAnalysis);
         ASSERT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
-        ++verdicts[fast->status & 7];
+        ASSERT_TRUE(SameAnalysis(fastAnalysis, plainAnalysis)) << "seed " << seed;
+        ++verdicts[static_cast<int>(fast->status) & 7];
     }
     // The boards cover every verdict.
     EXPECT_GT(verdicts[1], 0);
@@ -38,30 +41,38 @@ TEST(FastAnalysis, MatchesThePlainAnalysisOnMediumVariedBoards) {
 
 TEST(FastAnalysis, MatchesThePlainAnalysisOnAFewLargeBoards) {
     for (std::uint32_t seed = 7; seed < 9; ++seed) {
-        auto fast = std::make_unique<PuzzleState>();
+        auto fast = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 55;
         options.nonConsecutive = seed == 8;
         test::GeneratePuzzle(*fast, seed, options);
-        auto plain = std::make_unique<PuzzleState>(*fast);
-        AutoSolve(*fast);
-        AutoSolvePlain(*plain);
+        auto plain = std::make_unique<Puzzle>(*fast);
+        Analysis fastAnalysis;
+        fastAnalysis.nonConsecutive = options.nonConsecutive;
+        Analysis plainAnalysis = fastAnalysis;
+        AutoSolve(*fast, fastAnalysis);
+        AutoSolvePlain(*plain, plainAnalysis);
         EXPECT_TRUE(SameState(*fast, *plain, Compared::Analysis)) << "seed " << seed;
+        EXPECT_TRUE(SameAnalysis(fastAnalysis, plainAnalysis)) << "seed " << seed;
     }
 }
 
 TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
-    auto first = std::make_unique<PuzzleState>();
-    test::VariedBoard(*first, 42, 12, 12);
-    auto second = std::make_unique<PuzzleState>(*first);
-    AutoSolve(*first);
-    auto other = std::make_unique<PuzzleState>();
-    test::VariedBoard(*other, 43, 12, 12);
-    AutoSolve(*other);
-    AutoSolve(*second);
+    auto first = std::make_unique<Puzzle>();
+    Analysis firstAnalysis;
+    test::VariedBoard(*first, firstAnalysis, 42, 12, 12);
+    auto second = std::make_unique<Puzzle>(*first);
+    Analysis secondAnalysis = firstAnalysis;
+    AutoSolve(*first, firstAnalysis);
+    auto other = std::make_unique<Puzzle>();
+    Analysis otherAnalysis;
+    test::VariedBoard(*other, otherAnalysis, 43, 12, 12);
+    AutoSolve(*other, otherAnalysis);
+    AutoSolve(*second, secondAnalysis);
     EXPECT_TRUE(SameState(*first, *second, Compared::Analysis));
+    EXPECT_TRUE(SameAnalysis(firstAnalysis, secondAnalysis));
 }
 
 }  // namespace

@@ -18,17 +18,17 @@
 namespace tallix::test {
 namespace {
 
-std::unique_ptr<PuzzleState> Board(const std::vector<std::string>& rows,
-                                   bool nonConsecutive = false) {
-    auto state = std::make_unique<PuzzleState>();
+std::unique_ptr<Puzzle> Board(const std::vector<std::string>& rows) {
+    auto state = std::make_unique<Puzzle>();
     DrawBoard(*state, rows);
     state->mode = Mode::Answering;
-    state->nonConsecutive = nonConsecutive ? 1 : 0;
     return state;
 }
 
-Hint HintFor(const PuzzleState& puzzle) {
-    return FindHint(puzzle, CountSolutions(puzzle));
+Hint HintFor(const Puzzle& puzzle, bool nonConsecutive = false) {
+    CountOptions options;
+    options.nonConsecutive = nonConsecutive;
+    return FindHint(puzzle, nonConsecutive, CountSolutions(puzzle, options));
 }
 
 // The 2 x 2 block 1 3 / 2 1 in a 5 x 5 board.
@@ -57,7 +57,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          1,
          1,
          DeductionRule::kCombinations,
-         {0, 1, kAcross},
+         {0, 1, Direction::Across},
          0,
          "ヨコ4の2マスは1+3だけで，タテ3の2マスに3は入りません"},
         {"combination lookup: neither run has a single combination",
@@ -67,7 +67,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          1,
          5,
          DeductionRule::kCombinations,
-         {1, 1, kAcross},
+         {1, 1, Direction::Across},
          0,
          "ヨコ6の2マスとタテ14の2マスに共通の数字は一つだけです"},
         {"combination lookup: the last open cell of a run",
@@ -77,7 +77,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          2,
          2,
          DeductionRule::kLastCell,
-         {1, 0, kDown},
+         {1, 0, Direction::Down},
          0,
          "タテ3の残りは○のマスだけなので，合計から決まります"},
         {"hidden single",
@@ -87,7 +87,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          1,
          7,
          DeductionRule::kHiddenSingle,
-         {2, 0, kDown},
+         {2, 0, Direction::Down},
          0,
          "タテ24の3マスは7+8+9で，うち一つは○のマスにしか入りません"},
         {"combination rule",
@@ -97,7 +97,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          1,
          8,
          DeductionRule::kCombinationRule,
-         {0, 1, kAcross},
+         {0, 1, Direction::Across},
          1,
          "ヨコ9の2マスに3・4・7は入らないので，2・5・6も入りません"},
         {"sum bound",
@@ -107,7 +107,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          2,
          6,
          DeductionRule::kBound,
-         {0, 2, kAcross},
+         {0, 2, Direction::Across},
          1,
          "ヨコ17の3マスの合計から，小さすぎる数字は入りません"},
         {"naked pair",
@@ -118,7 +118,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          3,
          4,
          DeductionRule::kPair,
-         {2, 0, kDown},
+         {2, 0, Direction::Down},
          1,
          "タテ30の7マスのうち2マスが1と2を使います"},
         {"trial",
@@ -128,7 +128,7 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          3,
          1,
          DeductionRule::kTrial,
-         {0, 3, kAcross},
+         {0, 3, Direction::Across},
          3,
          "○のマスに3を仮に入れると矛盾します"},
         {"non-consecutive neighbours",
@@ -138,15 +138,15 @@ TEST(Hint, NamesTheRuleAndTheRunThatFillTheNextCell) {
          2,
          6,
          DeductionRule::kNeighbours,
-         {0, 2, kAcross},
+         {0, 2, Direction::Across},
          0,
          "となりと続く数字を除くと，○のマスが決まります"},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto puzzle = Board(c.rows, c.nonConsecutive);
-        const auto before = std::make_unique<PuzzleState>(*puzzle);
-        const Hint hint = HintFor(*puzzle);
+        const auto puzzle = Board(c.rows);
+        const auto before = std::make_unique<Puzzle>(*puzzle);
+        const Hint hint = HintFor(*puzzle, c.nonConsecutive);
         ASSERT_EQ(hint.outcome, HintOutcome::kNextCell);
         EXPECT_EQ(hint.place.column, c.column);
         EXPECT_EQ(hint.place.row, c.row);
@@ -192,7 +192,7 @@ TEST(Hint, SaysSoWhenThePuzzleHasNoSingleSolutionOrNothingIsLeft) {
         {"not a puzzle",
          {"# 3\\ 3\\ # #", "\\20 . . # #", "\\3 . . # #", "# # # # #", "# # # # #"},
          HintOutcome::kNotAPuzzle,
-         {0, 1, kAcross},
+         {0, 1, static_cast<int>(Direction::Across)},
          "この問題は成立していません"},
         {"all filled",
          Block("1 3", "2 1"),
@@ -230,10 +230,9 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
         options.width = 5 + static_cast<int>(seed % 5);
         options.height = 5 + static_cast<int>(seed % 4);
         options.nonConsecutive = seed % 7 == 0;
-        auto puzzle = std::make_unique<PuzzleState>();
+        auto puzzle = std::make_unique<Puzzle>();
         std::int8_t filling[kGridColumns][kGridRows];
         GeneratePuzzle(*puzzle, seed, options, filling);
-        puzzle->nonConsecutive = options.nonConsecutive ? 1 : 0;
         Random random(seed);
         for (int x = 1; x < puzzle->width; ++x) {
             for (int y = 1; y < puzzle->height; ++y) {
@@ -243,7 +242,7 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
             }
         }
         SCOPED_TRACE(seed);
-        const Deduction deduction = FindNextDeduction(*puzzle);
+        const Deduction deduction = FindNextDeduction(*puzzle, options.nonConsecutive);
         ASSERT_NE(deduction.result, DeductionResult::kContradiction);
         ASSERT_NE(deduction.result, DeductionResult::kCancelled);
         if (deduction.result != DeductionResult::kFound) {
@@ -257,7 +256,8 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
         hint.deduction = deduction;
         EXPECT_FALSE(HintSentence(*puzzle, hint).empty());
         const std::atomic<bool> cancelled{true};
-        EXPECT_EQ(FindNextDeduction(*puzzle, &cancelled).result, DeductionResult::kCancelled);
+        EXPECT_EQ(FindNextDeduction(*puzzle, options.nonConsecutive, &cancelled).result,
+                  DeductionResult::kCancelled);
     }
     EXPECT_GT(found, 100);
 }

@@ -12,7 +12,8 @@ namespace tallix::test {
 namespace {
 
 // An across run of as many cells as candidate strings, with the record set to (sum, cells).
-std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates, int sum) {
+std::unique_ptr<Puzzle> RunWith(const std::vector<std::string>& candidates, int sum,
+                                Analysis& analysis) {
     std::string border = "#";
     std::string row = "\\45";
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -20,16 +21,16 @@ std::unique_ptr<PuzzleState> RunWith(const std::vector<std::string>& candidates,
         row += " .";
     }
     auto state = BoardFromRows({border, row, border});
-    PrepareAnalysis(*state);
+    PrepareAnalysis(*state, analysis);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         SetCandidates(*state, static_cast<int>(i) + 1, 1, candidates[i]);
     }
-    state->grid[0][1].remainingSum(kAcross) = static_cast<std::int8_t>(sum);
-    state->sweepChanged = 0;
+    state->grid[0][1].remainingSum(Direction::Across) = static_cast<std::int8_t>(sum);
+    analysis.sweepChanged = 0;
     return state;
 }
 
-std::vector<std::string> AllCandidates(const PuzzleState& state, int cells) {
+std::vector<std::string> AllCandidates(const Puzzle& state, int cells) {
     std::vector<std::string> result;
     for (int x = 1; x <= cells; ++x) {
         result.push_back(Candidates(state, x, 1));
@@ -40,6 +41,7 @@ std::vector<std::string> AllCandidates(const PuzzleState& state, int cells) {
 using Cells = std::vector<std::string>;
 
 TEST(NakedPair, TakesThePairsDigitsFromTheOtherCells) {
+    Analysis analysis;
     struct Case {
         const char* why;
         Cells before;
@@ -54,30 +56,33 @@ TEST(NakedPair, TakesThePairsDigitsFromTheOtherCells) {
         {"no pair", {"12", "13", "23", "123"}, {"12", "13", "23", "123"}},
     };
     for (const Case& c : cases) {
-        auto state = RunWith(c.before, 20);
-        NakedPairSweep(*state);
+        auto state = RunWith(c.before, 20, analysis);
+        NakedPairSweep(*state, analysis);
         EXPECT_EQ(AllCandidates(*state, static_cast<int>(c.before.size())), c.after) << c.why;
-        EXPECT_EQ(state->sweepChanged, c.before != c.after ? 1 : 0) << c.why;
+        EXPECT_EQ(analysis.sweepChanged, c.before != c.after ? 1 : 0) << c.why;
     }
 }
 
 TEST(NakedPair, LeavesRunsWithTwoOpenCellsAlone) {
-    auto state = RunWith({"35", "35", "345"}, 12);
-    state->grid[0][1].remainingCells(kAcross) = 2;
-    NakedPairSweep(*state);
+    Analysis analysis;
+    auto state = RunWith({"35", "35", "345"}, 12, analysis);
+    state->grid[0][1].remainingCells(Direction::Across) = 2;
+    NakedPairSweep(*state, analysis);
     EXPECT_EQ(Candidates(*state, 3, 1), "345");
 }
 
 TEST(NakedPair, WalksPlacedCellsWithoutChangingThem) {
-    auto state = RunWith({"35", "35", "345"}, 12);
+    Analysis analysis;
+    auto state = RunWith({"35", "35", "345"}, 12, analysis);
     state->grid[3][1].setDigit(4);
     SetCandidates(*state, 3, 1, "");
-    NakedPairSweep(*state);
+    NakedPairSweep(*state, analysis);
     EXPECT_EQ(state->grid[3][1].content(), 24);
-    EXPECT_EQ(state->sweepChanged, 0);
+    EXPECT_EQ(analysis.sweepChanged, 0);
 }
 
 TEST(SumBound, KeepsEachCellWithinReachOfTheOthersExtremes) {
+    Analysis analysis;
     struct Case {
         const char* why;
         int sum;
@@ -101,15 +106,16 @@ TEST(SumBound, KeepsEachCellWithinReachOfTheOthersExtremes) {
          {"", "12345678", "12345678"}},
     };
     for (const Case& c : cases) {
-        auto state = RunWith(c.before, c.sum);
-        SumBoundSweep(*state);
+        auto state = RunWith(c.before, c.sum, analysis);
+        SumBoundSweep(*state, analysis);
         EXPECT_EQ(AllCandidates(*state, static_cast<int>(c.before.size())), c.after) << c.why;
     }
 }
 
 TEST(SumBound, UsesTheExtremesCollectedBeforeAnyExclusion) {
-    auto state = RunWith({"19", "28"}, 10);
-    SumBoundSweep(*state);
+    Analysis analysis;
+    auto state = RunWith({"19", "28"}, 10, analysis);
+    SumBoundSweep(*state, analysis);
     // A against B's 2 and 8 loses 9 and 1; B is judged against A's 1 and 9 as collected, not
     // against the empty cell A has become, and keeps both.
     EXPECT_EQ(Candidates(*state, 1, 1), "");
@@ -117,8 +123,9 @@ TEST(SumBound, UsesTheExtremesCollectedBeforeAnyExclusion) {
 }
 
 TEST(SumBound, LeavesRunsOfEightOrNineOpenCellsAlone) {
-    auto state = RunWith(Cells(8, "123456789"), 10);
-    SumBoundSweep(*state);
+    Analysis analysis;
+    auto state = RunWith(Cells(8, "123456789"), 10, analysis);
+    SumBoundSweep(*state, analysis);
     EXPECT_EQ(AllCandidates(*state, 8), Cells(8, "123456789"));
 }
 

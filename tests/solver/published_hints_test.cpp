@@ -32,7 +32,7 @@ TEST(PublishedHints, EveryHintIsTheSolutionsDigit) {
         count.complete = true;
         std::memcpy(count.first.digit, published.solution, sizeof published.solution);
         for (int percent : {0, 50}) {
-            auto puzzle = std::make_unique<PuzzleState>(*published.state);
+            auto puzzle = std::make_unique<Puzzle>(*published.state);
             for (int x = 1; x < puzzle->width; ++x) {
                 for (int y = 1; y < puzzle->height; ++y) {
                     if (!puzzle->grid[x][y].isBlack() && random.Below(100) < percent) {
@@ -40,7 +40,7 @@ TEST(PublishedHints, EveryHintIsTheSolutionsDigit) {
                     }
                 }
             }
-            const Hint hint = FindHint(*puzzle, count);
+            const Hint hint = FindHint(*puzzle, false, count);
             if (hint.outcome == HintOutcome::kBeyondRules) {
                 ++beyond;
                 continue;

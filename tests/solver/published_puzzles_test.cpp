@@ -14,7 +14,7 @@ namespace tallix::test {
 namespace {
 
 // One row of a board in the solve command's notation: "#" black, else the digit.
-std::string Row(const PuzzleState& state, int y) {
+std::string Row(const Puzzle& state, int y) {
     std::string row;
     for (int x = 0; x < state.width; ++x) {
         const Cell& cell = state.grid[x][y];
@@ -44,20 +44,21 @@ TEST(PublishedPuzzles, AreSolvedToTheirPublishedSolutions) {
             continue;
         }
         ++analysed;
-        auto state = std::make_unique<PuzzleState>(*puzzle.state);
-        AutoSolve(*state);
+        auto state = std::make_unique<Puzzle>(*puzzle.state);
+        Analysis analysis;
+        AutoSolve(*state, analysis);
         const bool twoSolutions = puzzle.key == "257_24x28";
         const bool shortRuns = puzzle.key == "947_16x16" || puzzle.key == "977_15x15" ||
                                puzzle.key == "986_14x14";  // clues below 3 open no record
         if (twoSolutions) {
-            EXPECT_EQ(state->status, 2) << puzzle.key;
+            EXPECT_EQ(state->status, Status::Unsolvable) << puzzle.key;
             continue;
         }
         if (shortRuns) {
-            EXPECT_EQ(state->status, 1) << puzzle.key;
+            EXPECT_EQ(state->status, Status::Contradiction) << puzzle.key;
             continue;
         }
-        ASSERT_EQ(state->status, 7) << puzzle.key;
+        ASSERT_EQ(state->status, Status::Solved) << puzzle.key;
         for (int y = 0; y < state->height; ++y) {
             EXPECT_EQ(Row(*state, y), SolutionRow(puzzle, y)) << puzzle.key << " row " << y;
         }

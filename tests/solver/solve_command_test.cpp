@@ -3,13 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "model/files/PuzzleFile.h"
 #include "solver/SolverTestSupport.h"
 #include "support/CliRun.h"
+#include "support/TextShape.h"
 
 namespace tallix::test {
 namespace {
@@ -74,8 +74,11 @@ TEST_F(SolveCommand, PrintsTheVerdictAndTheSolvedBoard) {
         "\"# 4 1 3 #\",\"# # 2 1 #\",\"# # # # #\"],";
     EXPECT_EQ(run.out.substr(0, expected.size()), expected);
     // The finer difficulty comes last, with one decimal (its scale is the score's own matter).
-    EXPECT_TRUE(std::regex_match(run.out.substr(expected.size()),
-                                 std::regex("\"score\":[0-9]+\\.[0-9]\\}\n")))
+    EXPECT_TRUE(TextShape(run.out.substr(expected.size()))
+                    .text("\"score\":")
+                    .decimal(1)
+                    .text("}\n")
+                    .matches())
         << run.out;
 }
 
@@ -161,7 +164,7 @@ TEST_F(SolveCommand, ReportsUnreadableFilesAndExitsWithOne) {
 TEST_F(SolveCommand, PrintsInTheOrderGivenWhateverTheNumberOfJobs) {
     std::vector<std::string> files;
     for (int i = 0; i < 9; ++i) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 5 + i * 2;
         options.height = 5 + i * 3;

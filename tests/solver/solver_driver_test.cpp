@@ -6,16 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "solver/analyser/AutoSolve.h"
-#include "solver/runs/RunTables.h"
-#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/CombinationLookup.h"
+#include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 
 namespace tallix::test {
 namespace {
 
 // The example of the rules dialog, and its solution.
-std::unique_ptr<PuzzleState> RulesExample() {
+std::unique_ptr<Puzzle> RulesExample() {
     return BoardFromRows({
         "#    13\\ 7\\ #",
         "\\13 .    .   4\\",
@@ -26,7 +27,7 @@ std::unique_ptr<PuzzleState> RulesExample() {
 
 // True when every run of the board holds distinct digits adding up to its clue, and in the
 // non-consecutive variant no two side-by-side digits differ by one.
-bool IsValidSolution(const PuzzleState& state) {
+bool IsValidSolution(const Puzzle& state, bool nonConsecutive) {
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
             const Cell& cell = state.grid[x][y];
@@ -34,20 +35,18 @@ bool IsValidSolution(const PuzzleState& state) {
                 if (!cell.holdsDigit()) {
                     return false;
                 }
-                if (state.nonConsecutive && x + 1 < state.width &&
-                    state.grid[x + 1][y].holdsDigit() &&
+                if (nonConsecutive && x + 1 < state.width && state.grid[x + 1][y].holdsDigit() &&
                     std::abs(state.grid[x + 1][y].digit() - cell.digit()) == 1) {
                     return false;
                 }
-                if (state.nonConsecutive && y + 1 < state.height &&
-                    state.grid[x][y + 1].holdsDigit() &&
+                if (nonConsecutive && y + 1 < state.height && state.grid[x][y + 1].holdsDigit() &&
                     std::abs(state.grid[x][y + 1].digit() - cell.digit()) == 1) {
                     return false;
                 }
                 continue;
             }
-            for (int direction : {kAcross, kDown}) {
-                const int dx = direction == kAcross ? 1 : 0;
+            for (Direction direction : {Direction::Across, Direction::Down}) {
+                const int dx = direction == Direction::Across ? 1 : 0;
                 int sum = 0;
                 int seen = 0;
                 int cx = x + dx;
@@ -71,12 +70,13 @@ bool IsValidSolution(const PuzzleState& state) {
 }
 
 TEST(AutoSolve, SolvesTheRulesExampleWithTheRulePassesAlone) {
+    Analysis analysis;
     auto state = RulesExample();
-    state->status = 4;
-    AutoSolve(*state);
-    EXPECT_EQ(state->status, 7);
-    EXPECT_EQ(state->trialRounds, 0);
-    EXPECT_EQ(state->emptyCount, 0);
+    state->status = Status::Analysing;
+    AutoSolve(*state, analysis);
+    EXPECT_EQ(state->status, Status::Solved);
+    EXPECT_EQ(analysis.trialRounds, 0);
+    EXPECT_EQ(analysis.emptyCount, 0);
     const int solution[4][4] = {{0, 0, 0, 0}, {0, 9, 4, 0}, {0, 4, 1, 3}, {0, 0, 2, 1}};
     for (int y = 1; y < 4; ++y) {
         for (int x = 1; x < 4; ++x) {
@@ -99,56 +99,61 @@ TEST(AutoSolve, SolvesTheRulesExampleWithTheRulePassesAlone) {
 }
 
 TEST(AutoSolve, DiscardsDigitsEnteredByHand) {
+    Analysis analysis;
     auto state = RulesExample();
     state->grid[1][1].setDigit(4);        // wrong
     state->grid[2][2].setExcluded(1, 1);  // and a stray flag
-    AutoSolve(*state);
-    EXPECT_EQ(state->status, 7);
+    AutoSolve(*state, analysis);
+    EXPECT_EQ(state->status, Status::Solved);
     EXPECT_EQ(state->grid[1][1].content(), 29);
     EXPECT_EQ(state->grid[2][2].content(), 21);
 }
 
 TEST(AutoSolve, CallsABoardWithoutWhiteCellsSolved) {
+    Analysis analysis;
     auto state = BoardFromRows({"# # # # #", "# # # # #", "# # # # #", "# # # # #", "# # # # #"});
-    state->trialRounds = 9;
-    AutoSolve(*state);
-    EXPECT_EQ(state->status, 7);
-    EXPECT_EQ(state->trialRounds, 0);
-    EXPECT_EQ(state->emptyCount, 0);
+    analysis.trialRounds = 9;
+    AutoSolve(*state, analysis);
+    EXPECT_EQ(state->status, Status::Solved);
+    EXPECT_EQ(analysis.trialRounds, 0);
+    EXPECT_EQ(analysis.emptyCount, 0);
 }
 
 TEST(AutoSolve, StopsAfterOneCycleWhenAClueCannotBeMade) {
+    Analysis analysis;
     auto state = BoardFromRows({
         "#  3\\ 4\\",
         "\\3 .  .",
         "\\4 .  .",
         "\\5 #  #",
     });
-    AutoSolve(*state);
-    EXPECT_TRUE(ContradictionAt(*state, 1, 0, 3));
-    EXPECT_EQ(state->trialRounds, 0);
+    AutoSolve(*state, analysis);
+    EXPECT_TRUE(ContradictionAt(*state, analysis, 1, 0, 3));
+    EXPECT_EQ(analysis.trialRounds, 0);
     EXPECT_EQ(state->grid[2][1].content(), 21);  // the one cycle still ran and filled the board,
-    EXPECT_EQ(state->emptyCount, 0);             // but the broken clue decides the verdict
+    EXPECT_EQ(analysis.emptyCount, 0);           // but the broken clue decides the verdict
 }
 
 TEST(AutoSolve, ReportsAComboImpossibleLeftByAnEarlierAnalysisWhenNoClueClearsIt) {
+    Analysis analysis;
     auto state = BoardFromRows({"# # #", "# . .", "# . ."});
-    state->comboImpossible = 1;
-    AutoSolve(*state);
-    EXPECT_TRUE(ContradictionAt(*state, 0, 1, 1));
+    analysis.comboImpossible = 1;
+    AutoSolve(*state, analysis);
+    EXPECT_TRUE(ContradictionAt(*state, analysis, 0, 1, 1));
 }
 
 TEST(AutoSolve, GivesUpWithTheCandidatesLeftWhenNoTrialHelps) {
+    Analysis analysis;
     // Two solutions: {1,2 / 2,1}: nothing can be ruled out.
     auto state = BoardFromRows({
         "#  3\\ 3\\",
         "\\3 .  .",
         "\\3 .  .",
     });
-    AutoSolve(*state);
-    EXPECT_EQ(state->status, 2);
-    EXPECT_EQ(state->trialRounds, 1);
-    EXPECT_EQ(state->emptyCount, 4);
+    AutoSolve(*state, analysis);
+    EXPECT_EQ(state->status, Status::Unsolvable);
+    EXPECT_EQ(analysis.trialRounds, 1);
+    EXPECT_EQ(analysis.emptyCount, 4);
     for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y) {
             EXPECT_EQ(Candidates(*state, x, y), "12");
@@ -157,21 +162,22 @@ TEST(AutoSolve, GivesUpWithTheCandidatesLeftWhenNoTrialHelps) {
 }
 
 TEST(PrepareAnalysis, OpensRecordsEmptiesCellsAndKeepsTheErrorPlace) {
+    Analysis analysis;
     auto state = RulesExample();
     state->grid[1][1].setDigit(4);
-    state->grid[0][1].remainingSum(kAcross) = 99;
-    state->errorColumn = 5;
-    state->errorRow = 6;
-    state->errorKind = 2;
-    state->trialRounds = 3;
-    state->status = 4;
-    PrepareAnalysis(*state);
-    EXPECT_EQ(state->emptyCount, 7);
-    EXPECT_EQ(state->trialRounds, 0);
-    EXPECT_EQ(state->status, 0);
-    EXPECT_EQ(state->errorColumn, 5);
-    EXPECT_EQ(state->errorRow, 6);
-    EXPECT_EQ(state->errorKind, 2);
+    state->grid[0][1].remainingSum(Direction::Across) = 99;
+    analysis.errorColumn = 5;
+    analysis.errorRow = 6;
+    analysis.errorKind = 2;
+    analysis.trialRounds = 3;
+    state->status = Status::Analysing;
+    PrepareAnalysis(*state, analysis);
+    EXPECT_EQ(analysis.emptyCount, 7);
+    EXPECT_EQ(analysis.trialRounds, 0);
+    EXPECT_EQ(state->status, Status::None);
+    EXPECT_EQ(analysis.errorColumn, 5);
+    EXPECT_EQ(analysis.errorRow, 6);
+    EXPECT_EQ(analysis.errorKind, 2);
     EXPECT_EQ(state->grid[1][1].content(), 0);
     const Cell& clue = state->grid[0][1];
     EXPECT_EQ(clue.acrossRemainingSum(), 13);
@@ -183,16 +189,18 @@ TEST(PrepareAnalysis, OpensRecordsEmptiesCellsAndKeepsTheErrorPlace) {
 }
 
 // The first candidate, in board order, whose assumption ends in a contradiction.
-bool FirstFailingCandidate(const PuzzleState& start, int& column, int& row, int& digit) {
+bool FirstFailingCandidate(const Puzzle& start, const Analysis& analysisAtStart, int& column,
+                           int& row, int& digit) {
     for (int x = 1; x < start.width; ++x) {
         for (int y = 1; y < start.height; ++y) {
             for (int d = 1; d <= 9; ++d) {
                 if (!start.grid[x][y].isEmptyWhite() || start.grid[x][y].excluded(d) != 0) {
                     continue;
                 }
-                auto copy = std::make_unique<PuzzleState>(start);
-                PropagateAssumption(*copy, x, y, d);
-                if (copy->status == 1) {
+                auto copy = std::make_unique<Puzzle>(start);
+                Analysis analysis = analysisAtStart;
+                PropagateAssumption(*copy, analysis, x, y, d);
+                if (copy->status == Status::Contradiction) {
                     column = x;
                     row = y;
                     digit = d;
@@ -207,33 +215,34 @@ bool FirstFailingCandidate(const PuzzleState& start, int& column, int& row, int&
 TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
     int steps = 0;
     for (std::uint32_t seed = 1; seed <= 40 && steps < 12; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 8;
         options.height = 8;
         test::GeneratePuzzle(*state, seed, options);
-        PrepareAnalysis(*state);
-        InitialRunFilter(*state);
+        Analysis analysis;
+        PrepareAnalysis(*state, analysis);
+        InitialRunFilter(*state, analysis);
         do {
-            RunSweepCycle(*state);
-        } while (state->status == 0 && state->sweepChanged == 1);
-        if (state->status != 0 || state->emptyCount == 0) {
+            RunSweepCycle(*state, analysis);
+        } while (state->status == Status::None && analysis.sweepChanged == 1);
+        if (state->status != Status::None || analysis.emptyCount == 0) {
             continue;
         }
         int column = 0;
         int row = 0;
         int digit = 0;
-        const bool fails = FirstFailingCandidate(*state, column, row, digit);
-        auto before = std::make_unique<PuzzleState>(*state);
-        EliminateByTrial(*state);
+        const bool fails = FirstFailingCandidate(*state, analysis, column, row, digit);
+        auto before = std::make_unique<Puzzle>(*state);
+        EliminateByTrial(*state, analysis);
         ++steps;
         if (!fails) {
-            EXPECT_EQ(state->status, 2);
+            EXPECT_EQ(state->status, Status::Unsolvable);
             EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0);
             continue;
         }
-        EXPECT_EQ(state->status, 0);
-        EXPECT_EQ(state->comboImpossible, 0);
+        EXPECT_EQ(state->status, Status::None);
+        EXPECT_EQ(analysis.comboImpossible, 0);
         before->grid[column][row].setExcluded(digit, 1);
         EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0) << seed;
     }
@@ -243,22 +252,25 @@ TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
 TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
     int solved = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-        auto state = std::make_unique<PuzzleState>();
+        auto state = std::make_unique<Puzzle>();
         test::GeneratorOptions options;  // dense layouts: short runs, often one solution
         options.width = 6 + static_cast<int>(seed % 7);
         options.height = 6 + static_cast<int>(seed % 5);
         options.blackPercent = 60;
         options.nonConsecutive = seed % 3 == 0;
         test::GeneratePuzzle(*state, seed, options);
-        AutoSolve(*state);
-        ASSERT_TRUE(state->status == 1 || state->status == 2 || state->status == 7);
-        if (state->status == 7) {
+        Analysis analysis;
+        analysis.nonConsecutive = options.nonConsecutive;
+        AutoSolve(*state, analysis);
+        ASSERT_TRUE(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
+                    state->status == Status::Solved);
+        if (state->status == Status::Solved) {
             ++solved;
-            EXPECT_TRUE(IsValidSolution(*state)) << seed;
-            EXPECT_EQ(state->emptyCount, 0);
+            EXPECT_TRUE(IsValidSolution(*state, analysis.nonConsecutive)) << seed;
+            EXPECT_EQ(analysis.emptyCount, 0);
         } else {
             // The clues come from a valid fill: one rule pass or trial never proves them wrong.
-            EXPECT_EQ(state->status, 2) << seed;
+            EXPECT_EQ(state->status, Status::Unsolvable) << seed;
         }
     }
     EXPECT_GT(solved, 10);

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "support/PuzzleGenerator.h"
 
 namespace tallix::test {
@@ -23,7 +24,8 @@ inline int BoardCount(int usual) {
 // A generated puzzle of the given size range, then a random mix of: clues removed, off by a
 // little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;
 // the other rule set; and what an earlier analysis left in the solver fields.
-inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, int maxHeight) {
+inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, int maxWidth,
+                         int maxHeight) {
     test::Random random(seed ^ 0x5A5A1234u);
     test::GeneratorOptions options;
     options.width = 5 + random.Below(maxWidth - 4);
@@ -31,6 +33,8 @@ inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, i
     options.blackPercent = 5 + random.Below(56);
     options.nonConsecutive = random.Below(3) == 0;
     test::GeneratePuzzle(state, seed, options);
+    analysis = Analysis();
+    analysis.nonConsecutive = options.nonConsecutive;
 
     auto blackCell = [&]() -> Cell* {
         for (int tries = 0; tries < 50; ++tries) {
@@ -98,16 +102,16 @@ inline void DamagedBoard(PuzzleState& state, std::uint32_t seed, int maxWidth, i
         }
     }
     if (random.Below(6) == 0) {
-        state.nonConsecutive = state.nonConsecutive ? 0 : 1;
+        analysis.nonConsecutive = !analysis.nonConsecutive;
     }
     if (random.Below(2) == 0) {  // what an earlier analysis left behind
-        state.errorColumn = static_cast<std::int16_t>(random.Below(state.width));
-        state.errorRow = static_cast<std::int16_t>(random.Below(state.height));
-        state.errorKind = static_cast<std::int16_t>(random.Below(3));
-        state.comboImpossible = static_cast<std::int8_t>(random.Below(2));
-        state.sweepChanged = static_cast<std::int16_t>(random.Below(2));
-        state.trialRounds = static_cast<std::int16_t>(random.Below(30));
-        state.emptyCount = static_cast<std::int16_t>(random.Below(50));
+        analysis.errorColumn = static_cast<std::int16_t>(random.Below(state.width));
+        analysis.errorRow = static_cast<std::int16_t>(random.Below(state.height));
+        analysis.errorKind = static_cast<std::int16_t>(random.Below(3));
+        analysis.comboImpossible = static_cast<std::int8_t>(random.Below(2));
+        analysis.sweepChanged = static_cast<std::int16_t>(random.Below(2));
+        analysis.trialRounds = static_cast<std::int16_t>(random.Below(30));
+        analysis.emptyCount = static_cast<std::int16_t>(random.Below(50));
         std::memcpy(state.comboMask, "9110001000", 10);
     }
 }

@@ -13,14 +13,14 @@
 namespace tallix::test::reference {
 namespace {
 
-int Columns(const PuzzleState& state) {
+int Columns(const Puzzle& state) {
     if (state.width < 0) {
         return 0;
     }
     return state.width > kGridColumns ? kGridColumns : state.width;
 }
 
-int Rows(const PuzzleState& state) {
+int Rows(const Puzzle& state) {
     if (state.height < 0) {
         return 0;
     }
@@ -43,10 +43,10 @@ struct RunPlaces {
     std::size_t size() const { return static_cast<std::size_t>(count); }
 };
 
-RunPlaces RunCells(const PuzzleState& state, int column, int row, int direction) {
+RunPlaces RunCells(const Puzzle& state, int column, int row, Direction direction) {
     RunPlaces run;
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = direction == kAcross ? 0 : 1;
+    const int dx = direction == Direction::Across ? 1 : 0;
+    const int dy = direction == Direction::Across ? 0 : 1;
     for (int x = column + dx, y = row + dy; x < Columns(state) && y < Rows(state);
          x += dx, y += dy) {
         if (state.grid[x][y].content() == kBlack) {
@@ -57,14 +57,14 @@ RunPlaces RunCells(const PuzzleState& state, int column, int row, int direction)
     return run;
 }
 
-std::int8_t& RemainingSum(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 3 : 6];
+std::int8_t& RemainingSum(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 3 : 6];
 }
-std::int8_t& RemainingCells(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 4 : 7];
+std::int8_t& RemainingCells(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 4 : 7];
 }
-std::int8_t& Dirty(Cell& cell, int direction) {
-    return cell.bytes[direction == kAcross ? 5 : 8];
+std::int8_t& Dirty(Cell& cell, Direction direction) {
+    return cell.bytes[direction == Direction::Across ? 5 : 8];
 }
 
 // Every set of `length` different digits adding up to `sum`, each as a list of nine booleans.
@@ -111,10 +111,10 @@ const std::vector<Combination>& CombinationsOf(int sum, int length) {
 }
 
 // Turns flag d of a cell from 0 to 1 and notes the change.
-void Exclude(PuzzleState& state, Cell& cell, int digit) {
+void Exclude(Analysis& analysis, Cell& cell, int digit) {
     if (cell.bytes[digit] == 0) {
         cell.bytes[digit] = 1;
-        state.sweepChanged = 1;
+        analysis.sweepChanged = 1;
     }
 }
 
@@ -132,12 +132,12 @@ int CandidateCount(const Cell& cell) {
 
 // ---- Run tables and sum limits ----
 
-void LookupCombination(PuzzleState& state, int sum, int length) {
-    state.comboImpossible = 0;
+void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length) {
+    analysis.comboImpossible = 0;
     std::memcpy(state.comboMask, "9000000000", 10);
     const std::vector<Combination>& combinations = CombinationsOf(sum, length);
     if (combinations.empty()) {
-        state.comboImpossible = 1;
+        analysis.comboImpossible = 1;
         return;
     }
     for (int d = 1; d <= 9; ++d) {
@@ -151,7 +151,7 @@ void LookupCombination(PuzzleState& state, int sum, int length) {
     }
 }
 
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
         for (int d = 1; d <= 9; ++d) {
             if (state.comboMask[d] == '1') {
@@ -161,24 +161,24 @@ void ApplyComboMask(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void InitialRunFilter(PuzzleState& state) {
+void InitialRunFilter(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (Dirty(cell, direction) != 1) {
                     continue;
                 }
-                LookupCombination(state, RemainingSum(cell, direction),
+                LookupCombination(state, analysis, RemainingSum(cell, direction),
                                   RemainingCells(cell, direction));
-                if (state.comboImpossible == 1) {
-                    state.status = 1;
-                    state.errorKind = static_cast<std::int16_t>(direction);
-                    state.errorColumn = static_cast<std::int16_t>(x);
-                    state.errorRow = static_cast<std::int16_t>(y);
+                if (analysis.comboImpossible == 1) {
+                    state.status = Status::Contradiction;
+                    analysis.errorKind = static_cast<std::int16_t>(direction);
+                    analysis.errorColumn = static_cast<std::int16_t>(x);
+                    analysis.errorRow = static_cast<std::int16_t>(y);
                 }
                 ApplyComboMask(state, x, y, direction);
                 Dirty(cell, direction) = 0;
@@ -189,13 +189,14 @@ void InitialRunFilter(PuzzleState& state) {
 
 // ---- Combination sweep ----
 
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction) {
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction) {
     for (const Place& place : RunCells(state, column, row, direction)) {
-        Exclude(state, state.grid[place.x][place.y], digit);
+        Exclude(analysis, state.grid[place.x][place.y], digit);
     }
 }
 
-int CountInRun(const PuzzleState& state, int column, int row, int digit, int direction) {
+int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction) {
     int count = 0;
     for (const Place& place : RunCells(state, column, row, direction)) {
         if (state.grid[place.x][place.y].bytes[digit] == 0) {
@@ -205,7 +206,8 @@ int CountInRun(const PuzzleState& state, int column, int row, int digit, int dir
     return count;
 }
 
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction) {
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction) {
     Cell& clue = state.grid[column][row];
     const int sum = RemainingSum(clue, direction);
     const int length = RemainingCells(clue, direction);
@@ -239,13 +241,13 @@ void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction
                 inSurviving = inSurviving || (!combination.has[missing] && combination.has[y]);
             }
             if (inAll && !inSurviving) {
-                ExcludeInRun(state, column, row, y, direction);
+                ExcludeInRun(state, analysis, column, row, y, direction);
             }
         }
     }
 }
 
-void CombinationSweep(PuzzleState& state) {
+void CombinationSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -253,10 +255,10 @@ void CombinationSweep(PuzzleState& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplyCombinationRule(state, x, y, kAcross);
+                ApplyCombinationRule(state, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplyCombinationRule(state, x, y, kDown);
+                ApplyCombinationRule(state, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -268,9 +270,10 @@ namespace {
 
 // Steps 3 and 5 of a placement: the part of the run toward its clue cell. Returns true when the
 // run was found impossible.
-bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) {
-    const int dx = direction == kAcross ? -1 : 0;
-    const int dy = direction == kAcross ? 0 : -1;
+bool WalkTowardClue(Puzzle& state, Analysis& analysis, int x, int y, int digit,
+                    Direction direction) {
+    const int dx = direction == Direction::Across ? -1 : 0;
+    const int dy = direction == Direction::Across ? 0 : -1;
     for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0; cx += dx, cy += dy) {
         Cell& cell = state.grid[cx][cy];
         if (cell.content() != kBlack) {
@@ -285,9 +288,9 @@ bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) 
         const int cells = RemainingCells(cell, direction);
         bool impossible = sum < 0 || cells < 0;
         if (sum > 0) {
-            LookupCombination(state, sum, cells);
+            LookupCombination(state, analysis, sum, cells);
             ApplyComboMask(state, cx, cy, direction);
-            impossible = impossible || state.comboImpossible == 1;
+            impossible = impossible || analysis.comboImpossible == 1;
         }
         return impossible;
     }
@@ -295,9 +298,9 @@ bool WalkTowardClue(PuzzleState& state, int x, int y, int digit, int direction) 
 }
 
 // Steps 4 and 6: the part of the run away from its clue cell.
-void WalkAwayFromClue(PuzzleState& state, int x, int y, int digit, int direction) {
-    const int dx = direction == kAcross ? 1 : 0;
-    const int dy = direction == kAcross ? 0 : 1;
+void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, Direction direction) {
+    const int dx = direction == Direction::Across ? 1 : 0;
+    const int dy = direction == Direction::Across ? 0 : 1;
     for (int cx = x + dx, cy = y + dy; cx < Columns(state) && cy < Rows(state);
          cx += dx, cy += dy) {
         Cell& cell = state.grid[cx][cy];
@@ -309,7 +312,7 @@ void WalkAwayFromClue(PuzzleState& state, int x, int y, int digit, int direction
 }
 
 // Step 8: keeps `other` (d + 1 or d - 1) out of the four neighbours. Returns false on a conflict.
-bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
+bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
     const int dx[4] = {0, -1, 0, 1};
     const int dy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
@@ -319,7 +322,7 @@ bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
             continue;
         }
         if (state.grid[nx][ny].content() == kDigitBase + other) {
-            state.status = 1;
+            state.status = Status::Contradiction;
             return false;
         }
     }
@@ -338,23 +341,25 @@ bool KeepNeighbourDigitOut(PuzzleState& state, int x, int y, int other) {
 
 }  // namespace
 
-void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
     if (column < 0 || row < 0 || column >= kGridColumns || row >= kGridRows || digit < 1 ||
         digit > 9) {
         return;
     }
-    state.comboImpossible = 0;
+    analysis.comboImpossible = 0;
     Cell& cell = state.grid[column][row];
     cell.bytes[0] = static_cast<std::int8_t>(digit + kDigitBase);
     for (int d = 1; d <= 9; ++d) {
         cell.bytes[d] = 1;
     }
-    const bool acrossImpossible = WalkTowardClue(state, column, row, digit, kAcross);
-    WalkAwayFromClue(state, column, row, digit, kAcross);
-    const bool downImpossible = WalkTowardClue(state, column, row, digit, kDown);
-    WalkAwayFromClue(state, column, row, digit, kDown);
-    state.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
-    if (state.nonConsecutive == 1) {
+    const bool acrossImpossible =
+        WalkTowardClue(state, analysis, column, row, digit, Direction::Across);
+    WalkAwayFromClue(state, column, row, digit, Direction::Across);
+    const bool downImpossible =
+        WalkTowardClue(state, analysis, column, row, digit, Direction::Down);
+    WalkAwayFromClue(state, column, row, digit, Direction::Down);
+    analysis.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
+    if (analysis.nonConsecutive) {
         if (digit < 9 && !KeepNeighbourDigitOut(state, column, row, digit + 1)) {
             return;
         }
@@ -362,11 +367,11 @@ void PlaceDigit(PuzzleState& state, int column, int row, int digit) {
             return;
         }
     }
-    state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
-    state.sweepChanged = 1;
+    analysis.emptyCount = static_cast<std::int16_t>(analysis.emptyCount - 1);
+    analysis.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(PuzzleState& state) {
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             if (state.grid[x][y].content() != kEmptyWhite) {
@@ -376,23 +381,24 @@ void SingleCandidateSweep(PuzzleState& state) {
             if (count == 1) {
                 for (int d = 1; d <= 9; ++d) {
                     if (state.grid[x][y].bytes[d] == 0) {
-                        PlaceDigit(state, x, y, d);
+                        PlaceDigit(state, analysis, x, y, d);
                         break;
                     }
                 }
             }
-            if (count == 0 || state.comboImpossible == 1) {
-                state.status = 1;
-                state.errorKind = 0;
-                state.errorColumn = static_cast<std::int16_t>(x);
-                state.errorRow = static_cast<std::int16_t>(y);
+            if (count == 0 || analysis.comboImpossible == 1) {
+                state.status = Status::Contradiction;
+                analysis.errorKind = 0;
+                analysis.errorColumn = static_cast<std::int16_t>(x);
+                analysis.errorRow = static_cast<std::int16_t>(y);
                 return;
             }
         }
     }
 }
 
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row,
+                       Direction direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Place last{0, 0};
@@ -405,7 +411,7 @@ void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction) {
         if (count == 1) {
             for (int k = 1; k <= 9; ++k) {
                 if (k != j) {
-                    Exclude(state, state.grid[last.x][last.y], k);
+                    Exclude(analysis, state.grid[last.x][last.y], k);
                 }
             }
         }
@@ -426,17 +432,17 @@ bool HiddenSingleVisits(int cells, int sum) {
 
 }  // namespace
 
-void HiddenSingleSweep(PuzzleState& state) {
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (HiddenSingleVisits(RemainingCells(cell, direction),
                                        RemainingSum(cell, direction))) {
-                    ApplyHiddenSingle(state, x, y, direction);
+                    ApplyHiddenSingle(state, analysis, x, y, direction);
                 }
             }
         }
@@ -462,7 +468,7 @@ std::vector<int> CandidatesOf(const Cell& cell) {
 
 // The rule looks at no more than the first ten open cells of the run with two candidates; the
 // first two of them with the same two take those digits from every other cell of the run.
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     const RunPlaces cells = RunCells(state, column, row, direction);
     std::vector<Place> twos;
     for (const Place& place : cells) {
@@ -481,8 +487,8 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
                 const bool inPair = (place.x == twos[i].x && place.y == twos[i].y) ||
                                     (place.x == twos[j].x && place.y == twos[j].y);
                 if (!inPair) {
-                    Exclude(state, state.grid[place.x][place.y], pair[0]);
-                    Exclude(state, state.grid[place.x][place.y], pair[1]);
+                    Exclude(analysis, state.grid[place.x][place.y], pair[0]);
+                    Exclude(analysis, state.grid[place.x][place.y], pair[1]);
                 }
             }
             return;
@@ -490,7 +496,7 @@ void ApplyNakedPair(PuzzleState& state, int column, int row, int direction) {
     }
 }
 
-void NakedPairSweep(PuzzleState& state) {
+void NakedPairSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -498,10 +504,10 @@ void NakedPairSweep(PuzzleState& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 3) {
-                ApplyNakedPair(state, x, y, kAcross);
+                ApplyNakedPair(state, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 3) {
-                ApplyNakedPair(state, x, y, kDown);
+                ApplyNakedPair(state, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -513,7 +519,7 @@ namespace {
 // candidate (a cell without any counts as 1 and 9, so that it bounds nothing). A cell loses the
 // digits above the sum less the other cells' smallest, when its largest is above it, and those
 // below the sum less the other cells' largest, when its smallest is below that.
-void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
+void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
     const int sum = RemainingSum(state.grid[column][row], direction);
     struct Extremes {
         Place place;
@@ -544,7 +550,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
         const int least = sum - othersHighest;
         for (int d = 1; d <= 9; ++d) {
             if ((open[i].highest > most && d > most) || (open[i].lowest < least && d < least)) {
-                Exclude(state, cell, d);
+                Exclude(analysis, cell, d);
             }
         }
     }
@@ -552,7 +558,7 @@ void ApplySumBound(PuzzleState& state, int column, int row, int direction) {
 
 }  // namespace
 
-void SumBoundSweep(PuzzleState& state) {
+void SumBoundSweep(Puzzle& state, Analysis& analysis) {
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -560,10 +566,10 @@ void SumBoundSweep(PuzzleState& state) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kAcross);
+                ApplySumBound(state, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplySumBound(state, x, y, kDown);
+                ApplySumBound(state, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -571,10 +577,10 @@ void SumBoundSweep(PuzzleState& state) {
 
 // ---- The driver ----
 
-void PrepareAnalysis(PuzzleState& state) {
-    state.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
-    state.trialRounds = 0;
-    state.status = 0;
+void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
+    analysis.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
+    analysis.trialRounds = 0;
+    state.status = Status::None;
     for (int x = 0; x < Columns(state); ++x) {
         for (int y = 0; y < Rows(state); ++y) {
             Cell& cell = state.grid[x][y];
@@ -584,11 +590,11 @@ void PrepareAnalysis(PuzzleState& state) {
                 }
                 continue;
             }
-            state.emptyCount = static_cast<std::int16_t>(state.emptyCount - 1);
+            analysis.emptyCount = static_cast<std::int16_t>(analysis.emptyCount - 1);
             for (int b = 3; b <= 9; ++b) {
                 cell.bytes[b] = 0;
             }
-            for (int direction = kAcross; direction <= kDown; ++direction) {
+            for (Direction direction : {Direction::Across, Direction::Down}) {
                 const int clue = cell.clue(direction);
                 if (clue >= 3 && clue <= 45) {
                     RemainingSum(cell, direction) = static_cast<std::int8_t>(clue);
@@ -601,21 +607,21 @@ void PrepareAnalysis(PuzzleState& state) {
     }
 }
 
-void SweepCycle(PuzzleState& state) {
-    state.sweepChanged = 0;
-    HiddenSingleSweep(state);
-    CombinationSweep(state);
-    NakedPairSweep(state);
-    SumBoundSweep(state);
-    SingleCandidateSweep(state);
+void SweepCycle(Puzzle& state, Analysis& analysis) {
+    analysis.sweepChanged = 0;
+    HiddenSingleSweep(state, analysis);
+    CombinationSweep(state, analysis);
+    NakedPairSweep(state, analysis);
+    SumBoundSweep(state, analysis);
+    SingleCandidateSweep(state, analysis);
 }
 
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit) {
-    PlaceDigit(state, column, row, digit);
-    state.status = 0;
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(state, analysis, column, row, digit);
+    state.status = Status::None;
     for (;;) {
-        SweepCycle(state);
-        if (state.status == 1 || state.sweepChanged == 0) {
+        SweepCycle(state, analysis);
+        if (state.status == Status::Contradiction || analysis.sweepChanged == 0) {
             return;
         }
     }
@@ -627,19 +633,20 @@ namespace {
 // cells are as before; the analyser's scratch keeps what the assumption's propagation left (the
 // combination text reaches the saved file, the error place the verdict), and nothing else of
 // the puzzle changes.
-void KeepScratchOfAssumption(const PuzzleState& tried, PuzzleState& state) {
+void KeepScratchOfAssumption(const Puzzle& tried, const Analysis& triedAnalysis, Puzzle& state,
+                             Analysis& analysis) {
     state.status = tried.status;
-    state.comboImpossible = tried.comboImpossible;
+    analysis.comboImpossible = triedAnalysis.comboImpossible;
     std::memcpy(state.comboMask, tried.comboMask, sizeof state.comboMask);
-    state.sweepChanged = tried.sweepChanged;
-    state.errorColumn = tried.errorColumn;
-    state.errorRow = tried.errorRow;
-    state.errorKind = tried.errorKind;
+    analysis.sweepChanged = triedAnalysis.sweepChanged;
+    analysis.errorColumn = triedAnalysis.errorColumn;
+    analysis.errorRow = triedAnalysis.errorRow;
+    analysis.errorKind = triedAnalysis.errorKind;
 }
 
 // Tries the candidates of the open cells in board order, each on a copy of the board, up to the
 // first that runs into a contradiction; that one is ruled out. False when none does.
-bool RuleOutOneCandidateByTrial(PuzzleState& state) {
+bool RuleOutOneCandidateByTrial(Puzzle& state, Analysis& analysis) {
     for (int x = 1; x < Columns(state); ++x) {
         for (int y = 1; y < Rows(state); ++y) {
             for (int d = 1; d <= 9; ++d) {
@@ -647,12 +654,13 @@ bool RuleOutOneCandidateByTrial(PuzzleState& state) {
                 if (cell.content() != kEmptyWhite || cell.bytes[d] != 0) {
                     continue;
                 }
-                auto tried = std::make_unique<PuzzleState>(state);
-                PropagateAssumption(*tried, x, y, d);
-                KeepScratchOfAssumption(*tried, state);
-                if (tried->status == 1) {
-                    state.status = 0;
-                    state.comboImpossible = 0;
+                auto tried = std::make_unique<Puzzle>(state);
+                Analysis triedAnalysis = analysis;
+                PropagateAssumption(*tried, triedAnalysis, x, y, d);
+                KeepScratchOfAssumption(*tried, triedAnalysis, state, analysis);
+                if (tried->status == Status::Contradiction) {
+                    state.status = Status::None;
+                    analysis.comboImpossible = 0;
                     state.grid[x][y].bytes[d] = 1;
                     return true;
                 }
@@ -665,16 +673,16 @@ bool RuleOutOneCandidateByTrial(PuzzleState& state) {
 enum class Settled { kContradiction, kNoOpenCell, kAtRest };
 
 // Sweep cycles until one runs into a contradiction, leaves no open cell or changes nothing.
-Settled Settle(PuzzleState& state) {
+Settled Settle(Puzzle& state, Analysis& analysis) {
     for (;;) {
-        SweepCycle(state);
-        if (state.status == 1) {
+        SweepCycle(state, analysis);
+        if (state.status == Status::Contradiction) {
             return Settled::kContradiction;
         }
-        if (state.emptyCount == 0) {
+        if (analysis.emptyCount == 0) {
             return Settled::kNoOpenCell;
         }
-        if (state.sweepChanged == 0) {
+        if (analysis.sweepChanged == 0) {
             return Settled::kAtRest;
         }
     }
@@ -682,31 +690,31 @@ Settled Settle(PuzzleState& state) {
 
 }  // namespace
 
-void EliminateByTrial(PuzzleState& state) {
-    if (!RuleOutOneCandidateByTrial(state)) {
-        state.status = 2;
+void EliminateByTrial(Puzzle& state, Analysis& analysis) {
+    if (!RuleOutOneCandidateByTrial(state, analysis)) {
+        state.status = Status::Unsolvable;
     }
 }
 
 // The clues are read, then the board settles; a board at rest with open cells takes one trial
 // step (counted) and settles again, until a contradiction (status 1), no open cell (solved,
 // status 7) or a trial step that rules nothing out (beyond the methods, status 2).
-void AutoSolve(PuzzleState& state) {
-    PrepareAnalysis(state);
-    InitialRunFilter(state);
+void AutoSolve(Puzzle& state, Analysis& analysis) {
+    PrepareAnalysis(state, analysis);
+    InitialRunFilter(state, analysis);
     for (;;) {
-        switch (Settle(state)) {
+        switch (Settle(state, analysis)) {
             case Settled::kContradiction:
                 return;
             case Settled::kNoOpenCell:
-                state.status = 7;
+                state.status = Status::Solved;
                 return;
             case Settled::kAtRest:
                 break;
         }
-        state.trialRounds = static_cast<std::int16_t>(state.trialRounds + 1);
-        if (!RuleOutOneCandidateByTrial(state)) {
-            state.status = 2;
+        analysis.trialRounds = static_cast<std::int16_t>(analysis.trialRounds + 1);
+        if (!RuleOutOneCandidateByTrial(state, analysis)) {
+            state.status = Status::Unsolvable;
             return;
         }
     }

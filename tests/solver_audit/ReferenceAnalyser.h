@@ -4,37 +4,40 @@
 // works on the cell bytes of the puzzle state directly; speed does not matter here.
 #pragma once
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix::test::reference {
 
 // Run tables and sum limits.
-void LookupCombination(PuzzleState& state, int sum, int length);
-void ApplyComboMask(PuzzleState& state, int column, int row, int direction);
-void InitialRunFilter(PuzzleState& state);
+void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length);
+void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
+void InitialRunFilter(Puzzle& state, Analysis& analysis);
 
 // Combination sweep.
-void ExcludeInRun(PuzzleState& state, int column, int row, int digit, int direction);
-int CountInRun(const PuzzleState& state, int column, int row, int digit, int direction);
-void ApplyCombinationRule(PuzzleState& state, int column, int row, int direction);
-void CombinationSweep(PuzzleState& state);
+void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+                  Direction direction);
+int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction);
+void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+                          Direction direction);
+void CombinationSweep(Puzzle& state, Analysis& analysis);
 
 // Digit placement and the single rules.
-void PlaceDigit(PuzzleState& state, int column, int row, int digit);
-void SingleCandidateSweep(PuzzleState& state);
-void ApplyHiddenSingle(PuzzleState& state, int column, int row, int direction);
-void HiddenSingleSweep(PuzzleState& state);
+void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void SingleCandidateSweep(Puzzle& state, Analysis& analysis);
+void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void HiddenSingleSweep(Puzzle& state, Analysis& analysis);
 
 // Pair and bound rules.
-void ApplyNakedPair(PuzzleState& state, int column, int row, int direction);
-void NakedPairSweep(PuzzleState& state);
-void SumBoundSweep(PuzzleState& state);
+void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void NakedPairSweep(Puzzle& state, Analysis& analysis);
+void SumBoundSweep(Puzzle& state, Analysis& analysis);
 
 // The driver.
-void PrepareAnalysis(PuzzleState& state);
-void SweepCycle(PuzzleState& state);
-void PropagateAssumption(PuzzleState& state, int column, int row, int digit);
-void EliminateByTrial(PuzzleState& state);
-void AutoSolve(PuzzleState& state);
+void PrepareAnalysis(Puzzle& state, Analysis& analysis);
+void SweepCycle(Puzzle& state, Analysis& analysis);
+void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void EliminateByTrial(Puzzle& state, Analysis& analysis);
+void AutoSolve(Puzzle& state, Analysis& analysis);
 
 }  // namespace tallix::test::reference

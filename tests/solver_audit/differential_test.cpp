@@ -22,30 +22,41 @@ struct Tally {
 
 // AutoSolve and the reference must leave the same state. When they differ, the analyser's
 // plain path tells on which side of its fast/plain split the difference lies.
-void ExpectSameAsReference(const PuzzleState& board, const std::string& label, Tally& tally) {
-    auto fast = std::make_unique<PuzzleState>(board);
-    auto expected = std::make_unique<PuzzleState>(board);
-    AutoSolve(*fast);
-    reference::AutoSolve(*expected);
-    ++tally.verdicts[expected->status & 7];
-    const ::testing::AssertionResult same = SameState(*fast, *expected, Compared::Analysis);
+void ExpectSameAsReference(const Puzzle& board, const Analysis& before, const std::string& label,
+                           Tally& tally) {
+    auto fast = std::make_unique<Puzzle>(board);
+    auto expected = std::make_unique<Puzzle>(board);
+    Analysis fastAnalysis = before;
+    Analysis expectedAnalysis = before;
+    AutoSolve(*fast, fastAnalysis);
+    reference::AutoSolve(*expected, expectedAnalysis);
+    ++tally.verdicts[static_cast<int>(expected->status) & 7];
+    ::testing::AssertionResult same = SameState(*fast, *expected, Compared::Analysis);
+    if (same) {
+        same = SameAnalysis(fastAnalysis, expectedAnalysis);
+    }
     if (same) {
         return;
     }
-    auto plain = std::make_unique<PuzzleState>(board);
-    AutoSolvePlain(*plain);
+    auto plain = std::make_unique<Puzzle>(board);
+    Analysis plainAnalysis = before;
+    AutoSolvePlain(*plain, plainAnalysis);
+    ::testing::AssertionResult plainSame = SameState(*plain, *expected, Compared::Analysis);
+    if (plainSame) {
+        plainSame = SameAnalysis(plainAnalysis, expectedAnalysis);
+    }
     ADD_FAILURE() << label << ": AutoSolve vs reference, " << same.message()
-                  << "; plain path vs reference: "
-                  << SameState(*plain, *expected, Compared::Analysis).message();
+                  << "; plain path vs reference: " << plainSame.message();
 }
 
 TEST(ReferenceAnalyser, AgreesOnDamagedGeneratedBoards) {
     Tally tally;
     const int boards = BoardCount(150);
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(boards); ++seed) {
-        auto board = std::make_unique<PuzzleState>();
-        DamagedBoard(*board, seed, 12, 12);
-        ExpectSameAsReference(*board, "damaged seed " + std::to_string(seed), tally);
+        auto board = std::make_unique<Puzzle>();
+        Analysis analysis;
+        DamagedBoard(*board, analysis, seed, 12, 12);
+        ExpectSameAsReference(*board, analysis, "damaged seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;
         }
@@ -60,9 +71,10 @@ TEST(ReferenceAnalyser, AgreesOnVariedBoardsWithJunkAndOddSizes) {
     Tally tally;
     const int boards = BoardCount(100);
     for (std::uint32_t seed = 20000; seed < 20000u + boards; ++seed) {
-        auto board = std::make_unique<PuzzleState>();
-        test::VariedBoard(*board, seed, 11, 11);
-        ExpectSameAsReference(*board, "varied seed " + std::to_string(seed), tally);
+        auto board = std::make_unique<Puzzle>();
+        Analysis analysis;
+        test::VariedBoard(*board, analysis, seed, 11, 11);
+        ExpectSameAsReference(*board, analysis, "varied seed " + std::to_string(seed), tally);
         if (HasFailure()) {
             return;
         }

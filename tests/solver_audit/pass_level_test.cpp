@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
-#include "solver/runs/RunTables.h"
 #include "solver/analyser/SolverDriver.h"
+#include "solver/runs/RunTables.h"
 #include "solver_audit/AuditBoards.h"
 #include "solver_audit/ReferenceAnalyser.h"
 #include "support/SameState.h"
@@ -20,12 +21,20 @@
 namespace tallix::test {
 namespace {
 
+// A puzzle with the analysis under way on it.
+struct Board {
+    Puzzle puzzle;
+    Analysis analysis;
+};
+
 // A damaged board, prepared and filtered, then scrambled.
-std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
-    auto state = std::make_unique<PuzzleState>();
-    DamagedBoard(*state, seed, 12, 12);
-    reference::PrepareAnalysis(*state);
-    reference::InitialRunFilter(*state);
+std::unique_ptr<Board> MidAnalysisBoard(std::uint32_t seed) {
+    auto board = std::make_unique<Board>();
+    Puzzle* state = &board->puzzle;
+    Analysis& analysis = board->analysis;
+    DamagedBoard(*state, analysis, seed, 12, 12);
+    reference::PrepareAnalysis(*state, analysis);
+    reference::InitialRunFilter(*state, analysis);
     test::Random random(seed * 31u + 7u);
     const int columns = state->width;
     const int rows = state->height;
@@ -43,32 +52,34 @@ std::unique_ptr<PuzzleState> MidAnalysisBoard(std::uint32_t seed) {
             }
         }
     }
-    state->nonConsecutive = static_cast<std::int16_t>(random.Below(2));
+    analysis.nonConsecutive = random.Below(2) != 0;
     for (int i = 0; i < random.Below(12); ++i) {
         const int x = 1 + random.Below(columns - 1);
         const int y = 1 + random.Below(rows - 1);
         if (state->grid[x][y].isEmptyWhite()) {
-            reference::PlaceDigit(*state, x, y, 1 + random.Below(9));
+            reference::PlaceDigit(*state, analysis, x, y, 1 + random.Below(9));
         }
     }
-    state->status = static_cast<std::int8_t>(random.Below(3) == 0 ? 1 : 0);
-    state->comboImpossible = static_cast<std::int8_t>(random.Below(4) == 0);
-    state->sweepChanged = static_cast<std::int16_t>(random.Below(2));
-    return state;
+    state->status = random.Below(3) == 0 ? Status::Contradiction : Status::None;
+    analysis.comboImpossible = static_cast<std::int8_t>(random.Below(4) == 0);
+    analysis.sweepChanged = static_cast<std::int16_t>(random.Below(2));
+    return board;
 }
 
 struct Operation {
     const char* name;
-    std::function<void(PuzzleState&)> analyser;
-    std::function<void(PuzzleState&)> reference;
+    std::function<void(Puzzle&, Analysis&)> analyser;
+    std::function<void(Puzzle&, Analysis&)> reference;
 };
 
-void ExpectSame(const PuzzleState& board, const Operation& operation, std::uint32_t seed) {
-    auto actual = std::make_unique<PuzzleState>(board);
-    auto expected = std::make_unique<PuzzleState>(board);
-    operation.analyser(*actual);
-    operation.reference(*expected);
-    EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))
+void ExpectSame(const Board& board, const Operation& operation, std::uint32_t seed) {
+    auto actual = std::make_unique<Board>(board);
+    auto expected = std::make_unique<Board>(board);
+    operation.analyser(actual->puzzle, actual->analysis);
+    operation.reference(expected->puzzle, expected->analysis);
+    EXPECT_TRUE(SameState(actual->puzzle, expected->puzzle, Compared::Analysis))
+        << operation.name << ", seed " << seed;
+    EXPECT_TRUE(SameAnalysis(actual->analysis, expected->analysis))
         << operation.name << ", seed " << seed;
 }
 
@@ -76,13 +87,13 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
     const Operation passes[] = {
         {"PrepareAnalysis", PrepareAnalysis, reference::PrepareAnalysis},
         {"InitialRunFilter",
-         [](PuzzleState& s) {
-             reference::PrepareAnalysis(s);
-             InitialRunFilter(s);
+         [](Puzzle& s, Analysis& analysis) {
+             reference::PrepareAnalysis(s, analysis);
+             InitialRunFilter(s, analysis);
          },
-         [](PuzzleState& s) {
-             reference::PrepareAnalysis(s);
-             reference::InitialRunFilter(s);
+         [](Puzzle& s, Analysis& analysis) {
+             reference::PrepareAnalysis(s, analysis);
+             reference::InitialRunFilter(s, analysis);
          }},
         {"HiddenSingleSweep", HiddenSingleSweep, reference::HiddenSingleSweep},
         {"CombinationSweep", CombinationSweep, reference::CombinationSweep},
@@ -104,16 +115,20 @@ TEST(ReferencePasses, EachPassAgreesOnScrambledBoards) {
 
 TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(BoardCount(150)); ++seed) {
-        const auto board = MidAnalysisBoard(seed);
+        const auto start = MidAnalysisBoard(seed);
+        const Puzzle* board = &start->puzzle;
         test::Random random(seed);
         // Any cell of the grid and any digit, in or out of range, open or not.
         const int x = random.Below(kGridColumns + 2) - 1;
         const int y = random.Below(kGridRows + 2) - 1;
         const int digit = random.Below(11);
         auto place = [&](int px, int py, int pd) {
-            ExpectSame(*board,
-                       {"PlaceDigit", [&](PuzzleState& s) { PlaceDigit(s, px, py, pd); },
-                        [&](PuzzleState& s) { reference::PlaceDigit(s, px, py, pd); }},
+            ExpectSame(*start,
+                       {"PlaceDigit",
+                        [&](Puzzle& s, Analysis& analysis) { PlaceDigit(s, analysis, px, py, pd); },
+                        [&](Puzzle& s, Analysis& analysis) {
+                            reference::PlaceDigit(s, analysis, px, py, pd);
+                        }},
                        seed);
         };
         place(x, y, digit);
@@ -140,17 +155,20 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
                 }
                 for (int d = 1; d <= 9; ++d) {
                     if (cell.excluded(d) == 0 && random.Below(30) == 0) {
-                        ExpectSame(
-                            *board,
-                            {"PropagateAssumption",
-                             [&](PuzzleState& s) { PropagateAssumption(s, cx, cy, d); },
-                             [&](PuzzleState& s) { reference::PropagateAssumption(s, cx, cy, d); }},
-                            seed);
+                        ExpectSame(*start,
+                                   {"PropagateAssumption",
+                                    [&](Puzzle& s, Analysis& analysis) {
+                                        PropagateAssumption(s, analysis, cx, cy, d);
+                                    },
+                                    [&](Puzzle& s, Analysis& analysis) {
+                                        reference::PropagateAssumption(s, analysis, cx, cy, d);
+                                    }},
+                                   seed);
                     }
                 }
             }
         }
-        ExpectSame(*board, {"EliminateByTrial", EliminateByTrial, reference::EliminateByTrial},
+        ExpectSame(*start, {"EliminateByTrial", EliminateByTrial, reference::EliminateByTrial},
                    seed);
         if (HasFailure()) {
             return;
@@ -161,11 +179,13 @@ TEST(ReferencePasses, PlacementsAndTrialsAgreeOnScrambledBoards) {
 TEST(ReferencePasses, CombinationLookupAgreesForEveryPair) {
     for (int sum = -3; sum <= 50; ++sum) {
         for (int length = -1; length <= 12; ++length) {
-            auto actual = std::make_unique<PuzzleState>();
-            auto expected = std::make_unique<PuzzleState>();
-            LookupCombination(*actual, sum, length);
-            reference::LookupCombination(*expected, sum, length);
-            EXPECT_TRUE(SameState(*actual, *expected, Compared::Analysis))
+            auto actual = std::make_unique<Board>();
+            auto expected = std::make_unique<Board>();
+            LookupCombination(actual->puzzle, actual->analysis, sum, length);
+            reference::LookupCombination(expected->puzzle, expected->analysis, sum, length);
+            EXPECT_TRUE(SameState(actual->puzzle, expected->puzzle, Compared::Analysis))
+                << sum << " over " << length;
+            EXPECT_TRUE(SameAnalysis(actual->analysis, expected->analysis))
                 << sum << " over " << length;
         }
     }

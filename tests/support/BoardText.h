@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::test {
 
@@ -17,7 +17,7 @@ namespace tallix::test {
 // taken as it is, so odd clues can be drawn too), "." an empty white cell, "1".."9" a white cell
 // holding that digit. The board takes the size of the drawing and everything else is as
 // ClearBoard leaves it: creation mode, paintStage 1, the cells outside the drawing black.
-inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) {
+inline void DrawBoard(Puzzle& state, const std::vector<std::string>& rows) {
     ASSERT_FALSE(rows.empty());
     ASSERT_LE(rows.size(), static_cast<std::size_t>(kGridRows));
     std::vector<std::vector<std::string>> cells;
@@ -58,15 +58,15 @@ inline void DrawBoard(PuzzleState& state, const std::vector<std::string>& rows) 
 }
 
 // The empty board of the given size, as the size commands leave it (ClearBoard).
-inline void EmptyBoard(PuzzleState& state, int width = 10, int height = 10) {
+inline void EmptyBoard(Puzzle& state, int width = 10, int height = 10) {
     state.width = static_cast<std::int8_t>(width);
     state.height = static_cast<std::int8_t>(height);
     ClearBoard(state);
 }
 
 // A new puzzle drawn as above, in answer-start mode: as the analyser takes a board.
-inline std::unique_ptr<PuzzleState> BoardFromRows(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<PuzzleState>();
+inline std::unique_ptr<Puzzle> BoardFromRows(const std::vector<std::string>& rows) {
+    auto state = std::make_unique<Puzzle>();
     DrawBoard(*state, rows);
     state->mode = Mode::AnswerStart;
     return state;

@@ -65,12 +65,4 @@ CliRun RunCli(const std::vector<std::string>& args, StandardOutput output) {
     return run;
 }
 
-std::vector<std::string> CliArguments(const QStringList& args) {
-    std::vector<std::string> bytes;
-    for (const QString& arg : args) {
-        bytes.push_back(arg.toStdString());
-    }
-    return bytes;
-}
-
 }  // namespace tallix::test

@@ -1,7 +1,6 @@
 // Running tallix-cli with arguments passed byte for byte (QProcess would convert them to UTF-8).
 #pragma once
 
-#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,5 @@ enum class StandardOutput { kCaptured, kClosed, kDevFull };
 
 CliRun RunCli(const std::vector<std::string>& args,
               StandardOutput output = StandardOutput::kCaptured);
-
-// Arguments built as Qt strings (paths from QTemporaryDir), as UTF-8 bytes.
-std::vector<std::string> CliArguments(const QStringList& args);
 
 }  // namespace tallix::test

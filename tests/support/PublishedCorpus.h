@@ -5,20 +5,18 @@
 // one token per cell: "0" white, "-" black, "D,A" a clue cell (either clue may be empty).
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "support/JsonReader.h"
 
 namespace tallix::test {
 
@@ -30,7 +28,8 @@ inline std::string CorpusDirectory(const std::string& projectRoot) {
     }
     for (const char* up : {"/../shared/corpus/external", "/../../shared/corpus/external"}) {
         const std::string path = projectRoot + up;
-        if (QFileInfo(QString::fromStdString(path)).isDir()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
             return path;
         }
     }
@@ -45,32 +44,35 @@ inline std::string CorpusDirectory() {
 
 struct CorpusRecord {
     std::string key;
-    QJsonObject fields;
+    JsonValue fields;
 
-    std::string Field(const char* name) const {
-        return fields.value(QString::fromUtf8(name)).toString().toStdString();
-    }
+    std::string Field(const char* name) const { return fields.member(name).string(); }
 };
 
-// The records of one corpus file; none when it cannot be read.
+// The records of one corpus file, those of a "data" object in the order of their keys; none when
+// it cannot be read.
 inline std::vector<CorpusRecord> ReadCorpusRecords(const std::string& path) {
-    QFile file(QString::fromStdString(path));
+    std::ifstream file(path, std::ios::binary);
     std::vector<CorpusRecord> records;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file) {
         return records;
     }
-    const QJsonObject top = QJsonDocument::fromJson(file.readAll()).object();
-    if (top.contains(QStringLiteral("items"))) {
-        for (const auto& item : top.value(QStringLiteral("items")).toArray()) {
-            const QJsonObject object = item.toObject();
-            records.push_back(
-                {object.value(QStringLiteral("id")).toString().toStdString(), object});
+    std::ostringstream text;
+    text << file.rdbuf();
+    const JsonValue top = ReadJson(text.str());
+    const JsonValue& items = top.member("items");
+    if (items.kind != JsonValue::Kind::kNull) {
+        for (const JsonValue& item : items.items) {
+            records.push_back({item.member("id").string(), item});
         }
     } else {
-        const QJsonObject data = top.value(QStringLiteral("data")).toObject();
-        for (auto it = data.begin(); it != data.end(); ++it) {
-            records.push_back({it.key().toStdString(), it.value().toObject()});
+        const JsonValue& data = top.member("data");
+        for (std::size_t i = 0; i < data.keys.size(); ++i) {
+            records.push_back({data.keys[i], data.items[i]});
         }
+        std::stable_sort(
+            records.begin(), records.end(),
+            [](const CorpusRecord& a, const CorpusRecord& b) { return a.key < b.key; });
     }
     return records;
 }
@@ -80,7 +82,7 @@ struct PublishedPuzzle {
     std::string key;                     // "257_24x28", "k3"
     std::string name;                    // set and key: "janko 257_24x28"
     std::string label;                   // Easy / Medium / Hard for the Nikoli puzzles, else empty
-    std::shared_ptr<PuzzleState> state;  // in answer-start mode
+    std::shared_ptr<Puzzle> state;  // in answer-start mode
     std::int8_t solution[kGridColumns][kGridRows] = {};  // [column][row], 0 for black cells
     int knownCount = 1;                                  // its number of solutions
     bool turned = false;
@@ -115,7 +117,7 @@ inline bool Place(const Tokens& problem, const Tokens& solution, PublishedPuzzle
         (rows > 0 && solution[0].size() != problem[0].size())) {
         return false;
     }
-    auto state = std::make_shared<PuzzleState>();
+    auto state = std::make_shared<Puzzle>();
     state->width = static_cast<std::int8_t>(turned ? rows : columns);
     state->height = static_cast<std::int8_t>(turned ? columns : rows);
     ClearBoard(*state);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix::test {
 
@@ -38,7 +38,7 @@ class Random {
 
 namespace detail {
 
-inline int RunLengthAt(const PuzzleState& state, int x, int y, int dx, int dy) {
+inline int RunLengthAt(const Puzzle& state, int x, int y, int dx, int dy) {
     auto white = [&](int cx, int cy) {
         return cx >= 1 && cy >= 1 && cx < state.width && cy < state.height &&
                !state.grid[cx][cy].isBlack();
@@ -54,7 +54,7 @@ inline int RunLengthAt(const PuzzleState& state, int x, int y, int dx, int dy) {
 }
 
 // Makes black every white cell alone in a run, and splits runs longer than nine cells.
-inline void TidyLayout(PuzzleState& state, Random& random) {
+inline void TidyLayout(Puzzle& state, Random& random) {
     for (bool changed = true; changed;) {
         changed = false;
         for (int x = 1; x < state.width; ++x) {
@@ -75,7 +75,7 @@ inline void TidyLayout(PuzzleState& state, Random& random) {
 }
 
 struct Filler {
-    PuzzleState& state;
+    Puzzle& state;
     Random& random;
     bool nonConsecutive;
     std::vector<int> cells;  // x * 64 + y of every white cell, column by column
@@ -137,7 +137,7 @@ struct Filler {
 
 // Clears the digits from the white cells and gives every black cell the sums of the digits
 // of its runs.
-inline void SetClues(PuzzleState& state, const std::int8_t (*digits)[kGridRows]) {
+inline void SetClues(Puzzle& state, const std::int8_t (*digits)[kGridRows]) {
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
             Cell& cell = state.grid[x][y];
@@ -165,7 +165,7 @@ inline void SetClues(PuzzleState& state, const std::int8_t (*digits)[kGridRows])
 
 // Builds a puzzle in state: size, black cells, clues from a random fill, white cells empty,
 // answer start mode. The fill is kept in solution[x][y] (0 for black cells) when given.
-inline void GeneratePuzzle(PuzzleState& state, std::uint32_t seed, const GeneratorOptions& options,
+inline void GeneratePuzzle(Puzzle& state, std::uint32_t seed, const GeneratorOptions& options,
                            std::int8_t (*solution)[kGridRows] = nullptr) {
     for (std::uint32_t attempt = 0;; ++attempt) {
         Random random(seed * 7919u + attempt);
@@ -202,7 +202,6 @@ inline void GeneratePuzzle(PuzzleState& state, std::uint32_t seed, const Generat
             }
         }
         detail::SetClues(state, digits);
-        state.nonConsecutive = options.nonConsecutive ? 1 : 0;
         state.mode = Mode::AnswerStart;
         state.historyCount = 0;
         return;

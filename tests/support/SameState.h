@@ -1,22 +1,24 @@
-// The one state comparer of the tests: field by field, naming every field that differs.
+// The state comparers of the tests: the puzzle and the analysis, field by field, naming every
+// field that differs.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 
 namespace tallix::test {
 
 // The fields a comparison covers.
 enum class Compared {
     Everything,
-    Analysis,  // what an analysis may touch, with the size, the mode and the rule set
+    Analysis,  // what an analysis may touch in the puzzle, with the size and the mode
     Board,     // the mode, the size and the cells
 };
 
-inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleState& b,
+inline ::testing::AssertionResult SameState(const Puzzle& a, const Puzzle& b,
                                             Compared what = Compared::Everything) {
     std::string differences;
     auto check = [&](const char* name, long left, long right) {
@@ -40,21 +42,12 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     TALLIX_CHECK_FIELD(height);
     if (what != Compared::Board) {
         TALLIX_CHECK_FIELD(status);
-        TALLIX_CHECK_FIELD(comboImpossible);
         TALLIX_CHECK_FIELD(historyCount);
-        TALLIX_CHECK_FIELD(nonConsecutive);
-        TALLIX_CHECK_FIELD(sweepChanged);
-        TALLIX_CHECK_FIELD(trialRounds);
-        TALLIX_CHECK_FIELD(emptyCount);
-        TALLIX_CHECK_FIELD(errorColumn);
-        TALLIX_CHECK_FIELD(errorRow);
-        TALLIX_CHECK_FIELD(errorKind);
         checkArray("comboMask", a.comboMask, b.comboMask);
     }
     if (what == Compared::Everything) {
         TALLIX_CHECK_FIELD(paintStage);
         TALLIX_CHECK_FIELD(selectedNumber);
-        TALLIX_CHECK_FIELD(messageNumber);
         checkArray("historyValue", a.historyValue, b.historyValue);
         checkArray("historyColumn", a.historyColumn, b.historyColumn);
         checkArray("historyRow", a.historyRow, b.historyRow);
@@ -80,8 +73,32 @@ inline ::testing::AssertionResult SameState(const PuzzleState& a, const PuzzleSt
     return ::testing::AssertionFailure() << differences;
 }
 
-// Every field of the two states.
-inline void ExpectSameState(const PuzzleState& a, const PuzzleState& b) {
+// Every field of two analyses: the rules, the scratch and the results.
+inline ::testing::AssertionResult SameAnalysis(const Analysis& a, const Analysis& b) {
+    std::string differences;
+#define TALLIX_CHECK_FIELD(f)                                                     \
+    if (a.f != b.f) {                                                             \
+        differences += std::string(differences.empty() ? "" : "; ") + #f + ": " + \
+                       std::to_string(static_cast<long>(a.f)) + " vs " +          \
+                       std::to_string(static_cast<long>(b.f));                    \
+    }
+    TALLIX_CHECK_FIELD(nonConsecutive);
+    TALLIX_CHECK_FIELD(comboImpossible);
+    TALLIX_CHECK_FIELD(sweepChanged);
+    TALLIX_CHECK_FIELD(trialRounds);
+    TALLIX_CHECK_FIELD(emptyCount);
+    TALLIX_CHECK_FIELD(errorColumn);
+    TALLIX_CHECK_FIELD(errorRow);
+    TALLIX_CHECK_FIELD(errorKind);
+#undef TALLIX_CHECK_FIELD
+    if (differences.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << differences;
+}
+
+// Every field of the two puzzles.
+inline void ExpectSameState(const Puzzle& a, const Puzzle& b) {
     EXPECT_TRUE(SameState(a, b));
 }
 

@@ -35,7 +35,7 @@ const CommandEntry<TallixApplication> kApplicationCommands[] = {
 }  // namespace
 
 TallixApplication::TallixApplication(FileDialogs* fileDialogs)
-    : state_(std::make_unique<PuzzleState>()), fileDialogs_(fileDialogs) {
+    : state_(std::make_unique<Puzzle>()), fileDialogs_(fileDialogs) {
     if (fileDialogs_ == nullptr) {
         ownFileDialogs_ = std::make_unique<QtFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();
@@ -57,7 +57,8 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
 
     mainWindow_ = std::make_unique<MainWindow>();
-    view_ = new BoardView(*state_, *fileDialogs_, mainWindow_.get());
+    view_ = new BoardView({*state_, analysis_, viewState_, session_.redo, session_.nonConsecutive},
+                          *fileDialogs_, mainWindow_.get());
     mainWindow_->setCentralWidget(view_);
     view_->setFocus();  // the board's keys work from the start
     MainWindow* window = mainWindow_.get();
@@ -65,12 +66,14 @@ void TallixApplication::Start(const std::string& puzzleFile) {
         window->ResizeOuter(outerWidth, outerHeight);
     });
     BoardView* view = view_;
-    exchange_ = std::make_unique<ExchangeCommands>(*state_, *fileDialogs_, window, [view]() {
-        view->ResizeWindowAtNextPaint();
-        view->InvalidateAll();
-    });
+    exchange_ = std::make_unique<ExchangeCommands>(*state_, viewState_, session_.redo,
+                                                   *fileDialogs_, window, [view]() {
+                                                       view->ResizeWindowAtNextPaint();
+                                                       view->InvalidateAll();
+                                                   });
     mainWindow_->SetRoute(view_, this);
-    new ScoreInTitle(*state_, view_, mainWindow_.get());  // owned by the window
+    // Owned by the window.
+    new ScoreInTitle(*state_, session_.nonConsecutive, view_, mainWindow_.get());
 
     if (puzzleFile.empty()) {
         mainWindow_->ShowUntitledPuzzle();
@@ -93,13 +96,17 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
     const FileResult result = LoadPuzzle(*state_, path);
     view_->ResizeWindowAtNextPaint();  // the first paint sizes the window for the board
     if (result.ok) {
-        mainWindow_->ShowPuzzlePath(QFile::decodeName(path.c_str()));
+        TakeReadPuzzle(*state_, viewState_, session_.redo);
+        session_.puzzlePath = QFile::decodeName(path.c_str());
+        mainWindow_->ShowPuzzlePath(session_.puzzlePath);
         return;
     }
+    session_.puzzlePath.clear();
     mainWindow_->ShowUntitledPuzzle();
     view_->ShowLoadProblem(result.error);
     ClearBoard(*state_);
-    state_->status = kStatusUnreadable;
+    ForgetRedo(session_.redo);
+    state_->status = Status::Unreadable;
 }
 
 // --- Commands ---------------------------------------------------------------------------------
@@ -107,7 +114,7 @@ void TallixApplication::OpenFromCommandLine(const std::string& path) {
 bool TallixApplication::HandleCommand(Command command) {
     return DispatchCommand(*this, kApplicationCommands, command) ||
            (exchange_ && exchange_->HandleCommand(command)) ||
-           HandleToolCommand(command, *state_, *view_, *mainWindow_);
+           HandleToolCommand(command, session_, *view_, *mainWindow_);
 }
 
 void TallixApplication::ShowAbout() {
@@ -134,7 +141,8 @@ void TallixApplication::ConfirmExit() {
 
 // The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
 void TallixApplication::StartNewPuzzle() {
-    ForgetRedo(*state_);
+    ForgetRedo(session_.redo);
+    session_.puzzlePath.clear();
     mainWindow_->ShowUntitledPuzzle();
     view_->ResetScrollSizes();
 }

@@ -1,4 +1,5 @@
-// The application: owns the puzzle state and the main window with its view, starts them up, and
+// The application: owns the editor's state (the puzzle, the analysis, the view state and the
+// session) and the main window with its view, starts them up, and
 // takes the application's commands (help dialogs, about, exit, new puzzle, printer setup) and
 // hands the exchange and clipboard commands to ExchangeCommands.
 #pragma once
@@ -8,7 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/ViewState.h"
+#include "solver/analyser/Analysis.h"
+#include "ui/app/Session.h"
 #include "ui/common/CommandTarget.h"
 
 namespace tallix {
@@ -41,14 +45,20 @@ class TallixApplication : public CommandTarget {
     void StartNewPuzzle();
     void OpenPrinterSetup();
 
-    PuzzleState& state() { return *state_; }
+    Puzzle& state() { return *state_; }
+    Analysis& analysis() { return analysis_; }
+    ViewState& viewState() { return viewState_; }
+    Session& session() { return session_; }
     MainWindow* mainWindow() { return mainWindow_.get(); }
     BoardView* view() { return view_; }
 
   private:
     void OpenFromCommandLine(const std::string& path);
 
-    std::unique_ptr<PuzzleState> state_;
+    std::unique_ptr<Puzzle> state_;
+    Analysis analysis_;
+    ViewState viewState_;
+    Session session_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -7,9 +7,9 @@ namespace tallix {
 
 class BoardView;
 class MainWindow;
-struct PuzzleState;
+struct Session;
 
 // Runs command when it is a tool command and returns true; false for any other command.
-bool HandleToolCommand(Command command, PuzzleState& state, BoardView& view, MainWindow& window);
+bool HandleToolCommand(Command command, Session& session, BoardView& view, MainWindow& window);
 
 }  // namespace tallix

@@ -12,8 +12,8 @@ namespace {
 
 // The message line shows the status; it is repainted with the cell whenever an entry or an
 // erase changes it, so a refusal shows at once.
-void RepaintMessageIfChanged(const PuzzleState& state, WindowServices& window, const Press& press,
-                             int statusBefore) {
+void RepaintMessageIfChanged(const Puzzle& state, WindowServices& window, const Press& press,
+                             Status statusBefore) {
     if (state.status != statusBefore) {
         InvalidateLogical(press, window, layout::MessageLineArea());
     }
@@ -21,22 +21,22 @@ void RepaintMessageIfChanged(const PuzzleState& state, WindowServices& window, c
 
 }  // namespace
 
-void ChooseDigit(PuzzleState& state, WindowServices& window, const Press& press, int digit) {
+void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit) {
     const int W = layout::BoardPixelWidth(state.width);
     InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
     state.selectedNumber = static_cast<std::int8_t>(digit);
     InvalidateLogical(press, window, layout::DigitBarCell(W, state.selectedNumber));
 }
 
-void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& press, int x,
                       int y) {
+    Puzzle& state = parts.puzzle;
     Cell& cell = state.cell(x, y);
     if (!cell.isEmptyWhite()) {
         return;
     }
-    const int statusBefore = state.status;
-    CheckPlacement(state, x, y);
-    if (state.status == kStatusNone) {
+    const Status statusBefore = state.status;
+    if (CheckPlacement(state, x, y) == Placement::Allowed) {
         cell.setDigit(state.selectedNumber);
         if (state.mode == Mode::AnswerStart) {
             // The buttons' captions change with the first entry.
@@ -44,14 +44,15 @@ void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& p
             InvalidateLogical(press, window,
                               layout::ButtonColumn(layout::BoardPixelWidth(state.width)));
         }
-        RecordHistoryEntry(state, x, y, 0);
+        RecordHistoryEntry(state, parts.redo, x, y, 0);
     }
     // Also after a refusal, so that the press is seen to have been handled.
     InvalidateLogical(press, window, layout::CellRect(x, y));
     RepaintMessageIfChanged(state, window, press, statusBefore);
 }
 
-void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, int x, int y) {
+void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y) {
+    Puzzle& state = parts.puzzle;
     if (state.mode != Mode::Answering) {
         return;
     }
@@ -60,15 +61,16 @@ void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, 
         return;
     }
     // An erase is not checked against the rules and keeps the mode.
-    const int statusBefore = state.status;
-    RecordHistoryEntry(state, x, y, cell.digit());
+    const Status statusBefore = state.status;
+    RecordHistoryEntry(state, parts.redo, x, y, cell.digit());
     cell.setContent(kEmptyWhite);
-    state.status = kStatusNone;
+    state.status = Status::None;
     InvalidateLogical(press, window, layout::CellRect(x, y));
     RepaintMessageIfChanged(state, window, press, statusBefore);
 }
 
-void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    Puzzle& state = parts.puzzle;
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
@@ -76,18 +78,19 @@ void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& pr
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
         ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
     } else if (HitBoard(state, press, hit)) {
-        EnterChosenDigit(state, window, press, hit.x, hit.y);
+        EnterChosenDigit(parts, window, press, hit.x, hit.y);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
-        PressSwitchButton(state, window);
+        PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
-        PressActionButton(state, window);
+        PressActionButton(parts, window);
     }
 }
 
-void AnswerRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    Puzzle& state = parts.puzzle;
     BoardHit hit;
     if (state.mode == Mode::Answering && HitBoard(state, press, hit)) {
-        EraseDigit(state, window, press, hit.x, hit.y);
+        EraseDigit(parts, window, press, hit.x, hit.y);
     }
 }
 

@@ -20,7 +20,7 @@ void ClearTypedClue(KeyboardState& keys) {
 }
 
 // Arrows, Home and End, in every mode.
-bool MoveCursor(const PuzzleState& state, WindowServices& window, const Press& at,
+bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
                 KeyboardState& keys, const KeyStroke& stroke) {
     const CellCursor from = keys.cursor;
     CellCursor to = from;
@@ -60,19 +60,20 @@ bool MoveCursor(const PuzzleState& state, WindowServices& window, const Press& a
     return true;
 }
 
-bool AnswerKey(PuzzleState& state, WindowServices& window, const Press& at,
+bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at,
                const KeyboardState& keys, const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
     if (stroke.key == BoardKey::Digit && stroke.digit >= 1 && stroke.digit <= 9) {
         // As a press on the digit bar, then a left press on the cursor's cell.
         interaction::ChooseDigit(state, window, at, stroke.digit);
-        interaction::EnterChosenDigit(state, window, at, x, y);
+        interaction::EnterChosenDigit(parts, window, at, x, y);
         return true;
     }
     if ((stroke.key == BoardKey::Digit && stroke.digit == 0) || stroke.key == BoardKey::Delete ||
         stroke.key == BoardKey::Backspace) {
-        interaction::EraseDigit(state, window, at, x, y);
+        interaction::EraseDigit(parts, window, at, x, y);
         return true;
     }
     return false;
@@ -81,7 +82,7 @@ bool AnswerKey(PuzzleState& state, WindowServices& window, const Press& at,
 // Enter and /: the typed clue goes on the cursor's side as the sum bar and a left press on that
 // side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, and
 // a cell that is not black takes no clue.
-void PutTypedClue(PuzzleState& state, WindowServices& window, const Press& at,
+void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at,
                   KeyboardState& keys) {
     const int clue = keys.typedClue;
     ClearTypedClue(keys);
@@ -95,8 +96,9 @@ void PutTypedClue(PuzzleState& state, WindowServices& window, const Press& at,
     }
 }
 
-bool CreationKey(PuzzleState& state, WindowServices& window, const Press& at, KeyboardState& keys,
+bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
                  const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
     switch (stroke.key) {
@@ -165,8 +167,9 @@ Rect CursorArea(const CellCursor& cursor) {
     return layout::CellRect(cursor.x, cursor.y);
 }
 
-bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& keys,
+bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke) {
+    Puzzle& state = parts.puzzle;
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);
     if (IsAnswerMode(state.mode)) {
@@ -176,8 +179,8 @@ bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& k
     if (MoveCursor(state, window, at, keys, stroke)) {
         return true;
     }
-    return IsAnswerMode(state.mode) ? AnswerKey(state, window, at, keys, stroke)
-                                    : CreationKey(state, window, at, keys, stroke);
+    return IsAnswerMode(state.mode) ? AnswerKey(parts, window, at, keys, stroke)
+                                    : CreationKey(parts, window, at, keys, stroke);
 }
 
 void DropTypedClue(WindowServices& window, KeyboardState& keys) {
@@ -187,7 +190,7 @@ void DropTypedClue(WindowServices& window, KeyboardState& keys) {
     }
 }
 
-void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
+void MoveCursorByPress(const Puzzle& state, WindowServices& window, KeyboardState& keys, int x,
                        int y) {
     const CellCursor from = OnBoard(state, keys.cursor);
     if (!state.onBoard(x, y) || (from.x == x && from.y == y)) {

@@ -5,8 +5,9 @@
 
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
+#include "model/board/Puzzle.h"
 #include "model/play/CellCursor.h"
-#include "model/board/PuzzleState.h"
+#include "ui/board/EditorParts.h"
 
 namespace tallix {
 
@@ -50,12 +51,12 @@ struct KeyboardState {
 //                  / puts it there and turns to the other side, Tab only turns, Escape drops
 //                  it, Backspace takes back a typed digit; Delete removes the clue on the
 //                  cursor's side (or, with none, makes a black cell white) as a right press
-bool HandleBoardKey(PuzzleState& state, WindowServices& window, KeyboardState& keys,
+bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke);
 
 // A press on board cell (x, y) takes the cursor there and drops a half-typed clue; a press
 // anywhere else only drops the clue (DropTypedClue), repainting the cursor that showed it.
-void MoveCursorByPress(const PuzzleState& state, WindowServices& window, KeyboardState& keys, int x,
+void MoveCursorByPress(const Puzzle& state, WindowServices& window, KeyboardState& keys, int x,
                        int y);
 void DropTypedClue(WindowServices& window, KeyboardState& keys);
 

@@ -15,16 +15,18 @@
 #include "draw/Canvas.h"
 #include "draw/Layout.h"
 #include "draw/ViewPainter.h"
-#include "model/files/PuzzleFile.h"
 #include "model/board/StatusText.h"
+#include "model/files/PuzzleFile.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/ViewState.h"
 #include "platform/FileDialogs.h"
-#include "ui/board/CursorOverlay.h"
 #include "ui/board/ClearMarksOnInput.h"
+#include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
 #include "ui/board/KeyStrokes.h"
-#include "ui/files/PrintCommands.h"
-#include "ui/dialogs/SizeDialogs.h"
 #include "ui/common/StringTable.h"
+#include "ui/dialogs/SizeDialogs.h"
+#include "ui/files/PrintCommands.h"
 
 namespace tallix {
 namespace {
@@ -60,9 +62,10 @@ QString FailureMessage(UiText headline, const QString& path, const std::string& 
 
 }  // namespace
 
-BoardView::BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent)
+BoardView::BoardView(const EditorParts& parts, FileDialogs& fileDialogs, QWidget* parent)
     : QAbstractScrollArea(parent),
-      state_(state),
+      parts_(parts),
+      state_(parts_.puzzle),
       fileDialogs_(fileDialogs),
       canvas_(layout::kCanvasWidth, layout::kCanvasHeight, QImage::Format_RGB32) {
     canvas_.fill(Qt::white);
@@ -92,7 +95,7 @@ bool BoardView::UpdateCommandState(CommandState& state) {
     if (state.command != Command::NonConsecutive) {
         return false;
     }
-    state.checked = state_.nonConsecutive == 1;
+    state.checked = parts_.nonConsecutive;
     return true;
 }
 
@@ -116,6 +119,8 @@ void BoardView::RebuildAtNextPaint(int width, int height) {
     state_.width = static_cast<std::int8_t>(width);
     state_.height = static_cast<std::int8_t>(height);
     state_.paintStage = 0;
+    // The rebuild clears the board: nothing undone belongs to it any more.
+    ForgetRedo(parts_.redo);
     InvalidateAll();
 }
 
@@ -130,7 +135,7 @@ void BoardView::ShowLoadProblem(const std::string& reason) {
 QString BoardView::ToolTipAt(QPoint viewportPoint) const {
     const int x = viewportPoint.x() + ScrollX();
     const int y = viewportPoint.y() + ScrollY();
-    if (state_.status == kStatusUnreadable &&
+    if (state_.status == Status::Unreadable &&
         layout::StrictlyInside(layout::MessageLineArea(), x, y)) {
         return loadProblem_;
     }
@@ -188,6 +193,7 @@ void BoardView::OpenPuzzle() {
     const FileResult result = LoadPuzzle(state_, LocalPath(path));
     ShowLoadProblem(result.ok ? std::string() : result.error);
     if (result.ok) {
+        TakeReadPuzzle(state_, parts_.viewState, parts_.redo);
         ResizeWindowAtNextPaint();
     }
     InvalidateAll();
@@ -221,7 +227,7 @@ void BoardView::SaveAsText() {
 }
 
 void BoardView::ToggleNonConsecutive() {
-    state_.nonConsecutive = state_.nonConsecutive == 0 ? 1 : 0;
+    parts_.nonConsecutive = !parts_.nonConsecutive;
     InvalidateAll();
 }
 
@@ -234,11 +240,11 @@ void BoardView::ShowPrintPreview() {
 }
 
 void BoardView::UndoOneEntry() {
-    interaction::UndoByKey(state_, *this);
+    interaction::UndoByKey(parts_, *this);
 }
 
 void BoardView::RedoOneEntry() {
-    interaction::RedoByKey(state_, *this);
+    interaction::RedoByKey(parts_, *this);
 }
 
 QWidget* BoardView::Owner() {
@@ -262,7 +268,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
             erasePending_ = false;
         }
         Canvas canvas(painter);
-        PaintView(state_, plan, canvas);
+        PaintView(state_, parts_.viewState, parts_.nonConsecutive, plan, canvas);
         PaintViewMarks(marks_, state_, canvas);
     }
     inPaint_ = false;
@@ -298,10 +304,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
-        lastPress_ = PressLeft(state_, *this, point.x(), point.y());
+        lastPress_ = PressLeft(parts_, *this, point.x(), point.y());
     } else if (event->button() == Qt::RightButton) {
         pressed_ = true;
-        lastPress_ = PressRight(state_, *this, point.x(), point.y());
+        lastPress_ = PressRight(parts_, *this, point.x(), point.y());
     } else {
         return;
     }
@@ -330,7 +336,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
     const std::optional<KeyStroke> stroke = StrokeOf(event->key(), event->modifiers());
-    if (stroke && HandleBoardKey(state_, *this, keys_, *stroke)) {
+    if (stroke && HandleBoardKey(parts_, *this, keys_, *stroke)) {
         ScrollToCursor();
         event->accept();
         return;

@@ -1,9 +1,9 @@
-// The view that shows and edits the board. Its canvas is painted from the puzzle state by
-// PaintView, its mouse presses go to the interaction handlers, and it serves the window requests of
-// both (capture, scroll position, invalidation, window and scroll sizes). It takes the view's
-// commands: the size commands, load, save, text export, the non-consecutive switch, printing,
-// undo and redo. Its keys go to the board's key handlers; while it has the keyboard focus it
-// shows their cell cursor over the canvas.
+// The view that shows and edits the board. Its canvas is painted from the puzzle and the view
+// state by PaintView, its mouse presses go to the interaction handlers, and it serves the window
+// requests of both (capture, scroll position, invalidation, window and scroll sizes). It takes the
+// view's commands: the size commands, load, save, text export, the non-consecutive switch,
+// printing, undo and redo. Its keys go to the board's key handlers; while it has the keyboard focus
+// it shows their cell cursor over the canvas.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -15,10 +15,11 @@
 
 #include "draw/ViewMarks.h"
 #include "draw/WindowServices.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "ui/board/BoardKeys.h"
-#include "ui/common/CommandTarget.h"
+#include "ui/board/EditorParts.h"
 #include "ui/board/Interaction.h"
+#include "ui/common/CommandTarget.h"
 
 namespace tallix {
 
@@ -27,7 +28,10 @@ class FileDialogs;
 class BoardView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
     Q_OBJECT
   public:
-    BoardView(PuzzleState& state, FileDialogs& fileDialogs, QWidget* parent = nullptr);
+    // parts: the editor's state, which the application owns.
+    BoardView(const EditorParts& parts, FileDialogs& fileDialogs, QWidget* parent = nullptr);
+
+    EditorParts& parts() { return parts_; }
 
     // Sets the scroll sizes for the current board, as for a new puzzle.
     void ResetScrollSizes();
@@ -114,7 +118,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void InvalidateCursor();
     void ScrollToCursor();
 
-    PuzzleState& state_;
+    EditorParts parts_;
+    Puzzle& state_;  // parts_.puzzle
     FileDialogs& fileDialogs_;
     std::function<void(int, int)> resizeMainWindow_;
     QImage canvas_;  // what the view shows, in canvas coordinates

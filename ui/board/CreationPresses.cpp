@@ -24,7 +24,7 @@ std::optional<ClueSide> SideOfPress(const BoardHit& hit) {
 
 }  // namespace
 
-void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+void ChooseSum(Puzzle& state, WindowServices& window, const Press& press, int number) {
     const int W = layout::BoardPixelWidth(state.width);
     InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
     // The top two cells of the first column (1 and 2) are blank: no clue below 3.
@@ -34,7 +34,7 @@ void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, i
     InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
 }
 
-bool ChooseTypedSum(PuzzleState& state, WindowServices& window, const Press& press, int number) {
+bool ChooseTypedSum(Puzzle& state, WindowServices& window, const Press& press, int number) {
     if (number < kSmallestClue || number > kLargestClue) {
         return false;
     }
@@ -42,7 +42,7 @@ bool ChooseTypedSum(PuzzleState& state, WindowServices& window, const Press& pre
     return true;
 }
 
-void SetCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x,
                           int y, std::optional<ClueSide> side) {
     Cell& cell = state.cell(x, y);
     if (cell.isEmptyWhite()) {
@@ -65,7 +65,7 @@ void SetCellWithLeftPress(PuzzleState& state, WindowServices& window, const Pres
     InvalidateLogical(press, window, layout::CellRect(x, y));
 }
 
-void ClearCellWithRightPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press& press, int x,
                              int y, std::optional<ClueSide> side) {
     Cell& cell = state.cell(x, y);
     if (!cell.isBlack()) {
@@ -82,7 +82,8 @@ void ClearCellWithRightPress(PuzzleState& state, WindowServices& window, const P
     InvalidateLogical(press, window, layout::CellRect(x, y));
 }
 
-void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    Puzzle& state = parts.puzzle;
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
@@ -92,13 +93,13 @@ void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& 
     } else if (HitBoard(state, press, hit)) {
         SetCellWithLeftPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
-        PressSwitchButton(state, window);
+        PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
-        PressActionButton(state, window);
+        PressActionButton(parts, window);
     }
 }
 
-void CreationRightPress(PuzzleState& state, WindowServices& window, const Press& press) {
+void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press) {
     BoardHit hit;
     if (HitBoard(state, press, hit)) {
         ClearCellWithRightPress(state, window, press, hit.x, hit.y, SideOfPress(hit));

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPoint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 class QPainter;
 

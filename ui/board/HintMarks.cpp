@@ -10,7 +10,7 @@ Mark CellMark(int column, int row, MarkStyle style) {
 }
 
 Mark ClueMark(const RunPlace& run) {
-    return {run.column, run.row, run.direction, MarkStyle::kRun};
+    return {run.column, run.row, static_cast<int>(run.direction), MarkStyle::kRun};
 }
 
 // The circles of a found cell: the cell, and the clues (or the tried cell) the sentence names.
@@ -38,7 +38,7 @@ void AddDeductionMarks(const Deduction& deduction, std::vector<Mark>& marks) {
 
 }  // namespace
 
-ViewMarks MarksForHint(const PuzzleState& puzzle, const Hint& hint) {
+ViewMarks MarksForHint(const Puzzle& puzzle, const Hint& hint) {
     ViewMarks view;
     view.message = QString::fromUtf8(HintSentence(puzzle, hint).c_str());
     switch (hint.outcome) {

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "draw/ViewMarks.h"
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "solver/hint/EntryCheck.h"
 #include "solver/hint/Hint.h"
 
 namespace tallix {
 
 // `puzzle` is the board the hint was found for.
-ViewMarks MarksForHint(const PuzzleState& puzzle, const Hint& hint);
+ViewMarks MarksForHint(const Puzzle& puzzle, const Hint& hint);
 
 ViewMarks MarksForEntryCheck(const EntryCheck& check);
 

@@ -3,22 +3,24 @@
 
 namespace tallix {
 
-Press PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
+    Puzzle& state = parts.puzzle;
     const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
-        interaction::CreationLeftPress(state, window, press);
+        interaction::CreationLeftPress(parts, window, press);
     } else {
-        interaction::AnswerLeftPress(state, window, press);
+        interaction::AnswerLeftPress(parts, window, press);
     }
     return press;
 }
 
-Press PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY) {
+Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
+    Puzzle& state = parts.puzzle;
     const Press press = interaction::PressPrologue(window, clientX, clientY);
     if (state.mode == Mode::Creation) {
         interaction::CreationRightPress(state, window, press);
     } else {
-        interaction::AnswerRightPress(state, window, press);
+        interaction::AnswerRightPress(parts, window, press);
     }
     return press;
 }

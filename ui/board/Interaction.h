@@ -7,8 +7,9 @@
 
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
+#include "model/board/Puzzle.h"
 #include "model/play/CellCursor.h"
-#include "model/board/PuzzleState.h"
+#include "ui/board/EditorParts.h"
 
 namespace tallix {
 
@@ -22,8 +23,8 @@ struct Press {
 };
 
 // Both return the press they handled.
-Press PressLeft(PuzzleState& state, WindowServices& window, int clientX, int clientY);
-Press PressRight(PuzzleState& state, WindowServices& window, int clientX, int clientY);
+Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY);
+Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY);
 // Either button let go: the capture ends.
 void ReleasePress(WindowServices& window);
 
@@ -49,42 +50,42 @@ struct BoardHit {
     int side() const { return 24 - dx + dy; }
 };
 // True when the press point lies strictly inside the board and the cell inside the grid.
-bool HitBoard(const PuzzleState& state, const Press& press, BoardHit& hit);
+bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit);
 
-void CreationLeftPress(PuzzleState& state, WindowServices& window, const Press& press);
-void CreationRightPress(PuzzleState& state, WindowServices& window, const Press& press);
-void AnswerLeftPress(PuzzleState& state, WindowServices& window, const Press& press);
-void AnswerRightPress(PuzzleState& state, WindowServices& window, const Press& press);
+void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press);
+void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press);
+void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& press);
+void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press);
 
 // What a press does at one place, for a press and a key alike. (x, y) is a cell in the grid.
 // Answer modes: the digit bar's digit d (1..9) is chosen; a left press on a cell enters the
 // chosen digit into it when it is empty and the placement check allows it; a right press while
 // answering erases its digit. Entering and erasing repaint the message line whenever they change
 // the status (the refusal, or the accepted entry or erase that clears it).
-void ChooseDigit(PuzzleState& state, WindowServices& window, const Press& press, int digit);
-void EnterChosenDigit(PuzzleState& state, WindowServices& window, const Press& press, int x, int y);
-void EraseDigit(PuzzleState& state, WindowServices& window, const Press& press, int x, int y);
+void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit);
+void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
+void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
 // Creation mode: the sum bar's number is chosen (1 and 2, the blank cells, keep the choice); a
 // typed number is chosen only when the bar has it (3..45), else false and nothing happens. A
 // left press on a cell makes a white cell black, or puts the chosen sum on that side of a black
 // cell with no clue there; a right press takes the clue off that side, or makes a black cell
 // without clues white. No side (a press on the diagonal) sets or takes off no clue.
-void ChooseSum(PuzzleState& state, WindowServices& window, const Press& press, int number);
-bool ChooseTypedSum(PuzzleState& state, WindowServices& window, const Press& press, int number);
-void SetCellWithLeftPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void ChooseSum(Puzzle& state, WindowServices& window, const Press& press, int number);
+bool ChooseTypedSum(Puzzle& state, WindowServices& window, const Press& press, int number);
+void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x,
                           int y, std::optional<ClueSide> side);
-void ClearCellWithRightPress(PuzzleState& state, WindowServices& window, const Press& press, int x,
+void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press& press, int x,
                              int y, std::optional<ClueSide> side);
 
 // The two buttons beside the board; what they do depends on the mode. The caller has already
 // hit-tested the press.
-void PressSwitchButton(PuzzleState& state, WindowServices& window);
-void PressActionButton(PuzzleState& state, WindowServices& window);
+void PressSwitchButton(EditorParts& parts, WindowServices& window);
+void PressActionButton(EditorParts& parts, WindowServices& window);
 
 // Ctrl+Z does what the back-one button does, while it is there (answering). Ctrl+Y puts back
 // the entry undone last, while answering. Both repaint everything when they change something.
-void UndoByKey(PuzzleState& state, WindowServices& window);
-void RedoByKey(PuzzleState& state, WindowServices& window);
+void UndoByKey(EditorParts& parts, WindowServices& window);
+void RedoByKey(EditorParts& parts, WindowServices& window);
 
 }  // namespace interaction
 }  // namespace tallix

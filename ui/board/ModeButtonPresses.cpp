@@ -1,41 +1,43 @@
 // The two buttons beside the board: the mode table in model/play/ModeButtons.h changes the puzzle,
 // this repaints it.
-#include "model/play/ModeButtons.h"
-
-#include "model/play/AnswerHistory.h"
 #include "model/board/StatusText.h"
-#include "solver/analyser/AutoSolve.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/ModeButtons.h"
+#include "ui/board/EditorParts.h"
 #include "ui/board/Interaction.h"
 
 namespace tallix::interaction {
 namespace {
 
-void Analyse(PuzzleState& state, WindowServices& window) {
+void Analyse(EditorParts& parts, WindowServices& window) {
+    Puzzle& state = parts.puzzle;
     // The analyser may run for a while: its waiting message has to be on the screen first.
-    state.status = kStatusAnalysing;
+    state.status = Status::Analysing;
     window.RepaintAllNow();
-    AnalyseAsAutoSolveButton(state);
+    AnalyseInEditor(parts);
     window.InvalidateAll();
 }
 
 }  // namespace
 
-void PressSwitchButton(PuzzleState& state, WindowServices& window) {
-    SwitchMode(state);
+void PressSwitchButton(EditorParts& parts, WindowServices& window) {
+    Puzzle& state = parts.puzzle;
+    SwitchMode(state, parts.redo);
     window.InvalidateAll();
 }
 
-void PressActionButton(PuzzleState& state, WindowServices& window) {
+void PressActionButton(EditorParts& parts, WindowServices& window) {
+    Puzzle& state = parts.puzzle;
     switch (ActionButtonAction(state.mode)) {
         case ButtonAction::ClearBoard:
-            ClearToCreation(state);
+            ClearToCreation(state, parts.redo);
             window.InvalidateAll();
             break;
         case ButtonAction::Analyse:
-            Analyse(state, window);
+            Analyse(parts, window);
             break;
         case ButtonAction::UndoEntry:
-            if (UndoLastEntry(state)) {
+            if (UndoLastEntry(state, parts.redo)) {
                 window.InvalidateAll();
             }
             break;

@@ -27,7 +27,7 @@ void InvalidateLogical(const Press& press, WindowServices& window, const Rect& l
     window.InvalidateRect(logical.shifted(-press.scrollX, -press.scrollY));
 }
 
-bool HitBoard(const PuzzleState& state, const Press& press, BoardHit& hit) {
+bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit) {
     const Rect board = layout::BoardHitArea(layout::BoardPixelWidth(state.width),
                                             layout::BoardPixelHeight(state.height));
     if (!layout::StrictlyInside(board, press.x, press.y)) {

@@ -5,14 +5,16 @@
 
 namespace tallix::interaction {
 
-void UndoByKey(PuzzleState& state, WindowServices& window) {
+void UndoByKey(EditorParts& parts, WindowServices& window) {
+    Puzzle& state = parts.puzzle;
     if (ActionButtonAction(state.mode) == ButtonAction::UndoEntry) {
-        PressActionButton(state, window);
+        PressActionButton(parts, window);
     }
 }
 
-void RedoByKey(PuzzleState& state, WindowServices& window) {
-    if (state.mode == Mode::Answering && RedoLastEntry(state)) {
+void RedoByKey(EditorParts& parts, WindowServices& window) {
+    Puzzle& state = parts.puzzle;
+    if (state.mode == Mode::Answering && RedoLastEntry(state, parts.redo)) {
         window.InvalidateAll();
     }
 }

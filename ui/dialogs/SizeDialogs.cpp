@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "ui/common/StringTable.h"
 
 namespace tallix {

@@ -12,7 +12,7 @@
 namespace tallix {
 namespace {
 
-QImage BoardBitmap(const PuzzleState& state) {
+QImage BoardBitmap(const Puzzle& state) {
     const BoardImageOptions options;
     QImage image(BoardImageSize(state, options), QImage::Format_RGB32);
     if (image.isNull()) {
@@ -26,7 +26,7 @@ QImage BoardBitmap(const PuzzleState& state) {
 
 }  // namespace
 
-void CopyPuzzleToClipboard(const PuzzleState& state) {
+void CopyPuzzleToClipboard(const Puzzle& state) {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(ExportExchangeText(state, ExchangeFormat::kPuzzLinkUrl)));
     const QImage image = BoardBitmap(state);
@@ -40,8 +40,19 @@ void CopyPuzzleToClipboard(const PuzzleState& state) {
     QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it now
 }
 
-std::string ClipboardText() {
-    return QGuiApplication::clipboard()->text().toStdString();
+bool ClipboardText(std::size_t maxBytes, std::string& text) {
+    text.clear();
+    const QString held = QGuiApplication::clipboard()->text();
+    // Each UTF-16 unit takes at least one byte in UTF-8: a longer text is too large as it is.
+    if (static_cast<std::size_t>(held.size()) > maxBytes) {
+        return false;
+    }
+    text = held.toStdString();
+    if (text.size() > maxBytes) {
+        text.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tallix

@@ -2,15 +2,17 @@
 // (bitmap, and SVG for programs that take it); read back from the clipboard's text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 namespace tallix {
 
-void CopyPuzzleToClipboard(const PuzzleState& state);
+void CopyPuzzleToClipboard(const Puzzle& state);
 
-// The clipboard's text as UTF-8, "" when it holds none.
-std::string ClipboardText();
+// The clipboard's text as UTF-8, "" when it holds none. False, with text empty, when it holds
+// more than maxBytes of UTF-8: such a text is refused before any copy of it is read.
+bool ClipboardText(std::size_t maxBytes, std::string& text);
 
 }  // namespace tallix

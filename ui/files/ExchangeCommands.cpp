@@ -24,9 +24,6 @@ const CommandEntry<ExchangeCommands> kExchangeCommands[] = {
     {Command::Paste, &ExchangeCommands::PastePuzzle},
 };
 
-// Far more than the largest board needs in any of the formats.
-constexpr std::size_t kImportReadLimit = 1 << 20;
-
 struct ExportKind {
     UiText filter;
     ExchangeFormat format;
@@ -51,15 +48,29 @@ QString Filters(std::initializer_list<UiText> filters) {
     return joined.join(QStringLiteral(";;"));
 }
 
+// The refusal of a text over the limit, as the import gives it.
+ExchangeImport TooLong() {
+    ExchangeImport refused;
+    refused.problem.code = ExchangeError::kTooLong;
+    refused.problem.expected = static_cast<int>(kExchangeTextLimit);
+    return refused;
+}
+
 QString Suffix(const QString& path) {
     return QFileInfo(path).suffix().toLower();
 }
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
+ExchangeCommands::ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo,
+                                   FileDialogs& fileDialogs, QWidget* owner,
                                    std::function<void()> replaced)
-    : state_(state), fileDialogs_(fileDialogs), owner_(owner), replaced_(std::move(replaced)) {}
+    : state_(state),
+      view_(view),
+      redo_(redo),
+      fileDialogs_(fileDialogs),
+      owner_(owner),
+      replaced_(std::move(replaced)) {}
 
 bool ExchangeCommands::HandleCommand(Command command) {
     return DispatchCommand(*this, kExchangeCommands, command);
@@ -72,11 +83,18 @@ void ExchangeCommands::ImportPuzzle() {
     if (path.isEmpty()) {
         return;
     }
+    // The whole file or nothing: a verdict on a part would depend on where the cut fell.
     std::string text;
     std::string error;
-    if (!files::ReadFileBytes(LocalPath(path), kImportReadLimit, text, error)) {
-        ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(error.c_str()));
-        return;
+    switch (files::ReadWholeFile(LocalPath(path), kExchangeTextLimit, text, error)) {
+        case files::WholeFileRead::kRead:
+            break;
+        case files::WholeFileRead::kTooLarge:
+            TakeImport(TooLong(), UiText::ImportFailed, path);
+            return;
+        case files::WholeFileRead::kFailed:
+            ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(error.c_str()));
+            return;
     }
     if (Suffix(path) == QStringLiteral("url")) {
         text = UrlOfUrlFile(text);
@@ -136,8 +154,15 @@ void ExchangeCommands::CopyPuzzle() {
     CopyPuzzleToClipboard(state_);
 }
 
+// The command line's limit applies to the clipboard too: a huge paste is refused before it is
+// read as a puzzle, and the board stays.
 void ExchangeCommands::PastePuzzle() {
-    TakeImport(ImportExchangeText(ClipboardText(), state_), UiText::PasteFailed, QString());
+    std::string text;
+    if (!ClipboardText(kExchangeTextLimit, text)) {
+        TakeImport(TooLong(), UiText::PasteFailed, QString());
+        return;
+    }
+    TakeImport(ImportExchangeText(text, state_), UiText::PasteFailed, QString());
 }
 
 void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHeadline,
@@ -149,6 +174,7 @@ void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHea
         return;
     }
     state_ = *import.state;
+    TakeReadPuzzle(state_, view_, redo_);
     if (replaced_) {
         replaced_();
     }

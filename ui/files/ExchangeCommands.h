@@ -7,7 +7,9 @@
 #include <QString>
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/ViewState.h"
 #include "ui/common/CommandTarget.h"
 
 class QWidget;
@@ -21,9 +23,10 @@ enum class UiText;
 class ExchangeCommands : public CommandTarget {
   public:
     // replaced runs after a new puzzle took the board's place, to repaint it (the state asks for
-    // the rebuild and the window size at the next paint, as after a load).
-    ExchangeCommands(PuzzleState& state, FileDialogs& fileDialogs, QWidget* owner,
-                     std::function<void()> replaced);
+    // the rebuild and the window size at the next paint, as after a load). view and redo: what
+    // the view shows and what can be redone, which a new puzzle updates as a load does.
+    ExchangeCommands(Puzzle& state, ViewState& view, RedoRecord& redo, FileDialogs& fileDialogs,
+                     QWidget* owner, std::function<void()> replaced);
 
     bool HandleCommand(Command command) override;
     void ImportPuzzle();
@@ -38,7 +41,9 @@ class ExchangeCommands : public CommandTarget {
     void TakeImport(const ExchangeImport& import, UiText failedHeadline, const QString& source);
     void ReportFailure(UiText headline, const QString& detail);
 
-    PuzzleState& state_;
+    Puzzle& state_;
+    ViewState& view_;
+    RedoRecord& redo_;
     FileDialogs& fileDialogs_;
     QWidget* owner_;
     std::function<void()> replaced_;

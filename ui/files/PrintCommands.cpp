@@ -24,7 +24,7 @@ void SetDocumentNames(QPrinter& printer) {
 
 }  // namespace
 
-bool PrintPageTo(const PuzzleState& state, QPrinter& printer) {
+bool PrintPageTo(const Puzzle& state, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -44,7 +44,7 @@ bool PrintService::SetUpPrinter(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PrintService::PrintPuzzle(const PuzzleState& state, QWidget* parent) {
+bool PrintService::PrintPuzzle(const Puzzle& state, QWidget* parent) {
     QPrintDialog dialog(printer_.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -56,7 +56,7 @@ bool PrintService::PrintPuzzle(const PuzzleState& state, QWidget* parent) {
     return PrintOnPrinter(state, parent);
 }
 
-bool PrintService::PrintOnPrinter(const PuzzleState& state, QWidget* parent) {
+bool PrintService::PrintOnPrinter(const Puzzle& state, QWidget* parent) {
     if (!PrintPageTo(state, *printer_)) {
         QMessageBox::warning(parent, kDocumentName, QStringLiteral("印刷できませんでした。"));
         return false;
@@ -64,7 +64,7 @@ bool PrintService::PrintOnPrinter(const PuzzleState& state, QWidget* parent) {
     return true;
 }
 
-void PrintService::PreviewPuzzle(const PuzzleState& state, QWidget* parent) {
+void PrintService::PreviewPuzzle(const Puzzle& state, QWidget* parent) {
     QPrintPreviewDialog dialog(printer_.get(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&state](QPrinter* printer) { PrintPageTo(state, *printer); });
@@ -94,11 +94,11 @@ bool SetUpPrinter(QWidget* parent) {
     return ApplicationPrintService().SetUpPrinter(parent);
 }
 
-bool PrintPuzzle(const PuzzleState& state, QWidget* parent) {
+bool PrintPuzzle(const Puzzle& state, QWidget* parent) {
     return ApplicationPrintService().PrintPuzzle(state, parent);
 }
 
-void PreviewPuzzle(const PuzzleState& state, QWidget* parent) {
+void PreviewPuzzle(const Puzzle& state, QWidget* parent) {
     ApplicationPrintService().PreviewPuzzle(state, parent);
 }
 

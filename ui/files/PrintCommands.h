@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 class QPrinter;
 class QWidget;
@@ -14,7 +14,7 @@ namespace tallix {
 
 // Puts the page on a printer that is ready to print: one page (as many copies as were asked for
 // when the printer cannot make copies itself). False when the printer could not be started.
-bool PrintPageTo(const PuzzleState& state, QPrinter& printer);
+bool PrintPageTo(const Puzzle& state, QPrinter& printer);
 
 // Owns the printer of the application.
 class PrintService {
@@ -30,13 +30,13 @@ class PrintService {
     bool SetUpPrinter(QWidget* parent);
     // Print: the print dialog, then the page. True when the page was printed; false when the
     // dialog was cancelled or the printer failed (the user was told).
-    bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
+    bool PrintPuzzle(const Puzzle& state, QWidget* parent);
     // Print preview: the same page in the preview dialog, which can print it too.
-    void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
+    void PreviewPuzzle(const Puzzle& state, QWidget* parent);
 
   private:
     // The page on the printer as last set up; a failure is shown.
-    bool PrintOnPrinter(const PuzzleState& state, QWidget* parent);
+    bool PrintOnPrinter(const Puzzle& state, QWidget* parent);
 
     std::unique_ptr<QPrinter> printer_;
 };
@@ -47,7 +47,7 @@ PrintService& ApplicationPrintService();
 
 // The same commands on the application's print service.
 bool SetUpPrinter(QWidget* parent);
-bool PrintPuzzle(const PuzzleState& state, QWidget* parent);
-void PreviewPuzzle(const PuzzleState& state, QWidget* parent);
+bool PrintPuzzle(const Puzzle& state, QWidget* parent);
+void PreviewPuzzle(const Puzzle& state, QWidget* parent);
 
 }  // namespace tallix

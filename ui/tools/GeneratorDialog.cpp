@@ -67,8 +67,8 @@ int GeneratorDialog::stars() const {
     return target_->currentIndex();
 }
 
-bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
-    GeneratorDialog dialog(state.width, state.height, parent);
+bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent) {
+    GeneratorDialog dialog(parts.puzzle.width, parts.puzzle.height, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -76,7 +76,7 @@ bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
     request.width = dialog.boardWidth();
     request.height = dialog.boardHeight();
     request.stars = dialog.stars();
-    request.nonConsecutive = state.nonConsecutive != 0;
+    request.nonConsecutive = parts.nonConsecutive;
     request.seed = dialog.seed;
 
     GeneratedPuzzle made;
@@ -103,14 +103,17 @@ bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent) {
 
     // As after a load: a fresh board in answer-start mode, rebuilt at the next paint (the caller
     // has the window sized for it).
-    auto next = std::make_unique<PuzzleState>(*made.puzzle);
+    // Nothing of the analysis, the view or what was undone belongs to the new puzzle.
+    auto next = std::make_unique<Puzzle>(*made.puzzle);
     next->mode = Mode::AnswerStart;
-    next->nonConsecutive = state.nonConsecutive;
     next->selectedNumber = 1;  // the digit bar starts at 1, as the switch to answering sets it
-    next->status = kStatusNone;
+    next->status = Status::None;
     next->historyCount = 0;
     next->paintStage = 1;
-    state = *next;
+    parts.puzzle = *next;
+    parts.analysis = Analysis();
+    parts.viewState = ViewState();
+    ForgetRedo(parts.redo);
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "ui/board/EditorParts.h"
 
 class QComboBox;
 class QSpinBox;
@@ -35,9 +36,10 @@ class GeneratorDialog : public QDialog {
     QComboBox* target_ = nullptr;
 };
 
-// Asks for the size and difficulty, makes the puzzle and puts it into state in answer-start
-// mode, as a load does (the board and the window are rebuilt at the next paint). Returns true
-// when the state changed; a cancelled dialog or generation leaves it as it was.
-bool GeneratePuzzleFromDialog(PuzzleState& state, QWidget* parent);
+// Asks for the size and difficulty, makes the puzzle under the session's variant and puts it
+// into the editor in answer-start mode, as a load does (the board and the window are rebuilt at
+// the next paint), with a fresh analysis and view and nothing to redo. Returns true when the
+// editor's state changed; a cancelled dialog or generation leaves it as it was.
+bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent);
 
 }  // namespace tallix

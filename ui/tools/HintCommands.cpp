@@ -15,7 +15,7 @@
 namespace tallix {
 namespace {
 
-bool InAnswerMode(const PuzzleState& state) {
+bool InAnswerMode(const Puzzle& state) {
     return state.mode == Mode::AnswerStart || state.mode == Mode::Answering;
 }
 
@@ -28,14 +28,15 @@ void Tell(QWidget* parent, UiText text) {
 // Counts the copy's solutions and then runs `after` on the worker, unless cancelled; false when
 // the user cancelled.
 template <typename After>
-bool CountThen(const PuzzleState& puzzle, QWidget* parent, UiText label, SolutionCount& count,
-               After&& after) {
+bool CountThen(const Puzzle& puzzle, bool nonConsecutive, QWidget* parent, UiText label,
+               SolutionCount& count, After&& after) {
     std::atomic<long long> nodes{0};
     BackgroundJob job;
     job.label = UiString(label);
     job.work = [&](const std::atomic<bool>& cancel) {
         CountOptions options;
         options.limit = 2;
+        options.nonConsecutive = nonConsecutive;
         options.cancel = &cancel;
         options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
         count = CountForCheck(puzzle, options);
@@ -49,34 +50,35 @@ bool CountThen(const PuzzleState& puzzle, QWidget* parent, UiText label, Solutio
 
 }  // namespace
 
-void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent) {
+void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::HintAnswerModeOnly);
         return;
     }
     // The worker reads its own copy; the view's marks are set here, after it has ended.
-    const auto puzzle = std::make_unique<PuzzleState>(state);
+    const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     Hint hint;
-    const bool done = CountThen(
-        *puzzle, parent, UiText::HintRunning, count,
-        [&](const std::atomic<bool>& cancel) { hint = FindHint(*puzzle, count, &cancel); });
+    const bool done = CountThen(*puzzle, nonConsecutive, parent, UiText::HintRunning, count,
+                                [&](const std::atomic<bool>& cancel) {
+                                    hint = FindHint(*puzzle, nonConsecutive, count, &cancel);
+                                });
     if (!done || hint.outcome == HintOutcome::kCancelled) {
         return;
     }
     view.ShowMarks(MarksForHint(*puzzle, hint));
 }
 
-void CheckEntriesSoFar(const PuzzleState& state, BoardView& view, QWidget* parent) {
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::EntryCheckAnswerModeOnly);
         return;
     }
-    const auto puzzle = std::make_unique<PuzzleState>(state);
+    const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     EntryCheck check;
     const bool done =
-        CountThen(*puzzle, parent, UiText::EntryCheckRunning, count,
+        CountThen(*puzzle, nonConsecutive, parent, UiText::EntryCheckRunning, count,
                   [&](const std::atomic<bool>&) { check = CheckEntries(*puzzle, count); });
     if (!done) {
         return;

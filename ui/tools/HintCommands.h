@@ -9,10 +9,11 @@ class QWidget;
 namespace tallix {
 
 class BoardView;
-struct PuzzleState;
+struct Puzzle;
 
-void ShowHint(const PuzzleState& state, BoardView& view, QWidget* parent);
+// nonConsecutive: the session's variant switch.
+void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
 
-void CheckEntriesSoFar(const PuzzleState& state, BoardView& view, QWidget* parent);
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
 
 }  // namespace tallix

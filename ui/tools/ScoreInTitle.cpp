@@ -13,8 +13,9 @@
 
 namespace tallix {
 
-ScoreInTitle::ScoreInTitle(const PuzzleState& state, QWidget* view, QWidget* window)
-    : QObject(window), state_(state), window_(window) {
+ScoreInTitle::ScoreInTitle(const Puzzle& state, const bool& nonConsecutive, QWidget* view,
+                           QWidget* window)
+    : QObject(window), state_(state), nonConsecutive_(nonConsecutive), window_(window) {
     view->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(view)) {
         area->viewport()->installEventFilter(this);
@@ -22,7 +23,7 @@ ScoreInTitle::ScoreInTitle(const PuzzleState& state, QWidget* view, QWidget* win
 }
 
 bool ScoreInTitle::BoardShowsSolved() const {
-    return state_.status == kStatusSolved && state_.mode == Mode::AutoSolved;
+    return state_.status == Status::Solved && state_.mode == Mode::AutoSolved;
 }
 
 // Presses mark that an auto-solve may follow; the paints after it tell how it ended (the
@@ -50,12 +51,15 @@ void ScoreInTitle::ShowScore() {
     if (!BoardShowsSolved()) {
         return;
     }
-    auto copy = std::make_unique<PuzzleState>(state_);
+    auto copy = std::make_unique<Puzzle>(state_);
+    const bool nonConsecutive = nonConsecutive_;
     DifficultyScore score;
     BackgroundJob job;
     job.label = UiString(UiText::ScoreCaption).arg(QString());
-    job.work = [&](const std::atomic<bool>& cancel) { score = ScoreDifficulty(*copy, &cancel); };
-    if (!RunInBackground(window_, job) || score.cancelled || score.status != kStatusSolved) {
+    job.work = [&](const std::atomic<bool>& cancel) {
+        score = ScoreDifficulty(*copy, nonConsecutive, &cancel);
+    };
+    if (!RunInBackground(window_, job) || score.cancelled || score.status != Status::Solved) {
         return;
     }
     HideScore();

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 
 class QWidget;
 
@@ -17,7 +17,8 @@ class ScoreInTitle : public QObject {
     Q_OBJECT
   public:
     // Watches the view's presses and paints; window's caption carries the score. Owned by window.
-    ScoreInTitle(const PuzzleState& state, QWidget* view, QWidget* window);
+    // nonConsecutive: the session's variant switch.
+    ScoreInTitle(const Puzzle& state, const bool& nonConsecutive, QWidget* view, QWidget* window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +28,8 @@ class ScoreInTitle : public QObject {
     void ShowScore();
     void HideScore();
 
-    const PuzzleState& state_;
+    const Puzzle& state_;
+    const bool& nonConsecutive_;
     QWidget* window_;
     bool pressSeen_ = false;  // a press on the view may have started an auto-solve
     bool pending_ = false;

@@ -21,14 +21,19 @@ SolutionCountFunction& CountFunction() {
 // What the worker leaves for the user-interface thread.
 struct CheckResult {
     SolutionCount count;
-    std::unique_ptr<PuzzleState> shown;   // two solutions: the board to show
-    std::unique_ptr<PuzzleState> solved;  // one solution: the analyser's own run
+    std::unique_ptr<Puzzle> shown;   // two solutions: the board to show
+    Analysis shownAnalysis;          // and the analysis that placed its digits
+    std::unique_ptr<Puzzle> solved;  // one solution: the analyser's own run
+    Analysis solvedAnalysis;
 };
 
-void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
+// analysis: a copy of the editor's, whose scratch the worker's analyses start from as the
+// auto-solve button's would.
+void RunCheck(const Puzzle& puzzle, const Analysis& analysis, const std::atomic<bool>& cancel,
               std::atomic<long long>& nodes, CheckResult& result) {
     CountOptions options;
     options.limit = 2;
+    options.nonConsecutive = analysis.nonConsecutive;
     options.cancel = &cancel;
     options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
     result.count = CountForCheck(puzzle, options);
@@ -36,16 +41,14 @@ void RunCheck(const PuzzleState& puzzle, const std::atomic<bool>& cancel,
         return;
     }
     if (result.count.count >= 2) {
-        result.shown = std::make_unique<PuzzleState>(puzzle);
-        ShowSolutionAsSolved(*result.shown, result.count.first);
-        result.shown->status = kStatusSecondSolution;
-        result.shown->errorColumn = static_cast<std::int16_t>(result.count.differColumn);
-        result.shown->errorRow = static_cast<std::int16_t>(result.count.differRow);
-        result.shown->errorKind = 0;
-        result.shown->messageNumber = static_cast<std::int16_t>(result.count.differSecond);
+        result.shown = std::make_unique<Puzzle>(puzzle);
+        result.shownAnalysis = analysis;
+        ShowSolutionAsSolved(*result.shown, result.shownAnalysis, result.count.first);
+        result.shown->status = Status::SecondSolution;
     } else if (result.count.count == 1 && result.count.wellFormed.ok()) {
-        result.solved = std::make_unique<PuzzleState>(puzzle);
-        AnalyseAsAutoSolveButton(*result.solved);
+        result.solved = std::make_unique<Puzzle>(puzzle);
+        result.solvedAnalysis = analysis;
+        AnalyseAsAutoSolveButton(*result.solved, result.solvedAnalysis);
     }
 }
 
@@ -61,32 +64,39 @@ void SetSolutionCountFunctionForTest(SolutionCountFunction count) {
     CountFunction() = std::move(count);
 }
 
-SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options) {
+SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options) {
     return CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
 }
 
-void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution) {
-    PrepareAnalysis(state);
+void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid& solution) {
+    PrepareAnalysis(state, analysis);
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
             const int digit = solution.digit[x][y];
             if (!state.cell(x, y).isBlack() && state.cell(x, y).isEmptyWhite() && digit >= 1 &&
                 digit <= 9) {
-                PlaceDigit(state, x, y, digit);
+                PlaceDigit(state, analysis, x, y, digit);
             }
         }
     }
     state.mode = Mode::AutoSolved;
 }
 
-bool CheckUniqueness(PuzzleState& state, QWidget* parent) {
-    // The worker reads its own copy; the state is written only here, after it has ended.
-    auto puzzle = std::make_unique<PuzzleState>(state);
+bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
+    Puzzle& state = parts.puzzle;
+    ViewState& view = parts.viewState;
+    // The worker reads its own copies; the editor's state is written only here, after it has
+    // ended.
+    auto puzzle = std::make_unique<Puzzle>(state);
+    Analysis analysis = parts.analysis;
+    analysis.nonConsecutive = parts.nonConsecutive;
     CheckResult result;
     std::atomic<long long> nodes{0};
     BackgroundJob job;
     job.label = UiString(UiText::CheckRunning);
-    job.work = [&](const std::atomic<bool>& cancel) { RunCheck(*puzzle, cancel, nodes, result); };
+    job.work = [&](const std::atomic<bool>& cancel) {
+        RunCheck(*puzzle, analysis, cancel, nodes, result);
+    };
     job.progressText = [&nodes]() { return UiString(UiText::CheckProgress).arg(nodes.load()); };
     if (!RunInBackground(parent, job) || result.count.cancelled) {
         return false;
@@ -94,16 +104,22 @@ bool CheckUniqueness(PuzzleState& state, QWidget* parent) {
 
     const SolutionCount& count = result.count;
     if (!count.wellFormed.ok()) {
-        state.status = kStatusContradiction;
-        state.errorColumn = static_cast<std::int16_t>(count.wellFormed.place.column);
-        state.errorRow = static_cast<std::int16_t>(count.wellFormed.place.row);
-        state.errorKind = static_cast<std::int16_t>(count.wellFormed.place.kind);
+        state.status = Status::Contradiction;
+        view.circleColumn = static_cast<std::int16_t>(count.wellFormed.place.column);
+        view.circleRow = static_cast<std::int16_t>(count.wellFormed.place.row);
+        view.circleKind = static_cast<std::int16_t>(count.wellFormed.place.kind);
         return true;
     }
     if (result.shown) {
         // Paints during the check may have moved the paint stage on; it stays.
         result.shown->paintStage = state.paintStage;
         state = *result.shown;
+        parts.analysis = result.shownAnalysis;
+        view.circleColumn = static_cast<std::int16_t>(count.differColumn);
+        view.circleRow = static_cast<std::int16_t>(count.differRow);
+        view.circleKind = 0;
+        view.messageNumber = static_cast<std::int16_t>(count.differSecond);
+        view.trialRounds = result.shownAnalysis.trialRounds;
         return true;
     }
     if (count.count == 0) {
@@ -111,9 +127,9 @@ bool CheckUniqueness(PuzzleState& state, QWidget* parent) {
         return false;
     }
     QString text = UiString(UiText::CheckUnique) + QStringLiteral("\n");
-    if (result.solved && result.solved->status == kStatusSolved) {
+    if (result.solved && result.solved->status == Status::Solved) {
         text += UiString(UiText::CheckUniqueSolvable)
-                    .arg(QString::fromUtf8(StarString(result.solved->trialRounds)));
+                    .arg(QString::fromUtf8(StarString(result.solvedAnalysis.trialRounds)));
     } else {
         text += UiString(UiText::CheckUniqueBeyond);
     }

@@ -11,25 +11,28 @@
 
 #include <functional>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
 #include "solver/counter/SolutionCounter.h"
+#include "ui/board/EditorParts.h"
 
 class QWidget;
 
 namespace tallix {
 
 // How the check counts; tests swap in a slow one to reach the progress dialog.
-using SolutionCountFunction = std::function<SolutionCount(const PuzzleState&, const CountOptions&)>;
+using SolutionCountFunction = std::function<SolutionCount(const Puzzle&, const CountOptions&)>;
 void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: CountSolutions
 
 // Counts with that function; the hint and the entry check count through here too.
-SolutionCount CountForCheck(const PuzzleState& puzzle, const CountOptions& options);
+SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options);
 
-// Runs the check on state. Returns true when the state changed (the caller repaints).
-bool CheckUniqueness(PuzzleState& state, QWidget* parent);
+// Runs the check on the editor's puzzle under its variant. Returns true when the puzzle or what
+// the view shows changed (the caller repaints).
+bool CheckUniqueness(EditorParts& parts, QWidget* parent);
 
 // The board as the analyser leaves it after solving to this filling: every white cell holds
 // its digit with every candidate ruled out, the run records closed.
-void ShowSolutionAsSolved(PuzzleState& state, const SolutionGrid& solution);
+void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid& solution);
 
 }  // namespace tallix

@@ -1,15 +1,15 @@
-// Test programs start a QApplication on the offscreen platform, so painting, fonts and widgets
-// work without a display.
+// The drawing tests start a QGuiApplication on the offscreen platform, so painting and fonts
+// work without a display and without widgets.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

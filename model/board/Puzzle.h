@@ -1,5 +1,7 @@
-// The puzzle: what the .sum file stores, and what the analyser and the status line keep
-// between presses. Where the view scrolls and what it has still to lay out live in the view.
+// The puzzle: exactly what the .sum file stores, nothing else. The analyser's scratch and results
+// are in solver/analyser/Analysis.h, what the view shows beside the puzzle in
+// model/play/ViewState.h, and the editor's session (file, variant switch, redo) in
+// ui/app/Session.h.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +32,30 @@ enum class Mode : std::int8_t {
     AutoSolved = 3,  // the analyser has run
 };
 
-// Run directions.
-constexpr int kAcross = 1;
-constexpr int kDown = 2;
+// The message line's status; the .sum file stores the value as one signed byte, any value
+// (a value without a text shows nothing).
+enum class Status : std::int8_t {
+    None = 0,
+    Contradiction = 1,  // the analyser ran into a contradiction, or the board is no puzzle
+    Unsolvable = 2,     // beyond the analyser's methods
+    Unreadable = 3,     // the last file could not be read
+    Analysing = 4,
+    SecondSolution = 5,  // the uniqueness check found two solutions
+    Refused = 6,         // the placement check refused a digit
+    Solved = 7,
+};
+
+// Run directions, as the error places and the cell's run records number them.
+enum class Direction : std::int8_t {
+    Across = 1,  // the cells to the right of the clue cell
+    Down = 2,    // the cells below it
+};
+
+// Where an error place or a circle sits (the analyser's error kinds): on the white cell, or on
+// the across or the down clue of the black cell.
+constexpr int kOnCell = 0;
+constexpr int kOnAcrossClue = static_cast<int>(Direction::Across);
+constexpr int kOnDownClue = static_cast<int>(Direction::Down);
 
 // Eleven signed bytes. Byte 0 says what the cell is; bytes 1..9 are the clues and the run
 // records of a black cell, or the nine candidate flags of a white cell.
@@ -52,15 +75,29 @@ struct Cell {
     std::int8_t downClue() const { return bytes[2]; }
     void setAcrossClue(std::int8_t clue) { bytes[1] = clue; }
     void setDownClue(std::int8_t clue) { bytes[2] = clue; }
-    std::int8_t clue(int direction) const { return bytes[direction == kAcross ? 1 : 2]; }
+    std::int8_t clue(Direction direction) const {
+        return bytes[direction == Direction::Across ? 1 : 2];
+    }
 
     // Solver run records of a black cell: across in bytes 3..5, down in bytes 6..8.
-    std::int8_t& remainingSum(int direction) { return bytes[direction == kAcross ? 3 : 6]; }
-    std::int8_t& remainingCells(int direction) { return bytes[direction == kAcross ? 4 : 7]; }
-    std::int8_t& dirty(int direction) { return bytes[direction == kAcross ? 5 : 8]; }
-    std::int8_t remainingSum(int direction) const { return bytes[direction == kAcross ? 3 : 6]; }
-    std::int8_t remainingCells(int direction) const { return bytes[direction == kAcross ? 4 : 7]; }
-    std::int8_t dirty(int direction) const { return bytes[direction == kAcross ? 5 : 8]; }
+    std::int8_t& remainingSum(Direction direction) {
+        return bytes[direction == Direction::Across ? 3 : 6];
+    }
+    std::int8_t& remainingCells(Direction direction) {
+        return bytes[direction == Direction::Across ? 4 : 7];
+    }
+    std::int8_t& dirty(Direction direction) {
+        return bytes[direction == Direction::Across ? 5 : 8];
+    }
+    std::int8_t remainingSum(Direction direction) const {
+        return bytes[direction == Direction::Across ? 3 : 6];
+    }
+    std::int8_t remainingCells(Direction direction) const {
+        return bytes[direction == Direction::Across ? 4 : 7];
+    }
+    std::int8_t dirty(Direction direction) const {
+        return bytes[direction == Direction::Across ? 5 : 8];
+    }
     std::int8_t acrossRemainingSum() const { return bytes[3]; }
     std::int8_t acrossRemainingCells() const { return bytes[4]; }
     std::int8_t acrossDirty() const { return bytes[5]; }
@@ -73,33 +110,20 @@ struct Cell {
     void setExcluded(int d, std::int8_t flag) { bytes[d] = flag; }
 };
 
-struct PuzzleState {
+struct Puzzle {
     Mode mode = Mode::Creation;
     std::int8_t paintStage = 0;  // 0 rebuild at next paint, 1 fill background first, 2 normal
     std::int8_t width = 10;      // columns including the clue border column 0
     std::int8_t height = 10;     // rows including the clue border row 0
     std::int8_t selectedNumber = 3;
-    std::int8_t status = 0;
-    std::int8_t comboImpossible = 0;
+    Status status = Status::None;
     std::int16_t historyCount = 0;
-    std::int16_t nonConsecutive = 0;
-    std::int16_t sweepChanged = 0;
-    std::int16_t trialRounds = 0;
-    std::int16_t messageNumber = 0;
-    std::int16_t emptyCount = 0;
-    std::int16_t errorColumn = 0;
-    std::int16_t errorRow = 0;
-    std::int16_t errorKind = 0;
+    // The analyser's last combination text: stored in the file, never read back.
     char comboMask[10] = {};
     std::int16_t historyValue[kHistoryCapacity] = {};
     std::int16_t historyColumn[kHistoryCapacity] = {};
     std::int16_t historyRow[kHistoryCapacity] = {};
     Cell grid[kGridColumns][kGridRows] = {};  // [column][row]
-    // The entries that undo took back, for redo. They stay in memory: the .sum file never holds
-    // them. They are the history slots from historyCount on, redoCount of them, the last one
-    // undone first; redoContent[slot] is what the slot's cell held when its entry was undone.
-    std::int16_t redoCount = 0;
-    std::int8_t redoContent[kHistoryCapacity] = {};
 
     Cell& cell(int x, int y) { return grid[x][y]; }
     const Cell& cell(int x, int y) const { return grid[x][y]; }
@@ -110,12 +134,12 @@ struct PuzzleState {
 };
 
 // A new empty board of the current size: border column 0 and row 0 black, the rest white,
-// history arrays and comboMask zeroed, nothing to redo, creation mode, paintStage 1,
-// selectedNumber 3.
-void ClearBoard(PuzzleState& state);
+// history arrays and comboMask zeroed, creation mode, paintStage 1, selectedNumber 3. What was
+// undone stays for the caller to forget (ForgetRedo in model/play/AnswerHistory.h).
+void ClearBoard(Puzzle& state);
 
-// Removes every digit and all solver data but keeps the black cells and their clues; nothing is
-// left to redo.
-void ResetToStart(PuzzleState& state);
+// Removes every digit and all solver data but keeps the black cells and their clues. What was
+// undone stays for the caller to forget.
+void ResetToStart(Puzzle& state);
 
 }  // namespace tallix

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/board/PuzzleState.h"
+#include "model/board/Puzzle.h"
 #include "support/BoardText.h"
 #include "ui/files/PrintCommands.h"
 
@@ -32,8 +32,8 @@ void WhenModal(std::function<void(QDialog*)> answer, int triesLeft = 500) {
     });
 }
 
-PuzzleState SmallBoard() {
-    PuzzleState state;
+Puzzle SmallBoard() {
+    Puzzle state;
     DrawBoard(state, {
                          "# # # # #",
                          "# 4 . . .",
@@ -57,7 +57,7 @@ int CountPages(const QByteArray& pdf) {
 
 TEST(PrintDialogs, PreviewShowsOnePageAndClosesOnReject) {
     PrintService service;
-    const PuzzleState state = SmallBoard();
+    const Puzzle state = SmallBoard();
     int pages = -1;
     WhenModal([&](QDialog* dialog) {
         ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(dialog), nullptr);
