@@ -6,24 +6,6 @@
 namespace tallix {
 namespace {
 
-// Lowers the run record of the clue cell by the placed digit and re-filters the rest of the
-// run; true when the run can no longer be completed.
-bool UpdateRunRecord(Puzzle& state, Analysis& analysis, int clueColumn, int clueRow,
-                     Direction direction, int digit) {
-    Cell& clue = state.grid[clueColumn][clueRow];
-    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
-    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
-    const int sum = clue.remainingSum(direction);
-    const int cells = clue.remainingCells(direction);
-    bool impossible = sum < 0 || cells < 0;
-    if (sum > 0) {
-        LookupCombination(state, analysis, sum, cells);
-        ApplyComboMask(state, clueColumn, clueRow, direction);
-        impossible = impossible || analysis.comboImpossible == 1;
-    }
-    return impossible;
-}
-
 // Walks from the placed cell towards the clue (left or up), ruling the digit out on the way;
 // at the first black cell updates its record. True when that run became impossible.
 bool WalkToClue(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
@@ -32,7 +14,9 @@ bool WalkToClue(Puzzle& state, Analysis& analysis, int column, int row, Directio
     int clueRow = 0;
     const bool clueFound = WalkToRunClue(state, column, row, direction, clueColumn, clueRow,
                                          [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
-    return clueFound && UpdateRunRecord(state, analysis, clueColumn, clueRow, direction, digit);
+    return clueFound &&
+           LowerRunRecord(state, analysis, state.grid[clueColumn][clueRow], direction, digit,
+                          [&] { ApplyComboMask(state, clueColumn, clueRow, direction); });
 }
 
 // Walks from the placed cell away from the clue (right or down) up to the end of the run.
@@ -41,29 +25,11 @@ void WalkAwayFromClue(Puzzle& state, int column, int row, Direction direction, i
             [&](Cell& cell, int, int) { cell.setExcluded(digit, 1); });
 }
 
-// Neighbours in the order above, left, below, right; those outside the grid are skipped.
-constexpr int kNeighbourDx[4] = {0, -1, 0, 1};
-constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
-
-// Non-consecutive variant: false (with status 1) when a neighbour holds the other digit,
-// otherwise rules it out in every empty neighbour.
+// Non-consecutive variant: rules the digit one apart out of the neighbours.
 bool KeepApartFrom(Puzzle& state, int column, int row, int other) {
-    for (int i = 0; i < 4; ++i) {
-        const int x = column + kNeighbourDx[i];
-        const int y = row + kNeighbourDy[i];
-        if (state.inGrid(x, y) && state.grid[x][y].content() == kDigitBase + other) {
-            state.status = Status::Contradiction;
-            return false;
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int x = column + kNeighbourDx[i];
-        const int y = row + kNeighbourDy[i];
-        if (state.inGrid(x, y) && state.grid[x][y].isEmptyWhite()) {
-            state.grid[x][y].setExcluded(other, 1);
-        }
-    }
-    return true;
+    return KeepApartFrom(
+        state, column, row, other, [](int, int) {},
+        [&](int x, int y) { state.grid[x][y].setExcluded(other, 1); });
 }
 
 int CandidateCount(const Cell& cell, int& only) {

@@ -3,6 +3,7 @@
 
 #include "model/board/Puzzle.h"
 #include "solver/analyser/Analysis.h"
+#include "solver/analyser/CombinationLookup.h"
 
 namespace tallix {
 
@@ -12,6 +13,56 @@ namespace tallix {
 // cell can no longer be completed. A neighbour that already holds a digit one apart sets status
 // 1 and ends the placement at once (emptyCount and sweepChanged then stay as they were).
 void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+
+// Lowers the run record of a clue cell by a digit placed in its run; while a sum is left, looks
+// the combinations of the rest up again and re-filters the run's cells with them
+// (applyLookup()). True when the run can no longer be completed.
+template <typename ApplyLookup>
+bool LowerRunRecord(Puzzle& state, Analysis& analysis, Cell& clue, Direction direction, int digit,
+                    ApplyLookup&& applyLookup) {
+    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
+    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
+    const int sum = clue.remainingSum(direction);
+    const int cells = clue.remainingCells(direction);
+    bool impossible = sum < 0 || cells < 0;
+    if (sum > 0) {
+        LookupCombination(state, analysis, sum, cells);
+        applyLookup();
+        impossible = impossible || analysis.comboImpossible == 1;
+    }
+    return impossible;
+}
+
+// The non-consecutive rule after a digit is placed in (column, row): `other`, a digit one apart
+// from it, stands in none of the four neighbours (above, left, below, right; those outside the
+// grid are skipped). False, with status 1, when a neighbour holds it already; otherwise
+// exclude(x, y) rules it out of every empty neighbour. read(x, y) is told of each neighbour
+// before it is looked at.
+template <typename Read, typename Exclude>
+bool KeepApartFrom(Puzzle& state, int column, int row, int other, Read&& read, Exclude&& exclude) {
+    constexpr int kDx[4] = {0, -1, 0, 1};
+    constexpr int kDy[4] = {-1, 0, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        const int x = column + kDx[i];
+        const int y = row + kDy[i];
+        if (!state.inGrid(x, y)) {
+            continue;
+        }
+        read(x, y);
+        if (state.grid[x][y].content() == kDigitBase + other) {
+            state.status = Status::Contradiction;
+            return false;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int x = column + kDx[i];
+        const int y = row + kDy[i];
+        if (state.inGrid(x, y) && state.grid[x][y].isEmptyWhite()) {
+            exclude(x, y);
+        }
+    }
+    return true;
+}
 
 // Gives every empty cell with a single candidate its digit; stops with status 1 at the first
 // empty cell that has none left or at which comboImpossible is raised.

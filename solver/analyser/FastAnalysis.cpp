@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "solver/analyser/AnalysisLoop.h"
 #include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/runs/RunTables.h"
 
@@ -46,9 +48,6 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
         current = bits[word];
     }
 }
-
-constexpr int kNeighbourDx[4] = {0, -1, 0, 1};
-constexpr int kNeighbourDy[4] = {-1, 0, 1, 0};
 
 }  // namespace
 
@@ -243,19 +242,10 @@ bool FastAnalysis::WalkToClue(int pos, Direction direction, int digit) {
         return false;
     }
     const int at = clueColumn * kAcrossStride + clueRow;
-    Cell& clue = Write(at);
-    clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
-    clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
-    const int sum = clue.remainingSum(direction);
-    const int cells = clue.remainingCells(direction);
-    bool impossible = sum < 0 || cells < 0;
-    if (sum > 0) {
-        LookupCombination(state_, analysis_, sum, cells);
+    return LowerRunRecord(state_, analysis_, Write(at), direction, digit, [&] {
         lookupMade_ = true;
         ApplyComboMask(at, direction);
-        impossible = impossible || analysis_.comboImpossible == 1;
-    }
-    return impossible;
+    });
 }
 
 void FastAnalysis::WalkAwayFromClue(int pos, Direction direction, int digit) {
@@ -268,27 +258,10 @@ void FastAnalysis::WalkAwayFromClue(int pos, Direction direction, int digit) {
 }
 
 bool FastAnalysis::KeepApartFrom(int pos, int other) {
-    const int x = pos / kAcrossStride;
-    const int y = pos % kAcrossStride;
-    for (int i = 0; i < 4; ++i) {
-        const int nx = x + kNeighbourDx[i];
-        const int ny = y + kNeighbourDy[i];
-        if (state_.inGrid(nx, ny)) {
-            NoteRead(nx * kAcrossStride + ny);
-        }
-        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].content() == kDigitBase + other) {
-            state_.status = Status::Contradiction;
-            return false;
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int nx = x + kNeighbourDx[i];
-        const int ny = y + kNeighbourDy[i];
-        if (state_.inGrid(nx, ny) && state_.grid[nx][ny].isEmptyWhite()) {
-            ForceExcluded(nx * kAcrossStride + ny, other);
-        }
-    }
-    return true;
+    return tallix::KeepApartFrom(
+        state_, pos / kAcrossStride, pos % kAcrossStride, other,
+        [this](int x, int y) { NoteRead(x * kAcrossStride + y); },
+        [this, other](int x, int y) { ForceExcluded(x * kAcrossStride + y, other); });
 }
 
 void FastAnalysis::PlaceDigit(int pos, int digit) {
@@ -423,6 +396,9 @@ void FastAnalysis::SumBound(int run) {
     for (int i = 0; i < collected; ++i) {
         const int low = lowTotal - lowest[i];
         const int high = highTotal - highest[i];
+        if (!BoundRuleBites(sum, low, high, lowest[i], highest[i])) {
+            continue;
+        }
         const auto excluded = static_cast<std::uint16_t>(kAllDigits & ~BoundDigits(sum, low, high));
         if (RemoveCandidates(position[i], excluded)) {
             analysis_.sweepChanged = 1;
@@ -505,10 +481,7 @@ void FastAnalysis::SweepCycle() {
 
 void FastAnalysis::Propagate(int pos, int digit) {
     PlaceDigit(pos, digit);
-    state_.status = Status::None;
-    do {
-        SweepCycle();
-    } while (state_.status != Status::Contradiction && analysis_.sweepChanged != 0);
+    SettleAssumption(state_, analysis_, [this] { SweepCycle(); });
 }
 
 void FastAnalysis::TakeSnapshot() {
@@ -613,24 +586,10 @@ void FastAnalysis::EliminateByTrial() {
 }
 
 void FastAnalysis::Run() {
-    for (;;) {
-        SweepCycle();
-        if (state_.status == Status::Contradiction) {
-            return;
-        }
-        if (analysis_.emptyCount == 0) {
-            state_.status = Status::Solved;
-            return;
-        }
-        if (analysis_.sweepChanged == 1) {
-            continue;
-        }
-        ++analysis_.trialRounds;
-        EliminateByTrial();
-        if (state_.status == Status::Unsolvable) {
-            return;
-        }
-    }
+    AnalysisWatch unwatched;
+    RunAnalysisLoop(
+        state_, analysis_, [this](AnalysisWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
+        unwatched);
 }
 
 }  // namespace tallix

@@ -1,6 +1,6 @@
 // The shipped analysis, what AutoSolve runs: the sweep cycles and trial steps of SolverDriver.h
-// kept fast without changing a single result. Use the step-by-step passes of SolverDriver.h to
-// follow one deduction; this class only gives the verdict.
+// kept fast without changing a single result, driven by the same loop (AnalysisLoop.h). Use the
+// step-by-step passes of SolverDriver.h to follow one deduction; this class only gives the verdict.
 //
 // The cell bytes in the puzzle stay the truth; beside them the analysis keeps each cell's
 // candidates as a bit mask, the runs in visiting order, and per rule the set of runs whose cells

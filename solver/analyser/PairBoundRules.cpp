@@ -62,6 +62,9 @@ void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direc
         const int position = table[i].position;
         Cell& cell = direction == Direction::Across ? state.grid[position][row]
                                                     : state.grid[column][position];
+        if (!BoundRuleBites(sum, low, high, table[i].lowest, table[i].highest)) {
+            continue;
+        }
         const std::uint16_t keep = BoundDigits(sum, low, high);
         for (int d = 1; d <= 9; ++d) {
             if ((keep & DigitBit(d)) == 0) {

@@ -34,6 +34,13 @@ constexpr std::uint16_t BoundDigits(int sum, int othersLowest, int othersHighest
     return DigitsBetween(sum - othersHighest, sum - othersLowest);
 }
 
+// Whether the bound rule takes anything from a cell whose smallest and largest candidates are
+// lowest and highest: whether either lies outside BoundDigits.
+constexpr bool BoundRuleBites(int sum, int othersLowest, int othersHighest, int lowest,
+                              int highest) {
+    return highest > sum - othersLowest || lowest < sum - othersHighest;
+}
+
 // In a run, the first two open cells left with the same two candidates take those digits away
 // from every other cell of the run.
 void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);

@@ -1,9 +1,5 @@
 #include "solver/analyser/SolverDriver.h"
 
-#include "solver/analyser/CombinationLookup.h"
-#include "solver/analyser/CombinationSweep.h"
-#include "solver/analyser/DigitPlacement.h"
-#include "solver/analyser/PairBoundRules.h"
 #include "solver/analyser/TrialSnapshot.h"
 #include "solver/runs/RunTables.h"
 
@@ -42,20 +38,13 @@ void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
 }
 
 void RunSweepCycle(Puzzle& state, Analysis& analysis) {
-    analysis.sweepChanged = 0;
-    HiddenSingleSweep(state, analysis);
-    CombinationSweep(state, analysis);
-    NakedPairSweep(state, analysis);
-    SumBoundSweep(state, analysis);
-    SingleCandidateSweep(state, analysis);
+    AnalysisWatch unwatched;
+    RunWatchedSweepCycle(state, analysis, unwatched);
 }
 
 void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
     PlaceDigit(state, analysis, column, row, digit);
-    state.status = Status::None;
-    do {
-        RunSweepCycle(state, analysis);
-    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
+    SettleAssumption(state, analysis, [&] { RunSweepCycle(state, analysis); });
 }
 
 void EliminateByTrial(Puzzle& state, Analysis& analysis) {
@@ -87,26 +76,8 @@ void EliminateByTrial(Puzzle& state, Analysis& analysis) {
 }
 
 void AutoSolvePlain(Puzzle& state, Analysis& analysis) {
-    PrepareAnalysis(state, analysis);
-    InitialRunFilter(state, analysis);
-    for (;;) {
-        RunSweepCycle(state, analysis);
-        if (state.status == Status::Contradiction) {
-            return;
-        }
-        if (analysis.emptyCount == 0) {
-            state.status = Status::Solved;
-            return;
-        }
-        if (analysis.sweepChanged == 1) {
-            continue;
-        }
-        ++analysis.trialRounds;
-        EliminateByTrial(state, analysis);
-        if (state.status == Status::Unsolvable) {
-            return;
-        }
-    }
+    AnalysisWatch unwatched;
+    AnalysePlain(state, analysis, unwatched);
 }
 
 }  // namespace tallix

@@ -1,6 +1,7 @@
 // The analyser step by step: every rule pass and every step of the driver can be called on its
 // own and works on the cell bytes alone, so a caller can run the passes one at a time and watch
-// what each one deduces (the hints will). AutoSolvePlain chains them into a whole analysis.
+// what each one deduces (the hints do). AnalysePlain chains them into a whole analysis with the
+// analyser's loop (AnalysisLoop.h), showing every pass to a watcher (the score's tally).
 //
 // The shipped analysis (AutoSolve, FastAnalysis.h) must give exactly the same results; the
 // tests and the benchmark compare the two paths, and tests/solver_audit checks both against an
@@ -9,6 +10,11 @@
 
 #include "model/board/Puzzle.h"
 #include "solver/analyser/Analysis.h"
+#include "solver/analyser/AnalysisLoop.h"
+#include "solver/analyser/CombinationLookup.h"
+#include "solver/analyser/CombinationSweep.h"
+#include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/PairBoundRules.h"
 
 namespace tallix {
 
@@ -19,6 +25,18 @@ void PrepareAnalysis(Puzzle& state, Analysis& analysis);
 // Clears sweepChanged and runs the five rule passes once, in their fixed order.
 void RunSweepCycle(Puzzle& state, Analysis& analysis);
 
+// The same, showing every pass to the watcher.
+template <typename Watch>
+void RunWatchedSweepCycle(Puzzle& state, Analysis& analysis, Watch& watch) {
+    analysis.sweepChanged = 0;
+    watch.Pass(AnalysisPass::kHiddenSingle, state, [&] { HiddenSingleSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kCombination, state, [&] { CombinationSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kPair, state, [&] { NakedPairSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kBound, state, [&] { SumBoundSweep(state, analysis); });
+    watch.Pass(AnalysisPass::kSingleCandidate, state,
+               [&] { SingleCandidateSweep(state, analysis); });
+}
+
 // Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
 // contradiction arises (status 1).
 void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
@@ -26,6 +44,17 @@ void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row,
 // One trial step: removes the first candidate whose assumption leads to a contradiction
 // (status 0), or leaves the board as it was with status 2 when there is none.
 void EliminateByTrial(Puzzle& state, Analysis& analysis);
+
+// The whole analysis on the plain passes, from PrepareAnalysis on, every pass shown to the
+// watcher; same verdict, board and counters as AutoSolve unless the watcher stops it.
+template <typename Watch>
+AnalysisEnd AnalysePlain(Puzzle& state, Analysis& analysis, Watch& watch) {
+    PrepareAnalysis(state, analysis);
+    watch.Pass(AnalysisPass::kRunFilter, state, [&] { InitialRunFilter(state, analysis); });
+    return RunAnalysisLoop(
+        state, analysis, [&](Watch& shown) { RunWatchedSweepCycle(state, analysis, shown); },
+        [&] { EliminateByTrial(state, analysis); }, watch);
+}
 
 // The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
 void AutoSolvePlain(Puzzle& state, Analysis& analysis);

@@ -41,6 +41,8 @@ struct Tables {
     // partOfCombination[length][sum]: bit S of the 512-bit set is on when the digit set S is
     // contained in some set of `length` distinct digits adding up to `sum`.
     std::uint64_t partOfCombination[kMaxLength + 1][kMaxSum + 1][8];
+    // combinationCount[length][sum]: how many sets of `length` distinct digits add up to `sum`.
+    std::uint8_t combinationCount[kMaxLength + 1][kMaxSum + 1];
     // combinationDigits[length][sum]: the digits of all those sets together, which is what a
     // cell of such a run can hold while its other cells are still open.
     std::uint16_t combinationDigits[kMaxLength + 1][kMaxSum + 1];
@@ -99,6 +101,7 @@ constexpr Tables BuildTables() {
         tables.highestDigit[mask] = highest;
         tables.nonConsecutiveBan[mask] = ban;
         tables.mirrored[mask] = mirror;
+        ++tables.combinationCount[length][sum];
         tables.combinationDigits[length][sum] =
             static_cast<std::uint16_t>(tables.combinationDigits[length][sum] | mask);
         std::uint64_t* part = tables.partOfCombination[length][sum];
@@ -161,8 +164,7 @@ constexpr int CombinationCount(int length, int sum) {
     if (length < 0 || length > kMaxLength || sum < 0 || sum > kMaxSum) {
         return 0;
     }
-    const int key = CombinationKey(length, sum);
-    return kTables.combinationStart[key + 1] - kTables.combinationStart[key];
+    return kTables.combinationCount[length][sum];
 }
 
 // The digits of all those sets (0 outside 0..9 and 0..45).

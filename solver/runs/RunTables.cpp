@@ -50,12 +50,4 @@ void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
     });
 }
 
-bool WithinSumLimits(int cells, int sum) {
-    if (cells == 8 || cells == 9) {
-        return true;  // one digit left out at most
-    }
-    // Shorter runs: at most one combination left (none for a sum out of reach).
-    return cells >= 3 && cells <= 7 && digitsets::CombinationCount(cells, sum) <= 1;
-}
-
 }  // namespace tallix

@@ -56,6 +56,11 @@ void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
 
 // True when a run with 3 to 7 remaining cells and this remaining sum has at most one
 // combination, or has 8 or 9 cells whatever the sum: the runs the hidden-single rule visits.
-bool WithinSumLimits(int cells, int sum);
+inline bool WithinSumLimits(int cells, int sum) {
+    if (cells == 8 || cells == 9) {
+        return true;  // one digit left out at most
+    }
+    return cells >= 3 && cells <= 7 && digitsets::CombinationCount(cells, sum) <= 1;
+}
 
 }  // namespace tallix

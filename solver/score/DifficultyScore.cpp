@@ -4,12 +4,8 @@
 #include <iterator>
 #include <memory>
 
-#include "solver/analyser/CombinationLookup.h"
-#include "solver/analyser/CombinationSweep.h"
-#include "solver/analyser/DigitPlacement.h"
-#include "solver/analyser/PairBoundRules.h"
+#include "model/board/RunWalk.h"
 #include "solver/analyser/SolverDriver.h"
-#include "solver/runs/RunTables.h"
 
 namespace tallix {
 namespace {
@@ -46,13 +42,50 @@ int FlagsSet(const Puzzle& state) {
     return flags;
 }
 
-// Runs the pass and puts the candidates it ruled out to the account.
-template <typename Pass>
-void Counted(Puzzle& state, Analysis& analysis, int& account, Pass&& pass) {
-    const int before = FlagsSet(state);
-    pass(state, analysis);
-    account += FlagsSet(state) - before;
-}
+// Watches the plain analysis: puts the candidates each pass rules out to its rule's account,
+// stops it when cancelled or before a trial round beyond the limit (negative: none).
+class TallyWatch : public AnalysisWatch {
+  public:
+    TallyWatch(RuleTally& tally, int trialRoundLimit, const std::atomic<bool>* cancel)
+        : tally_(tally), trialRoundLimit_(trialRoundLimit), cancel_(cancel) {}
+
+    bool Continue(const Analysis&) {
+        return cancel_ == nullptr || !cancel_->load(std::memory_order_relaxed);
+    }
+
+    bool MayTry(const Analysis& analysis) {
+        return trialRoundLimit_ < 0 || analysis.trialRounds < trialRoundLimit_;
+    }
+
+    template <typename Run>
+    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
+        const int before = FlagsSet(state);
+        run();
+        Account(pass) += FlagsSet(state) - before;
+    }
+
+  private:
+    int& Account(AnalysisPass pass) {
+        switch (pass) {
+            case AnalysisPass::kHiddenSingle:
+                return tally_.hiddenSingle;
+            case AnalysisPass::kCombination:
+                return tally_.combination;
+            case AnalysisPass::kPair:
+                return tally_.pair;
+            case AnalysisPass::kBound:
+                return tally_.bound;
+            case AnalysisPass::kTrial:
+                return tally_.trial;
+            default:
+                return tally_.lookup;  // the start's lookup, and digits placed by the singles
+        }
+    }
+
+    RuleTally& tally_;
+    const int trialRoundLimit_;
+    const std::atomic<bool>* cancel_;
+};
 
 int WhiteCells(const Puzzle& state) {
     int white = 0;
@@ -94,42 +127,17 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
 DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
-    RuleTally& tally = result.tally;
-    auto cancelled = [&] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
-
-    // The same sequence as AutoSolvePlain, pass by pass.
-    PrepareAnalysis(state, analysis);
-    Counted(state, analysis, tally.lookup, InitialRunFilter);
-    for (;;) {
-        if (cancelled()) {
+    const RuleTally& tally = result.tally;
+    TallyWatch watch(result.tally, trialRoundLimit, cancel);
+    switch (AnalysePlain(state, analysis, watch)) {
+        case AnalysisEnd::kStopped:
             result.cancelled = true;
             break;
-        }
-        analysis.sweepChanged = 0;
-        Counted(state, analysis, tally.hiddenSingle, HiddenSingleSweep);
-        Counted(state, analysis, tally.combination, CombinationSweep);
-        Counted(state, analysis, tally.pair, NakedPairSweep);
-        Counted(state, analysis, tally.bound, SumBoundSweep);
-        Counted(state, analysis, tally.lookup, SingleCandidateSweep);
-        if (state.status == Status::Contradiction) {
-            break;
-        }
-        if (analysis.emptyCount == 0) {
-            state.status = Status::Solved;
-            break;
-        }
-        if (analysis.sweepChanged == 1) {
-            continue;
-        }
-        if (trialRoundLimit >= 0 && analysis.trialRounds >= trialRoundLimit) {
+        case AnalysisEnd::kTrialLimit:
             result.stoppedAtLimit = true;
             break;
-        }
-        ++analysis.trialRounds;
-        Counted(state, analysis, tally.trial, EliminateByTrial);
-        if (state.status == Status::Unsolvable) {
+        case AnalysisEnd::kVerdict:
             break;
-        }
     }
 
     result.status = state.status;

@@ -1,11 +1,11 @@
 // A finer difficulty than the stars: what the analyser's own passes had to do to solve the
 // puzzle, weighted by how hard each rule is for a person.
 //
-// The analysis is the plain pass-by-pass one (SolverDriver.h), run here rule by rule so that
-// every candidate a rule rules out is put to that rule's account; the verdict and the trial
-// rounds are the same as AutoSolve's. Every white cell loses all nine candidate flags by the end
-// of a solved analysis, so the counts always add up to 9 per white cell: the effort is taken per
-// white cell, which does not grow merely with the board's size.
+// The analysis is the plain pass-by-pass one (SolverDriver.h), watched pass by pass
+// (AnalysisLoop.h) so that every candidate a rule rules out is put to that rule's account; the
+// verdict and the trial rounds are the same as AutoSolve's. Every white cell loses all nine
+// candidate flags by the end of a solved analysis, so the counts always add up to 9 per white cell:
+// the effort is taken per white cell, which does not grow merely with the board's size.
 //
 // Weights (effort of ruling one candidate out), with the ten Nikoli puzzles that carry labels
 // as the check that they order puzzles as people feel them:

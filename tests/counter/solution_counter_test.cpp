@@ -393,7 +393,7 @@ TEST(SolutionCounter, ACancelledCountIsWhatWasProvenSoFar) {
         before = stopped.count;
         pastTwo = pastTwo || stopped.count > 2;
         if (stopped.count >= 2) {
-            EXPECT_TRUE(Fills(*state, false, stopped.second));
+            EXPECT_TRUE(Fills(*state, options.nonConsecutive, stopped.second));
         }
     }
     EXPECT_TRUE(pastTwo);

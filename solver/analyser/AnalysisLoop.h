@@ -1,0 +1,87 @@
+// The analyser's loop, written once: the step-by-step analysis (SolverDriver.h), the fast one
+// (FastAnalysis.h) and the score's tally (DifficultyScore.h) all run it with their own passes.
+//
+// A watcher sees every pass and may stop the analysis between cycles; AnalysisWatch is the one
+// that watches nothing. A watcher derives from it and hides what it wants to see: the loop is a
+// template over the watcher's type, so the default costs nothing in the fast path.
+#pragma once
+
+#include "model/board/Puzzle.h"
+#include "solver/analyser/Analysis.h"
+
+namespace tallix {
+
+// The passes of an analysis: the lookup of every clue at the start, the five passes of a sweep
+// cycle in their order, and the trial step.
+enum class AnalysisPass {
+    kRunFilter,
+    kHiddenSingle,
+    kCombination,
+    kPair,
+    kBound,
+    kSingleCandidate,
+    kTrial,
+};
+
+// Why the loop ended.
+enum class AnalysisEnd {
+    kVerdict,     // status Contradiction, Unsolvable or Solved
+    kStopped,     // the watcher stopped it before a cycle
+    kTrialLimit,  // the watcher allowed no further trial step
+};
+
+struct AnalysisWatch {
+    // Asked before every sweep cycle: false stops the analysis there.
+    bool Continue(const Analysis&) { return true; }
+    // Asked before every trial step: false stops the analysis there.
+    bool MayTry(const Analysis&) { return true; }
+    // Runs one pass; a watcher may look at the board before and after.
+    template <typename Run>
+    void Pass(AnalysisPass, const Puzzle&, Run&& run) {
+        run();
+    }
+};
+
+// Sweep cycles (cycle(watch)) until one runs into a contradiction, leaves no open cell (solved)
+// or changes nothing; then one trial step (trial(), counted in trialRounds), and again, until a
+// trial step rules nothing out (unsolvable). The puzzle must have been prepared and filtered.
+template <typename Cycle, typename Trial, typename Watch>
+AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Trial&& trial,
+                            Watch& watch) {
+    for (;;) {
+        if (!watch.Continue(analysis)) {
+            return AnalysisEnd::kStopped;
+        }
+        cycle(watch);
+        if (state.status == Status::Contradiction) {
+            return AnalysisEnd::kVerdict;
+        }
+        if (analysis.emptyCount == 0) {
+            state.status = Status::Solved;
+            return AnalysisEnd::kVerdict;
+        }
+        if (analysis.sweepChanged == 1) {
+            continue;
+        }
+        if (!watch.MayTry(analysis)) {
+            return AnalysisEnd::kTrialLimit;
+        }
+        ++analysis.trialRounds;
+        watch.Pass(AnalysisPass::kTrial, state, trial);
+        if (state.status == Status::Unsolvable) {
+            return AnalysisEnd::kVerdict;
+        }
+    }
+}
+
+// What a trial step does after placing an assumed digit: sweep cycles until one runs into a
+// contradiction or changes nothing.
+template <typename Cycle>
+void SettleAssumption(Puzzle& state, Analysis& analysis, Cycle&& cycle) {
+    state.status = Status::None;
+    do {
+        cycle();
+    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
+}
+
+}  // namespace tallix
