@@ -62,8 +62,12 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     mainWindow_->setCentralWidget(view_);
     view_->setFocus();  // the board's keys work from the start
     MainWindow* window = mainWindow_.get();
-    view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
-        window->ResizeOuter(outerWidth, outerHeight);
+    // The painter asks for the classic size; the window gives a larger board the room the
+    // screen has.
+    const Puzzle* puzzle = state_.get();
+    view_->SetMainWindowResizer([window, puzzle](int, int) {
+        window->ResizeForBoard(layout::BoardPixelWidth(puzzle->width),
+                               layout::BoardPixelHeight(puzzle->height));
     });
     BoardView* view = view_;
     exchange_ = std::make_unique<ExchangeCommands>(*state_, viewState_, session_.redo,
@@ -83,9 +87,8 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     view_->ResetScrollSizes();
 
     // Open at the size that the first paint sets, so the window does not jump.
-    const layout::Size outer = layout::MainWindowOuterSize(
-        layout::BoardPixelWidth(state_->width), layout::BoardPixelHeight(state_->height));
-    mainWindow_->resize(outer.width, outer.height);
+    mainWindow_->ResizeForBoard(layout::BoardPixelWidth(state_->width),
+                                layout::BoardPixelHeight(state_->height));
     mainWindow_->show();
 }
 

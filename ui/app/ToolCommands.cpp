@@ -12,10 +12,19 @@ namespace tallix {
 bool HandleToolCommand(Command command, Session& session, BoardView& view, MainWindow& window) {
     EditorParts& parts = view.parts();
     switch (command) {
-        case Command::CheckUniqueness:
+        case Command::CheckUniqueness: {
+            const Status before = parts.puzzle.status;
             if (CheckUniqueness(parts, &window)) {
+                // "Not a puzzle" speaks of the board as it is now: it goes with the next input.
+                if (parts.puzzle.status == Status::Contradiction &&
+                    before != Status::Contradiction) {
+                    view.RestoreStatusAtNextInput(before);
+                }
+                // The circled place (a second solution's, or the fault's) comes into sight.
+                view.ScrollToCell(parts.viewState.circleColumn, parts.viewState.circleRow);
                 view.InvalidateAll();
             }
+        }
             return true;
         case Command::ShowHint:
             ShowHint(parts.puzzle, parts.nonConsecutive, view, &window);
