@@ -91,8 +91,8 @@ TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     PaintAndSettle(*running);
     EXPECT_EQ(running->state().mode, Mode::Creation);
     EXPECT_TRUE(running->state().cell(24, 34).isEmptyWhite());
-    // As much of the board as the offscreen screen (800 x 600) holds.
-    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(800, 600));
+    // As much of the board as the offscreen screen (800 x 800) holds.
+    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(800, 800));
 }
 
 TEST(SizeDialog, CancelChangesNothing) {

@@ -96,7 +96,7 @@ TEST(ExchangeCommands, ImportsEachFormatIntoCreationModeSizedAsALoad) {
         EXPECT_TRUE(running->dialogs.requests[0]
                         .filter.section(QStringLiteral(";;"), 0, 0)
                         .endsWith(QStringLiteral("(*.url *.txt)")));
-        EXPECT_EQ(running->dialogs.requests[0].filter.count(QStringLiteral(";;")), 2);
+        EXPECT_EQ(running->dialogs.requests[0].filter.count(QStringLiteral(";;")), 3);
         EXPECT_TRUE(running->dialogs.errors.empty());
         EXPECT_TRUE(running->dialogs.notices.empty());
         EXPECT_EQ(running->state().mode, Mode::Creation);

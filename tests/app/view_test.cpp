@@ -55,17 +55,17 @@ TEST(ViewPress, AddsTheScrollPositionToTheClientPoint) {
     EXPECT_TRUE(running->state().cell(5, 6).isEmptyWhite());
 }
 
-// On the offscreen platform's 800 x 600 screen: the classic size up to 13 x 13, the whole
+// On the offscreen platform's 800 x 800 screen: the classic size up to 13 x 13, the whole
 // canvas for a larger board as far as the screen holds it.
 TEST(MainWindow, OuterSizeFollowsTheBoard) {
     auto running = StartApp();
-    ASSERT_EQ(running->mainWindow().screen()->availableGeometry().size(), QSize(800, 600));
+    ASSERT_EQ(running->mainWindow().screen()->availableGeometry().size(), QSize(800, 800));
     struct Case {
         int width, height, outerWidth, outerHeight;
     };
     const Case cases[] = {
         {10, 10, 560, 390}, {12, 11, 608, 414}, {13, 14, 632, 486},
-        {14, 10, 656, 390}, {5, 5, 440, 390},   {25, 35, 800, 600},
+        {14, 10, 656, 390}, {5, 5, 440, 390},   {25, 35, 800, 800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " by " << c.height);
