@@ -131,5 +131,19 @@ inline Size MainWindowOuterSize(int W, int H) {
     }
     return {width, height};
 }
+// The main window's outer size on a screen whose available area is `available`. A board that
+// fits the classic size keeps it exactly; a larger one gets the classic rule without its caps
+// (so the whole canvas shows), as far as the screen has room, and never less than the classic
+// size.
+inline Size MainWindowOuterSizeOnScreen(int W, int H, Size available) {
+    const Size classic = MainWindowOuterSize(W, H);
+    const Size whole = {W + 320, H + 150 < 390 ? 390 : H + 150};
+    const auto fit = [](int wanted, int room, int least) {
+        const int bounded = wanted < room ? wanted : room;
+        return bounded > least ? bounded : least;
+    };
+    return {fit(whole.width, available.width, classic.width),
+            fit(whole.height, available.height, classic.height)};
+}
 
 }  // namespace tallix::layout

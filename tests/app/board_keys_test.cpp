@@ -145,6 +145,8 @@ TEST(BoardKeys, CreationKeysAndTabStayOnTheBoard) {
     EXPECT_GT(CursorPixels(Screen(view)), before);
     Key(*running, Qt::Key_Return);
     EXPECT_EQ(state.cell(1, 1).acrossClue(), 12);
+    EXPECT_EQ(view.Keys().cursor.side, ClueSide::Down);  // the next clue starts down
+    Key(*running, Qt::Key_Tab);
     Key(*running, Qt::Key_Delete);
     EXPECT_EQ(state.cell(1, 1).acrossClue(), 0);
 
@@ -159,6 +161,9 @@ TEST(BoardKeys, ViewScrollsToKeepTheCursorInSightOnTheLargestBoard) {
     auto running = StartFocused();
     BoardView& view = running->view();
     Resize(*running, 25, 35);
+    // A window smaller than the board, as on a small screen.
+    running->mainWindow().resize(560, 390);
+    PaintAndSettle(*running);
     ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
     ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.ScrollX(), 0);

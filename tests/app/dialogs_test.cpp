@@ -1,10 +1,12 @@
 // The size commands and their dialogs, the help and about dialogs, and the exit confirmation.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 
 #include "AppTestSupport.h"
 #include "ui/common/Command.h"
@@ -89,7 +91,8 @@ TEST(SizeDialog, RefusesOutOfRangeValuesAndAcceptsTheLimits) {
     PaintAndSettle(*running);
     EXPECT_EQ(running->state().mode, Mode::Creation);
     EXPECT_TRUE(running->state().cell(24, 34).isEmptyWhite());
-    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(639, 479));
+    // As much of the board as the offscreen screen (800 x 800) holds.
+    EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(800, 800));
 }
 
 TEST(SizeDialog, CancelChangesNothing) {
@@ -293,7 +296,7 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
     struct Case {
         Command command;
         const char* title;
-        QSize size;  // client size in pixels
+        QSize size;  // the template's client size in pixels: the least the dialog has
         int lines;
         const char* firstLine;
     };
@@ -322,16 +325,29 @@ TEST(HelpDialogs, ShowTheirTextsAndCloseWithOk) {
         QString title;
         QSize size;
         QStringList texts;
+        int widestLabelEnd = 0;
+        int titleWidth = 0;
         ModalAnswerer answerer({[&](QWidget* modal) {
             title = modal->windowTitle();
             size = modal->size();
             texts = StaticTexts(modal);
+            titleWidth = QFontMetrics(modal->font()).horizontalAdvance(title);
+            for (QLabel* label : modal->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const int textEnd =
+                    label->x() + label->fontMetrics().horizontalAdvance(label->text());
+                widestLabelEnd = std::max(widestLabelEnd, textEnd);
+            }
             ClickLater(ButtonWithText(modal, QStringLiteral("OK")));
         }});
         RunCommand(*running, c.command);
         EXPECT_TRUE(answerer.allDone());
         EXPECT_EQ(title, QString::fromUtf8(c.title));
-        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(size.height(), c.size.height());
+        EXPECT_GE(size.width(), c.size.width());
+        // A margin beside the widest line, and room for the whole title beside the title bar's
+        // buttons.
+        EXPECT_GE(size.width() - widestLabelEnd, 10);
+        EXPECT_GE(size.width() - titleWidth, 100);
         ASSERT_EQ(texts.size(), c.lines);
         EXPECT_EQ(texts[0], QString::fromUtf8(c.firstLine));
     }

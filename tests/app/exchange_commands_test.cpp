@@ -92,7 +92,11 @@ TEST(ExchangeCommands, ImportsEachFormatIntoCreationModeSizedAsALoad) {
         PaintAndSettle(*running);
         ASSERT_EQ(running->dialogs.requests.size(), 1u);
         EXPECT_EQ(running->dialogs.requests[0].filter, UiString(UiText::ImportFilters));
-        EXPECT_EQ(running->dialogs.requests[0].filter.count(QStringLiteral(";;")), 2);
+        // The dialog opens on the first filter: every kind it reads, .url files included.
+        EXPECT_TRUE(running->dialogs.requests[0]
+                        .filter.section(QStringLiteral(";;"), 0, 0)
+                        .endsWith(QStringLiteral("(*.url *.txt)")));
+        EXPECT_EQ(running->dialogs.requests[0].filter.count(QStringLiteral(";;")), 3);
         EXPECT_TRUE(running->dialogs.errors.empty());
         EXPECT_TRUE(running->dialogs.notices.empty());
         EXPECT_EQ(running->state().mode, Mode::Creation);

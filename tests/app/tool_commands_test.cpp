@@ -118,6 +118,13 @@ TEST(UniquenessCheck, ABoardThatIsNoPuzzleMarksTheFirstBadPlace) {
     EXPECT_EQ(running->viewState().circleKind, kOnAcrossClue);
     EXPECT_EQ(state.mode, Mode::Creation);
     EXPECT_TRUE(state.cell(1, 1).isEmptyWhite());
+
+    // The verdict speaks of the board before the author mends it: the next key that is not
+    // only a move takes it away.
+    QTest::keyClick(running->view().viewport(), Qt::Key_Right);
+    EXPECT_EQ(state.status, Status::Contradiction);
+    QTest::keyClick(running->view().viewport(), Qt::Key_Escape);
+    EXPECT_EQ(state.status, Status::None);
 }
 
 TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
@@ -138,6 +145,7 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     ModalAnswerer answerer({[&sawProgress](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
         ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->windowTitle(), QString::fromUtf8("簡易タリックス"));
         sawProgress = true;
         ClickLater(progress->findChild<QPushButton*>());
     }});

@@ -1,6 +1,7 @@
 // The view: presses at client points, the window's outer size and the scroll sizes.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -54,14 +55,17 @@ TEST(ViewPress, AddsTheScrollPositionToTheClientPoint) {
     EXPECT_TRUE(running->state().cell(5, 6).isEmptyWhite());
 }
 
+// On the offscreen platform's 800 x 800 screen: the classic size up to 13 x 13, the whole
+// canvas for a larger board as far as the screen holds it.
 TEST(MainWindow, OuterSizeFollowsTheBoard) {
     auto running = StartApp();
+    ASSERT_EQ(running->mainWindow().screen()->availableGeometry().size(), QSize(800, 800));
     struct Case {
         int width, height, outerWidth, outerHeight;
     };
     const Case cases[] = {
-        {10, 10, 560, 390}, {12, 11, 608, 414}, {13, 14, 632, 479},
-        {14, 10, 639, 390}, {5, 5, 440, 390},   {25, 35, 639, 479},
+        {10, 10, 560, 390}, {12, 11, 608, 414}, {13, 14, 632, 486},
+        {14, 10, 656, 390}, {5, 5, 440, 390},   {25, 35, 800, 800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " by " << c.height);

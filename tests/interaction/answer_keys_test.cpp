@@ -78,6 +78,26 @@ TEST_F(AnswerKeyTest, DigitKeyDoesWhatTheBarAndALeftPressDo) {
     }
 }
 
+// A digit that cannot go in where the cursor is says why; the rules' refusal has its status.
+TEST_F(AnswerKeyTest, ADigitOnAFilledOrBlackCellSaysWhy) {
+    state.mode = Mode::Answering;
+    state.grid[1][4].setDigit(8);
+    const struct {
+        int x, y;
+        const char* message;
+    } cases[] = {
+        {1, 4, "このマスにはもう数字が入っています．消してから入れてください"},
+        {0, 2, "黒マスには数字を入れられません"},
+        {2, 2, ""},
+    };
+    for (const auto& c : cases) {
+        CursorTo(c.x, c.y);
+        Digit(3);
+        EXPECT_EQ(keys.message, c.message);
+    }
+    EXPECT_EQ(At(1, 4).digit(), 8);
+}
+
 TEST_F(AnswerKeyTest, RefusedDigitShowsOnTheMessageLineAtOnce) {
     state.mode = Mode::Answering;
     state.grid[3][2].setDigit(6);

@@ -67,8 +67,10 @@ TEST_F(CreationKeyTest, TypedClueGoesOnTheCursorsSide) {
     EXPECT_EQ(At(0, 3).downClue(), 0);
     EXPECT_EQ(state.selectedNumber, 16);  // chosen on the sum bar as well
     EXPECT_EQ(keys.typedDigits, 0);
-    EXPECT_EQ(window.invalidatedRects,
-              (std::vector<Rect>{CellArea(0, 3), SumCell(3), SumCell(16), CellArea(0, 3)}));
+    // The clue, then the side back to down for the next clue.
+    EXPECT_EQ(window.invalidatedRects, (std::vector<Rect>{CellArea(0, 3), SumCell(3), SumCell(16),
+                                                          CellArea(0, 3), CellArea(0, 3)}));
+    EXPECT_EQ(keys.cursor.side, ClueSide::Down);
 }
 
 TEST_F(CreationKeyTest, SlashPutsTheClueAndTurnsToTheOtherSide) {
@@ -77,10 +79,67 @@ TEST_F(CreationKeyTest, SlashPutsTheClueAndTurnsToTheOtherSide) {
     Type("16/23\n");  // down first, as the clues are written
     EXPECT_EQ(At(3, 3).downClue(), 16);
     EXPECT_EQ(At(3, 3).acrossClue(), 23);
+    EXPECT_EQ(keys.cursor.side, ClueSide::Down);  // Enter: the next clue starts down again
+    Type("/");                                    // nothing typed: only the side turns
     EXPECT_EQ(keys.cursor.side, ClueSide::Across);
-    Type("/");  // nothing typed: only the side turns
-    EXPECT_EQ(keys.cursor.side, ClueSide::Down);
     EXPECT_EQ(state.selectedNumber, 23);
+
+    // The next black cell takes "12" down, not across.
+    Black(5, 3);
+    CursorTo(5, 3);
+    Type("16/23\n");
+    Black(3, 5);
+    CursorTo(3, 5);
+    Type("12\n");
+    EXPECT_EQ(At(3, 5).downClue(), 12);
+    EXPECT_EQ(At(3, 5).acrossClue(), 0);
+}
+
+// The message line names the side while a clue is typed, and says why a clue is refused.
+TEST_F(CreationKeyTest, TheMessageLineNamesTheSideAndEveryRefusal) {
+    Black(3, 3, 12, 0);
+    Black(9, 4);  // the board's right edge: no across run
+    Black(2, 9);  // the bottom edge: no down run
+    Black(6, 6);
+    Black(7, 6);  // a black cell to the right: no across run from (6, 6)
+    Black(1, 1);
+    const struct {
+        int x, y;
+        ClueSide side;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {5, 5, ClueSide::Down, "1", "ﾀﾃ：1"},
+        {1, 1, ClueSide::Down, "16/", "ﾖｺ"},
+        {1, 1, ClueSide::Across, "23", "ﾖｺ：23"},
+        {3, 3, ClueSide::Down, "2\n", "合計の数字は3～45にしてください"},
+        {3, 3, ClueSide::Down, "46\n", "合計の数字は3～45にしてください"},
+        {5, 5, ClueSide::Down, "20\n", "合計は黒マスに入れてください"},
+        {9, 4, ClueSide::Across, "12\n",
+         "このマスの右に白マスがないので，ヨコの合計は入れられません"},
+        {6, 6, ClueSide::Across, "12\n",
+         "このマスの右に白マスがないので，ヨコの合計は入れられません"},
+        {2, 9, ClueSide::Down, "12\n",
+         "このマスの下に白マスがないので，タテの合計は入れられません"},
+        {3, 3, ClueSide::Down, "20\n",
+         "この側にはもう合計が入っています．消してから入れてください"},
+        {3, 3, ClueSide::Across, "20\n", ""},  // taken: no message
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CursorTo(c.x, c.y);
+        keys.cursor.side = c.side;
+        keys.typedClue = 0;
+        keys.typedDigits = 0;
+        Type(c.typed);
+        EXPECT_EQ(keys.message, c.message);
+    }
+    EXPECT_EQ(At(9, 4).acrossClue(), 0);
+    EXPECT_EQ(At(6, 6).acrossClue(), 0);
+    EXPECT_EQ(At(2, 9).downClue(), 0);
+    EXPECT_EQ(At(3, 3).downClue(), 12);
+    EXPECT_EQ(At(3, 3).acrossClue(), 20);
+    EXPECT_EQ(At(1, 1).downClue(), 16);
 }
 
 TEST_F(CreationKeyTest, NumbersTheSumBarLacksAreRefused) {
@@ -196,11 +255,11 @@ TEST_F(CreationKeyTest, KeysBuildWhatThePressesBuild) {
     EditorOf pressedEditor(pressed);
     RecordingWindowServices pressedWindow;
     const auto left = [&](int x, int y) { PressLeft(pressedEditor.parts, pressedWindow, x, y); };
-    left(62 + 24 * 2, 62 + 24 * 2);                                // (2, 2) black
-    left(240 + 82 + 10, 20 + 20 * 10 + 10);                        // sum 11
-    left(50 + 24 * 2 + 2, 50 + 24 * 2 + 21);                       // down 11
-    left(240 + 82 + 30, 20 + 20 * 4 + 10);                         // sum 20
-    left(50 + 24 * 2 + 21, 50 + 24 * 2 + 2);                       // across 20
+    left(62 + 24 * 2, 62 + 24 * 2);           // (2, 2) black
+    left(240 + 82 + 10, 20 + 20 * 10 + 10);   // sum 11
+    left(50 + 24 * 2 + 2, 50 + 24 * 2 + 21);  // down 11
+    left(240 + 82 + 30, 20 + 20 * 4 + 10);    // sum 20
+    left(50 + 24 * 2 + 21, 50 + 24 * 2 + 2);  // across 20
     PressRight(pressedEditor.parts, pressedWindow, 62 + 24 * 5,
                62 + 24 * 5);  // nothing: a white cell
 

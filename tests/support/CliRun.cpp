@@ -26,7 +26,26 @@ std::string Slurp(int fd) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, StandardOutput output) {
-    std::vector<std::string> all{TALLIX_CLI_PATH};
+    return RunProgram(TALLIX_CLI_PATH, args, output, environ);
+}
+
+CliRun RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const bool display = variable.rfind("DISPLAY=", 0) == 0 ||
+                             variable.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                             variable.rfind("QT_QPA_PLATFORM=", 0) == 0;
+        if (!display)
+            environment.push_back(*entry);
+    }
+    environment.push_back(nullptr);
+    return RunProgram(program, args, StandardOutput::kCaptured, environment.data());
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  StandardOutput output, char* const* environment) {
+    std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all) {
@@ -52,7 +71,7 @@ CliRun RunCli(const std::vector<std::string>& args, StandardOutput output) {
     posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
     CliRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment) == 0) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -17,4 +17,12 @@ enum class StandardOutput { kCaptured, kClosed, kDevFull };
 CliRun RunCli(const std::vector<std::string>& args,
               StandardOutput output = StandardOutput::kCaptured);
 
+// Runs any program with the given environment (a null-terminated list).
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  StandardOutput output, char* const* environment);
+
+// Runs a program as on a machine without a display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+// are left out of its environment.
+CliRun RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace tallix::test

@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
+#include "draw/Layout.h"
 #include "ui/app/AcceleratorTable.h"
 #include "ui/app/MenuBuilder.h"
 #include "ui/app/MenuTable.h"
@@ -83,6 +85,13 @@ void MainWindow::ShowPuzzlePath(const QString& path) {
 
 void MainWindow::UpdateCaption() {
     setWindowTitle(puzzleTitle_ + QStringLiteral(" - ") + UiString(UiText::WindowTitle));
+}
+
+void MainWindow::ResizeForBoard(int W, int H) {
+    const QRect available = screen()->availableGeometry();
+    const layout::Size outer =
+        layout::MainWindowOuterSizeOnScreen(W, H, {available.width(), available.height()});
+    ResizeOuter(outer.width, outer.height);
 }
 
 void MainWindow::ResizeOuter(int outerWidth, int outerHeight) {

@@ -37,6 +37,9 @@ class MainWindow : public QMainWindow {
 
     // Sets the outer size of the window, decorations included, keeping its position.
     void ResizeOuter(int outerWidth, int outerHeight);
+    // Sizes the window for a board of W x H pixels on the screen it is on
+    // (layout::MainWindowOuterSizeOnScreen).
+    void ResizeForBoard(int W, int H);
 
   private:
     // "puzzle title - window title".

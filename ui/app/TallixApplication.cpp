@@ -63,8 +63,12 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     mainWindow_->setCentralWidget(view_);
     view_->setFocus();  // the board's keys work from the start
     MainWindow* window = mainWindow_.get();
-    view_->SetMainWindowResizer([window](int outerWidth, int outerHeight) {
-        window->ResizeOuter(outerWidth, outerHeight);
+    // The painter asks for the classic size; the window gives a larger board the room the
+    // screen has.
+    const Puzzle* puzzle = state_.get();
+    view_->SetMainWindowResizer([window, puzzle](int, int) {
+        window->ResizeForBoard(layout::BoardPixelWidth(puzzle->width),
+                               layout::BoardPixelHeight(puzzle->height));
     });
     arrival_ = std::make_unique<PuzzleArrival>(session_, *window, *view_);
     view_->SetPuzzleReports(arrival_.get());
@@ -82,9 +86,8 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     }
 
     // Open at the size that the first paint sets, so the window does not jump.
-    const layout::Size outer = layout::MainWindowOuterSize(
-        layout::BoardPixelWidth(state_->width), layout::BoardPixelHeight(state_->height));
-    mainWindow_->resize(outer.width, outer.height);
+    mainWindow_->ResizeForBoard(layout::BoardPixelWidth(state_->width),
+                                layout::BoardPixelHeight(state_->height));
     mainWindow_->show();
 }
 

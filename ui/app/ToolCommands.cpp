@@ -27,7 +27,15 @@ bool ToolCommands::HandleCommand(Command command) {
 }
 
 void ToolCommands::CheckUniqueness() {
-    if (tallix::CheckUniqueness(view_.parts(), &window_)) {
+    EditorParts& parts = view_.parts();
+    const Status before = parts.puzzle.status;
+    if (tallix::CheckUniqueness(parts, &window_)) {
+        // "Not a puzzle" speaks of the board as it is now: it goes with the next input.
+        if (parts.puzzle.status == Status::Contradiction && before != Status::Contradiction) {
+            view_.RestoreStatusAtNextInput(before);
+        }
+        // The circled place (a second solution's, or the fault's) comes into sight.
+        view_.ScrollToCell(parts.viewState.circleColumn, parts.viewState.circleRow);
         view_.InvalidateAll();
     }
 }

@@ -12,6 +12,43 @@ using interaction::InvalidateLogical;
 
 constexpr int kLongestClueDigits = 2;
 
+// The message line's words for the keys (UTF-8).
+const char* const kDigitOnFilledCell =
+    "このマスにはもう数字が入っています．消してから入れてください";
+const char* const kDigitOnBlackCell = "黒マスには数字を入れられません";
+const char* const kClueOutOfRange = "合計の数字は3～45にしてください";
+const char* const kClueOnWhiteCell = "合計は黒マスに入れてください";
+const char* const kNoAcrossRun = "このマスの右に白マスがないので，ヨコの合計は入れられません";
+const char* const kNoDownRun = "このマスの下に白マスがないので，タテの合計は入れられません";
+const char* const kClueAlreadySet = "この側にはもう合計が入っています．消してから入れてください";
+
+// The side named as the menus and hints name it, with the clue typed so far.
+std::string SideAndTypedClue(const KeyboardState& keys) {
+    std::string text = keys.cursor.side == ClueSide::Across ? "ﾖｺ" : "ﾀﾃ";
+    if (keys.typedDigits > 0) {
+        text += "：" + std::to_string(keys.typedClue);
+    }
+    return text;
+}
+
+// Why the cursor's side cannot take a clue now; null when it can.
+const char* ClueRefusal(const Puzzle& state, const CellCursor& cursor) {
+    const Cell& cell = state.cell(cursor.x, cursor.y);
+    if (!cell.isBlack()) {
+        return kClueOnWhiteCell;
+    }
+    const bool across = cursor.side == ClueSide::Across;
+    const int nextX = across ? cursor.x + 1 : cursor.x;
+    const int nextY = across ? cursor.y : cursor.y + 1;
+    if (!state.onBoard(nextX, nextY) || state.cell(nextX, nextY).isBlack()) {
+        return across ? kNoAcrossRun : kNoDownRun;
+    }
+    if ((across ? cell.acrossClue() : cell.downClue()) != 0) {
+        return kClueAlreadySet;
+    }
+    return nullptr;
+}
+
 bool IsAnswerMode(Mode mode) {
     return mode != Mode::Creation;
 }
@@ -62,12 +99,18 @@ bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
     return true;
 }
 
-bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at,
-               const KeyboardState& keys, const KeyStroke& stroke) {
+bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
+               const KeyStroke& stroke) {
     Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
     const int y = keys.cursor.y;
     if (stroke.key == BoardKey::Digit && stroke.digit >= 1 && stroke.digit <= 9) {
+        const Cell& cell = state.cell(x, y);
+        if (cell.isBlack()) {
+            keys.message = kDigitOnBlackCell;
+        } else if (!cell.isEmptyWhite()) {
+            keys.message = kDigitOnFilledCell;
+        }
         // As a press on the digit bar, then a left press on the cursor's cell.
         interaction::ChooseDigit(state, window, at, stroke.digit);
         interaction::EnterChosenDigit(parts, window, at, x, y);
@@ -82,20 +125,28 @@ bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at,
 }
 
 // Enter and /: the typed clue goes on the cursor's side as the sum bar and a left press on that
-// side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, and
-// a cell that is not black takes no clue.
-void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at,
-                  KeyboardState& keys) {
+// side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, nor
+// does a side that cannot take it; the message line says why.
+void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys) {
     const int clue = keys.typedClue;
     ClearTypedClue(keys);
     InvalidateLogical(at, window, CursorArea(keys.cursor));
     if (!interaction::ChooseTypedSum(state, window, at, clue)) {
+        keys.message = kClueOutOfRange;
         return;
     }
-    if (state.cell(keys.cursor.x, keys.cursor.y).isBlack()) {
-        interaction::SetCellWithLeftPress(state, window, at, keys.cursor.x, keys.cursor.y,
-                                          keys.cursor.side);
+    if (const char* refusal = ClueRefusal(state, keys.cursor)) {
+        keys.message = refusal;
+        return;
     }
+    interaction::SetCellWithLeftPress(state, window, at, keys.cursor.x, keys.cursor.y,
+                                      keys.cursor.side);
+}
+
+// The side a typed clue goes to, for the cursor's frame and the message line.
+void TurnSide(WindowServices& window, const Press& at, KeyboardState& keys, ClueSide side) {
+    keys.cursor.side = side;
+    InvalidateLogical(at, window, CursorArea(keys.cursor));
 }
 
 bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
@@ -112,22 +163,27 @@ bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, Ke
             keys.typedDigits =
                 keys.typedDigits < kLongestClueDigits ? keys.typedDigits + 1 : kLongestClueDigits;
             InvalidateLogical(at, window, CursorArea(keys.cursor));
+            keys.message = SideAndTypedClue(keys);
             return true;
         case BoardKey::Enter:
+            // Every clue starts down: "16/23" Enter, then the next cell's clues the same way.
             if (keys.typedDigits > 0) {
                 PutTypedClue(state, window, at, keys);
+                TurnSide(window, at, keys, ClueSide::Down);
             }
             return true;
         case BoardKey::Slash:
             if (keys.typedDigits > 0) {
                 PutTypedClue(state, window, at, keys);
             }
-            keys.cursor.side = OtherSide(keys.cursor.side);
-            InvalidateLogical(at, window, CursorArea(keys.cursor));
+            TurnSide(window, at, keys, OtherSide(keys.cursor.side));
+            if (keys.message.empty()) {
+                keys.message = SideAndTypedClue(keys);
+            }
             return true;
         case BoardKey::Tab:
-            keys.cursor.side = OtherSide(keys.cursor.side);
-            InvalidateLogical(at, window, CursorArea(keys.cursor));
+            TurnSide(window, at, keys, OtherSide(keys.cursor.side));
+            keys.message = SideAndTypedClue(keys);
             return true;
         case BoardKey::Escape:
             if (keys.typedDigits > 0) {
@@ -140,6 +196,7 @@ bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, Ke
                 keys.typedClue /= 10;
                 --keys.typedDigits;
                 InvalidateLogical(at, window, CursorArea(keys.cursor));
+                keys.message = SideAndTypedClue(keys);
                 return true;
             }
             [[fallthrough]];
@@ -172,6 +229,7 @@ Rect CursorArea(const CellCursor& cursor) {
 bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke) {
     Puzzle& state = parts.puzzle;
+    keys.message.clear();
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);
     if (IsAnswerMode(state.mode)) {

@@ -3,6 +3,8 @@
 // scroll position read when the key comes. The view turns Qt's key events into strokes.
 #pragma once
 
+#include <string>
+
 #include "draw/Rect.h"
 #include "draw/WindowServices.h"
 #include "model/board/Puzzle.h"
@@ -39,6 +41,9 @@ struct KeyboardState {
     CellCursor cursor;
     int typedClue = 0;    // the digits typed so far, as a number
     int typedDigits = 0;  // how many: 0, 1 or 2
+    // What the last stroke has to say on the message line (UTF-8): why a key was refused, or the
+    // side and the clue being typed. Empty when it says nothing.
+    std::string message;
 };
 
 // Handles one stroke. False when the key means nothing in the current mode: the view passes it
@@ -47,10 +52,11 @@ struct KeyboardState {
 //   answer modes   1..9 choose that digit on the bar and enter it into the cursor's cell;
 //                  0, Delete and Backspace erase its digit
 //   creation mode  Space turns a white cell black or a black cell without clues white;
-//                  digits type a clue of one or two digits, Enter puts it on the cursor's side,
-//                  / puts it there and turns to the other side, Tab only turns, Escape drops
-//                  it, Backspace takes back a typed digit; Delete removes the clue on the
-//                  cursor's side (or, with none, makes a black cell white) as a right press
+//                  digits type a clue of one or two digits, Enter puts it on the cursor's side
+//                  and turns back to down (every clue starts down), / puts it there and turns
+//                  to the other side, Tab only turns, Escape drops it, Backspace takes back a
+//                  typed digit; Delete removes the clue on the cursor's side (or, with none,
+//                  makes a black cell white) as a right press
 bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke);
 

@@ -24,6 +24,7 @@
 #include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
 #include "ui/board/KeyStrokes.h"
+#include "ui/board/MessageOverlay.h"
 #include "ui/board/UndoRedoKeys.h"
 #include "ui/common/StringTable.h"
 #include "ui/dialogs/SizeDialogs.h"
@@ -74,6 +75,9 @@ BoardView::BoardView(const EditorParts& parts, FileDialogs& fileDialogs, QWidget
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
+    // A click on a scroll bar leaves the keys with the board.
+    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     auto* clearMarks = new ClearMarksOnInput(this, [this]() { ClearMarks(); });
     installEventFilter(clearMarks);
     viewport()->installEventFilter(clearMarks);
@@ -153,12 +157,39 @@ void BoardView::ShowMarks(ViewMarks marks) {
     ClearMarks();
     marks_ = std::move(marks);
     marksAreas_ = MarkedAreas(marks_, state_);
+    ScrollToFirstCircle();
     for (const Rect& area : marksAreas_) {
         InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
     }
 }
 
+// The circle that matters most (the cell the hint is about, a wrong entry) comes into sight.
+void BoardView::ScrollToFirstCircle() {
+    const Mark* shown = nullptr;
+    for (const Mark& mark : marks_.marks) {
+        if (shown == nullptr ||
+            (shown->style == MarkStyle::kRun && mark.style != MarkStyle::kRun)) {
+            shown = &mark;
+        }
+    }
+    if (shown != nullptr) {
+        ScrollToShowArea(layout::CellRect(shown->column, shown->row));
+    }
+}
+
+void BoardView::ScrollToCell(int column, int row) {
+    ScrollToShowArea(layout::CellRect(column, row));
+}
+
 void BoardView::ClearMarks() {
+    keysSaidMarks_ = false;
+    if (statusAtNextInput_) {
+        if (state_.status == Status::Contradiction) {
+            state_.status = *statusAtNextInput_;
+            InvalidateAll();
+        }
+        statusAtNextInput_.reset();
+    }
     if (marks_.empty()) {
         return;
     }
@@ -268,7 +299,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
     {
         // The whole canvas is drawn every time; only the invalidated part changes.
         QPainter painter(&canvas_);
-        painter.setClipRegion(region.translated(scroll));
+        // The message line too while it shows over the view: its own invalidations fall
+        // outside the viewport.
+        painter.setClipRegion(MessageOverlayActive() ? region.translated(scroll) + MessageBand()
+                                                     : region.translated(scroll));
         if (erasePending_) {
             painter.fillRect(canvas_.rect(), Qt::white);
             erasePending_ = false;
@@ -293,6 +327,15 @@ void BoardView::paintEvent(QPaintEvent* event) {
         keys_.cursor = OnBoard(state_, keys_.cursor);
         PaintCursor(screen, keys_, state_.mode, scroll);
     }
+    overlayPainted_ = MessageOverlayActive();
+    if (overlayPainted_) {
+        PaintMessageOverlay(screen, canvas_, scroll, viewport()->width());
+    }
+}
+
+bool BoardView::MessageOverlayActive() const {
+    const bool hasMessage = state_.status != Status::None || !marks_.message.isEmpty();
+    return MessageOverlayShown(hasMessage, QPoint(ScrollX(), ScrollY()));
 }
 
 void BoardView::resizeEvent(QResizeEvent* event) {
@@ -343,6 +386,14 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 void BoardView::keyPressEvent(QKeyEvent* event) {
     const std::optional<KeyStroke> stroke = StrokeOf(event->key(), event->modifiers());
     if (stroke && HandleBoardKey(parts_, *this, keys_, *stroke)) {
+        if (!keys_.message.empty()) {
+            ViewMarks said;
+            said.message = QString::fromStdString(keys_.message);
+            ShowMarks(std::move(said));
+            keysSaidMarks_ = true;
+        } else if (keysSaidMarks_) {
+            ClearMarks();  // what the keys said (the side, the clue typed) is over
+        }
         ScrollToCursor();
         event->accept();
         return;
@@ -365,10 +416,13 @@ void BoardView::InvalidateCursor() {
     interaction::InvalidateLogical(interaction::KeyOrigin(*this), *this, CursorArea(keys_.cursor));
 }
 
-// With the board's margin around the cursor: the cells beyond it come into sight first, and the
-// top row brings the message line.
 void BoardView::ScrollToCursor() {
-    const Rect area = CursorArea(keys_.cursor);
+    ScrollToShowArea(CursorArea(keys_.cursor));
+}
+
+// With the board's margin around the area: the cells beyond it come into sight first, and the
+// top row brings the message line.
+void BoardView::ScrollToShowArea(const Rect& area) {
     const int margin = layout::kBoardOrigin;
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setValue(
@@ -400,6 +454,10 @@ int BoardView::ScrollY() const {
 void BoardView::InvalidateRect(const Rect& clientRect) {
     viewport()->update(
         QRect(clientRect.left, clientRect.top, clientRect.width(), clientRect.height()));
+    // The message may have changed under the band drawn over the view, or gone.
+    if (overlayPainted_ || MessageOverlayActive()) {
+        viewport()->update(MessageOverlayArea(QPoint(ScrollX(), ScrollY()), viewport()->width()));
+    }
 }
 
 void BoardView::InvalidateAll() {

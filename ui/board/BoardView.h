@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,10 +94,16 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     // The tooltip for a point of the viewport; empty where there is none.
     QString ToolTipAt(QPoint viewportPoint) const;
 
-    // Marks shown over the board until the next press, key or command (ViewMarks.h).
+    // Marks shown over the board until the next press, key (but one that only moves the cursor)
+    // or command (ViewMarks.h). Showing them scrolls their main circle into sight.
     void ShowMarks(ViewMarks marks);
     void ClearMarks();
     const ViewMarks& marks() const { return marks_; }
+    // A status that, as the marks, stands until the next press, key or command, which puts
+    // this one back (the uniqueness check's "not a puzzle").
+    void RestoreStatusAtNextInput(Status status) { statusAtNextInput_ = status; }
+    // Scrolls so that the cell (column, row) is in sight, as for the cursor.
+    void ScrollToCell(int column, int row);
 
   protected:
     bool viewportEvent(QEvent* event) override;
@@ -121,6 +128,9 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     QWidget* Owner();
     void InvalidateCursor();
     void ScrollToCursor();
+    void ScrollToShowArea(const Rect& area);
+    void ScrollToFirstCircle();
+    bool MessageOverlayActive() const;
 
     EditorParts parts_;
     Puzzle& state_;  // parts_.puzzle
@@ -140,6 +150,9 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     QString loadProblem_;
     ViewMarks marks_;
     std::vector<Rect> marksAreas_;  // on the canvas, as the marks were shown
+    std::optional<Status> statusAtNextInput_;
+    bool keysSaidMarks_ = false;   // the marks are a key's message
+    bool overlayPainted_ = false;  // the last paint drew the message line over the view
 };
 
 }  // namespace tallix

@@ -6,14 +6,23 @@
 namespace tallix {
 namespace {
 
-// A modifier alone starts a key combination (Ctrl of Ctrl+H); the combination decides.
-bool ModifierOnly(const QKeyEvent& key) {
+// A modifier alone starts a key combination (Ctrl of Ctrl+H); the combination decides. The
+// keys that only move the cursor or the view leave the marks: the player looks around them.
+bool LeavesMarks(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Control:
         case Qt::Key_Shift:
         case Qt::Key_Alt:
         case Qt::Key_AltGr:
         case Qt::Key_Meta:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
             return true;
         default:
             return false;
@@ -32,7 +41,7 @@ bool ClearMarksOnInput::eventFilter(QObject*, QEvent* event) {
             clear_();
             break;
         case QEvent::KeyPress:
-            if (!ModifierOnly(*static_cast<QKeyEvent*>(event))) {
+            if (!LeavesMarks(*static_cast<QKeyEvent*>(event))) {
                 clear_();
             }
             break;

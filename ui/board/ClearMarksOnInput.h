@@ -1,5 +1,6 @@
-// Drops the view's marks at the next mouse press or key press, before the view handles it: an
-// event filter, so that the view's own press and key handlers stay as they are.
+// Drops the view's marks at the next mouse press or key press (but the keys that only move the
+// cursor or the view), before the view handles it: an event filter, so that the view's own press
+// and key handlers stay as they are.
 #pragma once
 
 #include <QObject>

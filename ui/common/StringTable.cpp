@@ -19,7 +19,9 @@ const StringEntry kStrings[] = {
     {UiText::LoadProblemTip, "読み込めなかった理由: %1"},
     {UiText::DataFilter, "Data Files (*.sum)"},
     {UiText::TextFilter, "TXTﾌｧｲﾙ (*.txt)"},
-    {UiText::ImportFilters, "pzprv3 ﾌｧｲﾙ (*.txt);;盤面ﾃｷｽﾄ (*.txt);;puzz.link URL (*.url *.txt)"},
+    {UiText::ImportFilters,
+     "読み込める形式 (*.url *.txt);;pzprv3 ﾌｧｲﾙ (*.txt);;盤面ﾃｷｽﾄ (*.txt);;puzz.link URL (*.url "
+     "*.txt)"},
     {UiText::UrlFilter, "puzz.link URL (*.url)"},
     {UiText::Pzprv3Filter, "pzprv3 ﾌｧｲﾙ (*.txt)"},
     {UiText::GridTextFilter, "盤面ﾃｷｽﾄ (*.txt)"},

@@ -12,6 +12,13 @@
 namespace tallix {
 namespace {
 
+// The right margin a dialog keeps beside its widest line, in dialog units (the templates' left
+// margin).
+constexpr int kDialogMarginUnits = 6;
+// The title bar's icon and buttons beside the title, in pixels, with room to spare for the
+// window manager's decorations.
+constexpr int kTitleBarButtonsWidth = 120;
+
 int MulDivRounded(int value, int numerator, int denominator) {
     const int product = value * numerator;
     return product >= 0 ? (product + denominator / 2) / denominator
@@ -42,11 +49,10 @@ QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QR
             label->setTextFormat(Qt::PlainText);
             label->setText(text);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            // One line, as wide as it needs within the dialog: the substitute face may run
-            // a little wider or taller than the one the layout was made for.
+            // One line, as wide as it needs: the substitute face may run a little wider or
+            // taller than the one the layout was made for (the dialog widens to hold it).
             const QFontMetrics metrics(dialog.font());
-            const int room = dialog.width() - area.left();
-            const int width = qMax(area.width(), qMin(metrics.horizontalAdvance(text) + 1, room));
+            const int width = qMax(area.width(), metrics.horizontalAdvance(text) + 1);
             label->setGeometry(area.left(), area.top(), width,
                                qMax(area.height(), metrics.height()));
             return label;
@@ -75,6 +81,19 @@ QWidget* CreateControl(QDialog& dialog, const ControlTemplate& control, const QR
     return nullptr;
 }
 
+// The width the dialog needs: its controls with a margin on the right as on the left, and the
+// whole title beside the title bar's icon and buttons.
+int NeededWidth(const QDialog& dialog, const QList<QWidget*>& widgets) {
+    int width = dialog.width();
+    const int margin = DialogUnitsToPixels(kDialogMarginUnits, 0, 0, 0).x();
+    for (const QWidget* widget : widgets) {
+        width = qMax(width, widget->geometry().right() + 1 + margin);
+    }
+    const QFontMetrics titleMetrics(dialog.font());
+    return qMax(width,
+                titleMetrics.horizontalAdvance(dialog.windowTitle()) + kTitleBarButtonsWidth);
+}
+
 }  // namespace
 
 QRect DialogUnitsToPixels(int x, int y, int width, int height) {
@@ -101,14 +120,19 @@ QMap<ControlId, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dia
     dialog.setFixedSize(client.size());
 
     QMap<ControlId, QWidget*> controls;
+    QList<QWidget*> widgets;
     for (int i = 0; i < dialogTemplate.controlCount; ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
         const QRect area = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
         QWidget* widget = CreateControl(dialog, control, area);
+        if (widget != nullptr) {
+            widgets.append(widget);
+        }
         if (widget != nullptr && control.id != ControlId::None) {
             controls.insert(control.id, widget);
         }
     }
+    dialog.setFixedSize(NeededWidth(dialog, widgets), client.height());
     return controls;
 }
 

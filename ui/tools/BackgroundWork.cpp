@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "ui/common/StringTable.h"
+
 namespace tallix {
 
 bool RunInBackground(QWidget* parent, const BackgroundJob& job) {
@@ -31,6 +33,7 @@ bool RunInBackground(QWidget* parent, const BackgroundJob& job) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!worker->isFinished()) {
         QProgressDialog dialog(job.label, QStringLiteral("ｷｬﾝｾﾙ"), 0, 0, parent);
+        dialog.setWindowTitle(UiString(UiText::AppTitle));
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);
