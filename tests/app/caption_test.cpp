@@ -15,13 +15,13 @@
 namespace tallix::test {
 namespace {
 
-const char* const kUrl = "https://puzz.link/p?kakuro/5/5/mJ0.n800Hn.0Am..0al5jCbf";
+const char* const kCaptionUrl = "https://puzz.link/p?kakuro/5/5/mJ0.n800Hn.0Am..0al5jCbf";
 
 QString Caption(const QString& name) {
     return name + QStringLiteral(" - 解答ツール");
 }
 
-void Route(RunningApp& running, Command command) {
+void RouteCommand(RunningApp& running, Command command) {
     running.mainWindow().RouteCommand(command);
 }
 
@@ -32,14 +32,14 @@ TEST(Caption, NamesTheFileAfterOpenAndSaveAsAndIsUntitledForAnyOtherNewPuzzle) {
     {
         auto writer = StartApp();
         writer->dialogs.paths = {first, second};
-        Route(*writer, Command::SavePuzzleAs);
-        Route(*writer, Command::SavePuzzleAs);
+        RouteCommand(*writer, Command::SavePuzzleAs);
+        RouteCommand(*writer, Command::SavePuzzleAs);
     }
     const QString urlFile = folder.filePath("puzzle.url");
     {
         QFile file(urlFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kUrl);
+        file.write(kCaptionUrl);
     }
     const QString untitled = Caption(QStringLiteral("タリックス"));
     const struct {
@@ -51,31 +51,31 @@ TEST(Caption, NamesTheFileAfterOpenAndSaveAsAndIsUntitledForAnyOtherNewPuzzle) {
         {"open",
          [&](RunningApp& running) {
              running.dialogs.paths = {second};
-             Route(running, Command::OpenPuzzle);
+             RouteCommand(running, Command::OpenPuzzle);
          },
          Caption(QStringLiteral("second.sum"))},
         {"open of a missing file keeps the board and its name",
          [&](RunningApp& running) {
              running.dialogs.paths = {folder.filePath("missing.sum")};
-             Route(running, Command::OpenPuzzle);
+             RouteCommand(running, Command::OpenPuzzle);
          },
          Caption(QStringLiteral("first.sum"))},
         {"save as",
          [&](RunningApp& running) {
              running.dialogs.paths = {folder.filePath("saved.sum")};
-             Route(running, Command::SavePuzzleAs);
+             RouteCommand(running, Command::SavePuzzleAs);
          },
          Caption(QStringLiteral("saved.sum"))},
         {"import",
          [&](RunningApp& running) {
              running.dialogs.paths = {urlFile};
-             Route(running, Command::ImportPuzzle);
+             RouteCommand(running, Command::ImportPuzzle);
          },
          untitled},
         {"paste",
          [](RunningApp& running) {
-             QGuiApplication::clipboard()->setText(QString::fromLatin1(kUrl));
-             Route(running, Command::Paste);
+             QGuiApplication::clipboard()->setText(QString::fromLatin1(kCaptionUrl));
+             RouteCommand(running, Command::Paste);
          },
          untitled},
         {"generator",
@@ -88,11 +88,11 @@ TEST(Caption, NamesTheFileAfterOpenAndSaveAsAndIsUntitledForAnyOtherNewPuzzle) {
                  dialog->seed = 3;
                  QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
              }});
-             Route(running, Command::GeneratePuzzle);
+             RouteCommand(running, Command::GeneratePuzzle);
              EXPECT_TRUE(answerer.allDone());
          },
          untitled},
-        {"new puzzle", [](RunningApp& running) { Route(running, Command::NewPuzzle); }, untitled},
+        {"new puzzle", [](RunningApp& running) { RouteCommand(running, Command::NewPuzzle); }, untitled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
