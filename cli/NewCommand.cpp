@@ -6,9 +6,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "model/board/Puzzle.h"
 #include "model/files/FileChecks.h"
 #include "model/files/PuzzleFile.h"
-#include "model/board/Puzzle.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix::cli {
 

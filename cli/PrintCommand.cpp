@@ -7,8 +7,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
-#include "model/files/PuzzleFile.h"
 #include "model/board/Puzzle.h"
+#include "model/files/PuzzleFile.h"
+#include "model/play/BoardOperations.h"
 #include "platform/files/SafeWrite.h"
 
 namespace tallix::cli {

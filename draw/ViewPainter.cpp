@@ -9,6 +9,7 @@
 #include "draw/SpriteSheet.h"
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix {
 

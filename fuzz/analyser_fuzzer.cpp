@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/board/Puzzle.h"
+#include "model/play/BoardOperations.h"
 #include "solver/analyser/AutoSolve.h"
 
 namespace {

@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "model/exchange/ExchangeImport.h"
 #include "model/board/Puzzle.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/exchange/ExchangeMessages.h"
 #include "model/exchange/Pzprv3File.h"
 #include "model/files/SumFile.h"
+#include "model/play/BoardOperations.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "model/board/Puzzle.h"
 #include "model/files/SumFile.h"
 #include "model/files/TextExport.h"
+#include "model/play/BoardOperations.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/play/BoardOperations.h"
+
 namespace tallix {
 
 GridPlan::GridPlan(int columns, int rows)

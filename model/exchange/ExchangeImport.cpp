@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "model/exchange/ExchangeLines.h"
+#include "model/exchange/ExchangeMessages.h"
 #include "model/exchange/GridText.h"
 #include "model/exchange/PuzzLinkUrl.h"
 #include "model/exchange/Pzprv3File.h"
 #include "model/files/SumFile.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/exchange/ExchangePuzzle.h"
 #include "model/board/Puzzle.h"
+#include "model/exchange/ExchangePuzzle.h"
 
 namespace tallix {
 
@@ -33,11 +33,9 @@ struct ExchangeNotice {
     Direction direction = Direction::Across;
 };
 
-std::string ExchangeNoticeText(const ExchangeNotice& notice);
-
 struct ExchangeImport {
     bool ok = false;
-    std::unique_ptr<Puzzle> state;   // when ok: the new puzzle, ready to replace the old
+    std::unique_ptr<Puzzle> state;        // when ok: the new puzzle, ready to replace the old
     ExchangeProblem problem;              // when !ok
     std::vector<ExchangeNotice> notices;  // when ok, in the order above
 

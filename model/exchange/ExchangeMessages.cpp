@@ -1,6 +1,5 @@
 // The Japanese texts of the exchange formats' problems and notices.
-#include "model/exchange/ExchangeImport.h"
-#include "model/exchange/ExchangePuzzle.h"
+#include "model/exchange/ExchangeMessages.h"
 
 namespace tallix {
 

@@ -76,9 +76,6 @@ struct ExchangeProblem {
     int count = 0;      // kTokenCount, kAnswer...: items or lines seen; kTooLarge: rows
 };
 
-// The problem as one Japanese sentence (UTF-8), naming the format and the place.
-std::string ExchangeProblemText(const ExchangeProblem& problem);
-
 struct ExchangeRead {
     bool ok = false;
     ExchangePuzzle puzzle;    // when ok

@@ -1,3 +1,5 @@
+#include "model/play/BoardOperations.h"
+
 #include <cstring>
 
 #include "model/board/Puzzle.h"

@@ -1,7 +1,8 @@
 #include "model/play/ModeButtons.h"
 
-#include "model/play/AnswerHistory.h"
 #include "model/board/StatusText.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix {
 

@@ -14,6 +14,7 @@
 #include "AppTestSupport.h"
 #include "draw/BoardImage.h"
 #include "model/exchange/ExchangeImport.h"
+#include "model/exchange/ExchangeMessages.h"
 #include "model/files/PuzzleFile.h"
 #include "support/SameState.h"
 #include "ui/common/Command.h"

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/counter/SolutionCounter.h"
+#include "model/play/BoardOperations.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/counter/SolutionCounter.h"
 
 namespace tallix::test {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/exchange/ExchangeMessages.h"
 #include "model/exchange/ExchangePuzzle.h"
 #include "model/exchange/GridText.h"
 

@@ -8,6 +8,8 @@
 
 #include "exchange/ExchangeTestSupport.h"
 #include "model/exchange/ExchangeImport.h"
+#include "model/exchange/ExchangeMessages.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "exchange/ExchangeTestSupport.h"
 #include "model/exchange/ExchangeImport.h"
 #include "model/files/SumFile.h"
+#include "model/play/BoardOperations.h"
 #include "support/PublishedCorpus.h"
 
 namespace tallix::test {
@@ -15,7 +16,7 @@ namespace {
 
 // Imports text and passes the new board through its .sum bytes.
 std::unique_ptr<Puzzle> ThroughSumFile(const std::string& text, ExchangeFormat format,
-                                            const Puzzle& current, std::string& bytes) {
+                                       const Puzzle& current, std::string& bytes) {
     const ExchangeImport imported = ImportExchangeText(text, current, format);
     EXPECT_TRUE(imported.ok) << imported.MessageText() << "\n" << text;
     if (!imported.ok) {

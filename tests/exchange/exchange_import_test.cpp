@@ -7,8 +7,9 @@
 #include <string>
 
 #include "exchange/ExchangeTestSupport.h"
-#include "model/exchange/ExchangeImport.h"
 #include "model/FileTestSupport.h"
+#include "model/exchange/ExchangeImport.h"
+#include "model/exchange/ExchangeMessages.h"
 #include "model/files/SumFile.h"
 #include "support/BoardText.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/ExchangeTestSupport.h"
+#include "model/exchange/ExchangeMessages.h"
 #include "model/exchange/PuzzLinkUrl.h"
 #include "support/PublishedCorpus.h"
 

@@ -5,6 +5,7 @@
 
 #include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
+#include "model/play/BoardOperations.h"
 #include "support/ShiftJis.h"
 
 namespace tallix::test {

@@ -9,6 +9,7 @@
 
 #include "draw/PrintPage.h"
 #include "model/board/Puzzle.h"
+#include "model/play/BoardOperations.h"
 #include "support/BoardText.h"
 
 namespace tallix::test {

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "model/play/BoardOperations.h"
+#include "solver/SolverTestSupport.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/analyser/SolverDriver.h"
-#include "solver/SolverTestSupport.h"
 
 namespace tallix::test {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/play/BoardOperations.h"
 #include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix::test {

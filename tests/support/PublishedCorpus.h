@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/board/Puzzle.h"
+#include "model/play/BoardOperations.h"
 #include "support/JsonReader.h"
 
 namespace tallix::test {
@@ -78,10 +79,10 @@ inline std::vector<CorpusRecord> ReadCorpusRecords(const std::string& path) {
 }
 
 struct PublishedPuzzle {
-    std::string set;                     // "janko" or "nikoli"
-    std::string key;                     // "257_24x28", "k3"
-    std::string name;                    // set and key: "janko 257_24x28"
-    std::string label;                   // Easy / Medium / Hard for the Nikoli puzzles, else empty
+    std::string set;                // "janko" or "nikoli"
+    std::string key;                // "257_24x28", "k3"
+    std::string name;               // set and key: "janko 257_24x28"
+    std::string label;              // Easy / Medium / Hard for the Nikoli puzzles, else empty
     std::shared_ptr<Puzzle> state;  // in answer-start mode
     std::int8_t solution[kGridColumns][kGridRows] = {};  // [column][row], 0 for black cells
     int knownCount = 1;                                  // its number of solutions

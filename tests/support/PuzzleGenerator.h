@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/board/Puzzle.h"
+#include "model/play/BoardOperations.h"
 
 namespace tallix::test {
 

@@ -9,6 +9,7 @@
 #include "model/board/StatusText.h"
 #include "model/files/PuzzleFile.h"
 #include "model/play/AnswerHistory.h"
+#include "model/play/BoardOperations.h"
 #include "platform/FileDialogs.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/PuzzleArrival.h"
