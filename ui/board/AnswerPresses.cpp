@@ -76,11 +76,10 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
-    BoardHit hit;
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
         ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
-    } else if (HitBoard(state, press, hit)) {
-        EnterChosenDigit(parts, window, press, hit.x, hit.y);
+    } else if (press.onBoard) {
+        EnterChosenDigit(parts, window, press, press.cell.x, press.cell.y);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -89,10 +88,8 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
 }
 
 void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press) {
-    Puzzle& state = parts.puzzle;
-    BoardHit hit;
-    if (state.mode == Mode::Answering && HitBoard(state, press, hit)) {
-        EraseDigit(parts, window, press, hit.x, hit.y);
+    if (parts.puzzle.mode == Mode::Answering && press.onBoard) {
+        EraseDigit(parts, window, press, press.cell.x, press.cell.y);
     }
 }
 

@@ -360,9 +360,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     } else {
         return;
     }
-    interaction::BoardHit hit;
-    if (interaction::HitBoard(state_, lastPress_, hit)) {
-        MoveCursorByPress(state_, *this, keys_, hit.x, hit.y);
+    // The cell the press's own hit test found: the board is not hit-tested twice.
+    if (lastPress_.onBoard) {
+        MoveCursorByPress(state_, *this, keys_, lastPress_.cell.x, lastPress_.cell.y);
     } else {
         DropTypedClue(*this, keys_);
     }

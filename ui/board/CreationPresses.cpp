@@ -89,11 +89,11 @@ void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& 
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
-    BoardHit hit;
     if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
         ChooseSum(state, window, press, layout::SumBarNumberAt(W, x, y));
-    } else if (HitBoard(state, press, hit)) {
-        SetCellWithLeftPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
+    } else if (press.onBoard) {
+        SetCellWithLeftPress(state, window, press, press.cell.x, press.cell.y,
+                             SideOfPress(press.cell));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -102,9 +102,9 @@ void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& 
 }
 
 void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press) {
-    BoardHit hit;
-    if (HitBoard(state, press, hit)) {
-        ClearCellWithRightPress(state, window, press, hit.x, hit.y, SideOfPress(hit));
+    if (press.onBoard) {
+        ClearCellWithRightPress(state, window, press, press.cell.x, press.cell.y,
+                                SideOfPress(press.cell));
     }
 }
 

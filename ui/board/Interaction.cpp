@@ -8,7 +8,8 @@ namespace tallix {
 
 Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
     Puzzle& state = parts.puzzle;
-    const Press press = interaction::PressPrologue(window, clientX, clientY);
+    Press press = interaction::PressPrologue(window, clientX, clientY);
+    press.onBoard = interaction::HitBoard(state, press, press.cell);
     if (state.mode == Mode::Creation) {
         interaction::CreationLeftPress(parts, window, press);
     } else {
@@ -19,7 +20,8 @@ Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int cli
 
 Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
     Puzzle& state = parts.puzzle;
-    const Press press = interaction::PressPrologue(window, clientX, clientY);
+    Press press = interaction::PressPrologue(window, clientX, clientY);
+    press.onBoard = interaction::HitBoard(state, press, press.cell);
     if (state.mode == Mode::Creation) {
         interaction::CreationRightPress(state, window, press);
     } else {

@@ -7,6 +7,19 @@
 #include "model/board/Puzzle.h"
 
 namespace tallix {
+namespace interaction {
+
+// The board cell under the press point, with the offsets of the point inside the cell.
+struct BoardHit {
+    int x = 0;
+    int y = 0;
+    int dx = 0;  // 0..23
+    int dy = 0;  // 0..23
+    // Below 20: the upper right part (across clue); above 20: the lower left part (down clue).
+    int side() const { return 24 - dx + dy; }
+};
+
+}  // namespace interaction
 
 // Where a press landed: the logical point (the client point plus the scroll position) and the
 // scroll position read at the press, which shifts logical rectangles back to client ones.
@@ -15,6 +28,10 @@ struct Press {
     int y = 0;
     int scrollX = 0;
     int scrollY = 0;
+    // The board cell under the point, found once when the press is made (PressLeft, PressRight)
+    // for the mode's handler and the view's cursor alike.
+    bool onBoard = false;
+    interaction::BoardHit cell;
 };
 
 namespace interaction {
@@ -28,15 +45,6 @@ Press KeyOrigin(const WindowServices& window);
 // Invalidates a rectangle given in logical pixels, shifted back by the press's scroll position.
 void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical);
 
-// The board cell under the press point, with the offsets of the point inside the cell.
-struct BoardHit {
-    int x = 0;
-    int y = 0;
-    int dx = 0;  // 0..23
-    int dy = 0;  // 0..23
-    // Below 20: the upper right part (across clue); above 20: the lower left part (down clue).
-    int side() const { return 24 - dx + dy; }
-};
 // True when the press point lies strictly inside the board and the cell inside the grid.
 bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit);
 
