@@ -6,11 +6,20 @@
 
 namespace tallix {
 
-Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
-    Puzzle& state = parts.puzzle;
+namespace {
+
+// The prologue and the one board hit test, shared by both buttons.
+Press MakePress(const Puzzle& state, WindowServices& window, int clientX, int clientY) {
     Press press = interaction::PressPrologue(window, clientX, clientY);
     press.onBoard = interaction::HitBoard(state, press, press.cell);
-    if (state.mode == Mode::Creation) {
+    return press;
+}
+
+}  // namespace
+
+Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
+    const Press press = MakePress(parts.puzzle, window, clientX, clientY);
+    if (parts.puzzle.mode == Mode::Creation) {
         interaction::CreationLeftPress(parts, window, press);
     } else {
         interaction::AnswerLeftPress(parts, window, press);
@@ -19,11 +28,9 @@ Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int cli
 }
 
 Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
-    Puzzle& state = parts.puzzle;
-    Press press = interaction::PressPrologue(window, clientX, clientY);
-    press.onBoard = interaction::HitBoard(state, press, press.cell);
-    if (state.mode == Mode::Creation) {
-        interaction::CreationRightPress(state, window, press);
+    const Press press = MakePress(parts.puzzle, window, clientX, clientY);
+    if (parts.puzzle.mode == Mode::Creation) {
+        interaction::CreationRightPress(parts.puzzle, window, press);
     } else {
         interaction::AnswerRightPress(parts, window, press);
     }
