@@ -11,8 +11,8 @@
 
 #include "AppTestSupport.h"
 #include "model/files/PuzzleFile.h"
-#include "ui/common/Command.h"
 #include "ui/app/EditorArguments.h"
+#include "ui/common/Command.h"
 
 namespace tallix::test {
 namespace {
@@ -239,6 +239,16 @@ TEST(EditorArguments, OneFileAndTheUsualOptions) {
         EXPECT_EQ(parsed.version, c.version);
         EXPECT_EQ(parsed.problem, c.problem);
     }
+}
+
+// Qt's own options are left for Qt to take out; any other mistake is said before Qt starts.
+TEST(EditorArguments, TellsQtsOwnOptionsFromMistakes) {
+    const std::pair<std::string, bool> cases[] = {
+        {"-platform", true}, {"--platform", true},  {"-style=fusion", true}, {"-reverse", true},
+        {"--bogus", false},  {"-platforms", false}, {"-x.sum", false},
+    };
+    for (const auto& [option, qts] : cases)
+        EXPECT_EQ(ParseEditorArguments({option, "offscreen"}).problemMayBeQtOption, qts) << option;
 }
 
 TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {

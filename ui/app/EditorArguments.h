@@ -12,6 +12,9 @@ struct EditorArguments {
     bool help = false;
     bool version = false;
     std::string problem;  // a usage mistake, said before the usage; empty when none
+    // The mistake is an option that Qt itself reads (-platform, -style ...): only known once Qt
+    // has taken its own options out, so it is not said before Qt starts.
+    bool problemMayBeQtOption = false;
 };
 
 // Reads the arguments after the program name. `--` ends the options, so a file whose name starts

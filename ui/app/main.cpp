@@ -25,14 +25,22 @@ bool AnswerInformationRequest(const tallix::EditorArguments& arguments) {
     return false;
 }
 
+int ReportUsageMistake(const tallix::EditorArguments& arguments) {
+    std::fprintf(stderr, "tallix: %s\n\n%s", arguments.problem.c_str(), tallix::EditorUsage());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The raw arguments first: --help and --version need no window. A line that also holds
-    // Qt's own options (-platform ...) is read again once Qt has taken those out.
-    if (AnswerInformationRequest(
-            tallix::ParseEditorArguments(std::vector<std::string>(argv + 1, argv + argc))))
+    // The raw arguments first: --help, --version and a plain mistake need no window. A line
+    // that also holds Qt's own options (-platform ...) is read again once Qt has taken those out.
+    const tallix::EditorArguments raw =
+        tallix::ParseEditorArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (AnswerInformationRequest(raw))
         return 0;
+    if (!raw.problem.empty() && !raw.problemMayBeQtOption)
+        return ReportUsageMistake(raw);
 
     QApplication application(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName(QStringLiteral("tallix"));
@@ -42,10 +50,8 @@ int main(int argc, char** argv) {
     // locale's encoding must still open.
     const tallix::EditorArguments arguments =
         tallix::ParseEditorArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!arguments.problem.empty()) {
-        std::fprintf(stderr, "tallix: %s\n\n%s", arguments.problem.c_str(), tallix::EditorUsage());
-        return 2;
-    }
+    if (!arguments.problem.empty())
+        return ReportUsageMistake(arguments);
     if (AnswerInformationRequest(arguments))
         return 0;
 
