@@ -160,6 +160,33 @@ TEST(ExchangeCommands, CopyPutsTheUrlAndTheImageAndPasteBringsThePuzzleBack) {
     EXPECT_EQ(ExchangeFromState(target->state()), Expected());
 }
 
+// Pastes `text` and imports it from a file: both must be refused with `reason` in their
+// messages, and the board must stay as it was.
+void ExpectPasteAndImportRefused(const std::string& text, const char* reason,
+                                 const QTemporaryDir& folder) {
+    auto running = StartApp();
+    MakeOldPuzzle(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    running->mainWindow().RouteCommand(Command::Paste);
+    const QString path = folder.filePath("refused.txt");
+    WriteFile(path, text);
+    running->dialogs.paths = {path};
+    running->mainWindow().RouteCommand(Command::ImportPuzzle);
+    PaintAndSettle(*running);
+
+    EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
+    EXPECT_TRUE(running->dialogs.notices.empty());
+    ASSERT_EQ(running->dialogs.errors.size(), 2u);
+    EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::PasteFailed)));
+    EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImportFailed)));
+    EXPECT_TRUE(running->dialogs.errors[1].contains(path));
+    for (const QString& error : running->dialogs.errors) {
+        EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
+    }
+}
+
 TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     std::string clue46 = InFormat(ExchangeFormat::kGridText);
     const std::size_t comma = clue46.find(',');
@@ -179,26 +206,7 @@ TEST(ExchangeCommands, UnreadableInputChangesNothingAndSaysWhy) {
     QTemporaryDir folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto running = StartApp();
-        MakeOldPuzzle(running->state());
-        const auto before = std::make_unique<Puzzle>(running->state());
-
-        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
-        running->mainWindow().RouteCommand(Command::Paste);
-        const QString path = folder.filePath("bad.txt");
-        WriteFile(path, c.text);
-        running->dialogs.paths = {path};
-        running->mainWindow().RouteCommand(Command::ImportPuzzle);
-        PaintAndSettle(*running);
-
-        EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
-        ASSERT_EQ(running->dialogs.errors.size(), 2u);
-        EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::PasteFailed)));
-        EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImportFailed)));
-        EXPECT_TRUE(running->dialogs.errors[1].contains(path));
-        for (const QString& error : running->dialogs.errors) {
-            EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
-        }
+        ExpectPasteAndImportRefused(c.text, c.reason, folder);
     }
     // A clipboard that holds no text at all, and a file that is not there.
     auto running = StartApp();
@@ -237,27 +245,7 @@ TEST(ExchangeCommands, ATooLargeOrCutInputChangesNothingAndSaysWhy) {
     QTemporaryDir folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto running = StartApp();
-        MakeOldPuzzle(running->state());
-        const auto before = std::make_unique<Puzzle>(running->state());
-
-        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
-        running->mainWindow().RouteCommand(Command::Paste);
-        const QString path = folder.filePath("large.txt");
-        WriteFile(path, c.text);
-        running->dialogs.paths = {path};
-        running->mainWindow().RouteCommand(Command::ImportPuzzle);
-        PaintAndSettle(*running);
-
-        EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
-        EXPECT_TRUE(running->dialogs.notices.empty());
-        ASSERT_EQ(running->dialogs.errors.size(), 2u);
-        EXPECT_TRUE(running->dialogs.errors[0].startsWith(UiString(UiText::PasteFailed)));
-        EXPECT_TRUE(running->dialogs.errors[1].startsWith(UiString(UiText::ImportFailed)));
-        EXPECT_TRUE(running->dialogs.errors[1].contains(path));
-        for (const QString& error : running->dialogs.errors) {
-            EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
-        }
+        ExpectPasteAndImportRefused(c.text, c.reason, folder);
     }
     // At the limit exactly, the text is read.
     auto running = StartApp();
