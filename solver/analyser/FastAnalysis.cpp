@@ -600,6 +600,25 @@ void FastAnalysis::EliminateByTrial() {
     state_.status = Status::Unsolvable;
 }
 
+void FastAnalysis::TrialStep() {
+    // Every run is marked at the start, so each assumption would sweep them all. On a board at
+    // rest a sweep cycle changes nothing and leaves no run marked; should it change anything,
+    // it is undone and the step runs with every run marked.
+    const Analysis analysisBefore = analysis_;
+    const Status statusBefore = state_.status;
+    char comboMaskBefore[sizeof state_.comboMask];
+    std::memcpy(comboMaskBefore, state_.comboMask, sizeof comboMaskBefore);
+    TakeSnapshot();
+    SweepCycle();
+    if (writtenCount_ != 0 || state_.status != statusBefore) {
+        RestoreSnapshot();
+        std::memcpy(state_.comboMask, comboMaskBefore, sizeof comboMaskBefore);
+    }
+    analysis_ = analysisBefore;
+    state_.status = statusBefore;
+    EliminateByTrial();
+}
+
 void FastAnalysis::Run() {
     AnalysisWatch unwatched;
     RunAnalysisLoop(

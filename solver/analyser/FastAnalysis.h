@@ -44,6 +44,11 @@ class FastAnalysis {
     // step beyond trialRoundLimit rounds (kTrialLimit; negative: no limit).
     AnalysisEnd Run(const std::atomic<bool>* cancel, int trialRoundLimit);
 
+    // One trial step on a board at any stage of an analysis, with the same result as
+    // EliminateByTrial of SolverDriver.h: the first candidate whose assumption runs into a
+    // contradiction is ruled out, else status becomes Unsolvable (the hints take it this way).
+    void TrialStep();
+
     // Candidates ruled out so far by the pass (kRunFilter: none, that lookup runs before).
     int RuledOut(AnalysisPass pass) const { return ruledOut_[static_cast<int>(pass)]; }
 
