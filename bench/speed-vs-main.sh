@@ -15,6 +15,9 @@ new=${NEW_BUILD:-build}
 main_build=${MAIN_BUILD:-/tmp/tallix-main-build}
 corpus=${TALLIX_CORPUS:-../shared/corpus/external}
 [ -d "$corpus" ] || { echo "no corpus at $corpus, skipped"; exit 0; }
+# Main's benchmarks look for the corpus beside their own copy of the tree.
+TALLIX_CORPUS=$(cd "$corpus" && pwd)
+export TALLIX_CORPUS
 
 if [ ! -x "$main_build/build/bench/hint_published" ]; then
     mkdir -p "$main_build"
@@ -28,7 +31,7 @@ old="$main_build/build"
 
 grids=$(mktemp -d)
 trap 'rm -rf "$grids"' EXIT
-python3 - "$corpus" "$grids" <<'PY'
+python3 - "$TALLIX_CORPUS" "$grids" <<'PY'
 import json, os, sys
 corpus, out = sys.argv[1], sys.argv[2]
 for name, path in (("janko", "janko-puzzlekit/Kakuro_dataset.json"),
