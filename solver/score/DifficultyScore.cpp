@@ -80,6 +80,13 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
     return ScoreDifficultyInPlace(*copy, analysis, -1, cancel);
 }
 
+DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis) {
+    state.status = Status::None;
+    DifficultyScore score = ScoreDifficultyInPlace(state, analysis, -1);
+    state.mode = Mode::AutoSolved;
+    return score;
+}
+
 DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;

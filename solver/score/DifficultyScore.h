@@ -79,6 +79,11 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
 DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel = nullptr);
 
+// What the auto-solve button does to the board (AnalyseAsAutoSolveButton of AutoSolve.h) and
+// the score, from that one analysis: the board and the analysis end exactly as the button leaves
+// them (tallix-cli solve gives both for the price of one).
+DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis);
+
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).
 double ScoreFromExcess(double excessPerCell);
 

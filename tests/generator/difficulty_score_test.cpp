@@ -16,6 +16,7 @@
 #include "solver/score/DifficultyScore.h"
 #include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
+#include "support/SameState.h"
 
 namespace tallix::test {
 namespace {
@@ -150,6 +151,43 @@ TEST(DifficultyScore, TalliesAsThePlainPassesOnThePublishedPuzzles) {
     }
     for (const auto& puzzle : puzzles) {
         ASSERT_TRUE(TalliesAsThePlainPasses(*puzzle.state, false, -1)) << puzzle.name;
+    }
+}
+
+// One analysis for both: the board as the button leaves it, with digits entered or not, and the
+// score of the clues alone.
+TEST(DifficultyScore, AnalyseAndScoreIsTheButtonAndTheScoreInOne) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        test::Random random(seed);
+        test::GeneratorOptions options;
+        options.width = 5 + random.Below(10);
+        options.height = 5 + random.Below(12);
+        options.blackPercent = 10 + random.Below(40);
+        options.nonConsecutive = seed % 4 == 0;
+        auto state = std::make_unique<Puzzle>();
+        test::GeneratePuzzle(*state, seed, options);
+        for (int x = 1; x < state->width && seed % 2 == 0; ++x) {
+            for (int y = 1; y < state->height; ++y) {
+                if (!state->grid[x][y].isBlack() && random.Below(4) == 0) {
+                    state->grid[x][y].setDigit(1 + random.Below(9));
+                }
+            }
+        }
+        state->status = Status::Unsolvable;
+        auto button = std::make_unique<Puzzle>(*state);
+        Analysis buttonAnalysis;
+        buttonAnalysis.nonConsecutive = options.nonConsecutive;
+        AnalyseAsAutoSolveButton(*button, buttonAnalysis);
+        auto both = std::make_unique<Puzzle>(*state);
+        Analysis bothAnalysis;
+        bothAnalysis.nonConsecutive = options.nonConsecutive;
+        const DifficultyScore score = AnalyseAndScore(*both, bothAnalysis);
+        EXPECT_TRUE(SameState(*both, *button)) << "seed " << seed;
+        EXPECT_TRUE(SameAnalysis(bothAnalysis, buttonAnalysis)) << "seed " << seed;
+        const DifficultyScore alone = ScoreDifficulty(*state, options.nonConsecutive);
+        EXPECT_EQ(score.status, alone.status) << "seed " << seed;
+        EXPECT_EQ(score.score, alone.score) << "seed " << seed;
+        EXPECT_EQ(score.excessPerCell, alone.excessPerCell) << "seed " << seed;
     }
 }
 
