@@ -628,7 +628,7 @@ void FastAnalysis::Run() {
 
 namespace {
 
-struct StopWatch : AnalysisWatch {
+struct CancelOrLimitWatch : AnalysisWatch {
     const std::atomic<bool>* cancel;
     int trialRoundLimit;
 
@@ -643,12 +643,12 @@ struct StopWatch : AnalysisWatch {
 }  // namespace
 
 AnalysisEnd FastAnalysis::Run(const std::atomic<bool>* cancel, int trialRoundLimit) {
-    StopWatch watch;
+    CancelOrLimitWatch watch;
     watch.cancel = cancel;
     watch.trialRoundLimit = trialRoundLimit;
     return RunAnalysisLoop(
-        state_, analysis_, [this](StopWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
-        watch);
+        state_, analysis_, [this](CancelOrLimitWatch&) { SweepCycle(); },
+        [this] { EliminateByTrial(); }, watch);
 }
 
 }  // namespace tallix
