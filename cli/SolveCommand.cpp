@@ -14,7 +14,6 @@
 #include "cli/PuzzleInput.h"
 #include "model/board/Puzzle.h"
 #include "model/board/StatusText.h"
-#include "solver/analyser/AutoSolve.h"
 #include "solver/score/DifficultyScore.h"
 
 namespace tallix::cli {
@@ -101,16 +100,10 @@ LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     }
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
-    AnalyseAsAutoSolveButton(*input.state, analysis);
-    // The score analyses the clues again on its own copy (entered digits play no part).
-    std::optional<DifficultyScore> score;
-    if (input.state->status == Status::Solved) {
-        score = ScoreDifficulty(*input.state, nonConsecutive);
-        if (score->status != Status::Solved) {
-            score.reset();
-        }
-    }
-    return {AnalysisLine(path, *input.state, analysis, score ? &*score : nullptr), true,
+    // The auto-solve button's analysis, counted for the score on the way.
+    const DifficultyScore score = AnalyseAndScore(*input.state, analysis);
+    const bool scored = input.state->status == Status::Solved;
+    return {AnalysisLine(path, *input.state, analysis, scored ? &score : nullptr), true,
             Warnings(path, input.notices)};
 }
 

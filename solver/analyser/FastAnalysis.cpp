@@ -193,6 +193,7 @@ bool FastAnalysis::RemoveCandidates(int pos, std::uint16_t digits) {
     if (removed == 0) {
         return false;
     }
+    CountRuledOut(removed);
     Cell& cell = Write(pos);
     for (int d = 1; d <= 9; ++d) {
         if (removed & DigitBit(d)) {
@@ -266,6 +267,7 @@ bool FastAnalysis::KeepApartFrom(int pos, int other) {
 
 void FastAnalysis::PlaceDigit(int pos, int digit) {
     analysis_.comboImpossible = 0;
+    CountRuledOut(mask_[pos]);
     Cell& cell = Write(pos);
     cell.setDigit(digit);
     for (int d = 1; d <= 9; ++d) {
@@ -470,12 +472,24 @@ void FastAnalysis::SingleCandidateSweep() {
     }
 }
 
+// What an assumption rules out is put back, so it counts for no pass.
+void FastAnalysis::CountRuledOut(std::uint16_t digits) {
+    if (!propagating_) {
+        ruledOut_[static_cast<int>(pass_)] += DigitCount(digits);
+    }
+}
+
 void FastAnalysis::SweepCycle() {
     analysis_.sweepChanged = 0;
+    pass_ = AnalysisPass::kHiddenSingle;
     RuleSweep(kHiddenSingle);
+    pass_ = AnalysisPass::kCombination;
     RuleSweep(kCombination);
+    pass_ = AnalysisPass::kPair;
     RuleSweep(kNakedPair);
+    pass_ = AnalysisPass::kBound;
     RuleSweep(kSumBound);
+    pass_ = AnalysisPass::kSingleCandidate;
     SingleCandidateSweep();
 }
 
@@ -572,6 +586,7 @@ void FastAnalysis::EliminateByTrial() {
             if (state_.status == Status::Contradiction) {
                 state_.status = Status::None;
                 analysis_.comboImpossible = 0;
+                pass_ = AnalysisPass::kTrial;
                 ForceExcluded(pos, d);
                 return;
             }
@@ -585,11 +600,55 @@ void FastAnalysis::EliminateByTrial() {
     state_.status = Status::Unsolvable;
 }
 
+void FastAnalysis::TrialStep() {
+    // Every run is marked at the start, so each assumption would sweep them all. On a board at
+    // rest a sweep cycle changes nothing and leaves no run marked; should it change anything,
+    // it is undone and the step runs with every run marked.
+    const Analysis analysisBefore = analysis_;
+    const Status statusBefore = state_.status;
+    char comboMaskBefore[sizeof state_.comboMask];
+    std::memcpy(comboMaskBefore, state_.comboMask, sizeof comboMaskBefore);
+    TakeSnapshot();
+    SweepCycle();
+    if (writtenCount_ != 0 || state_.status != statusBefore) {
+        RestoreSnapshot();
+        std::memcpy(state_.comboMask, comboMaskBefore, sizeof comboMaskBefore);
+    }
+    analysis_ = analysisBefore;
+    state_.status = statusBefore;
+    EliminateByTrial();
+}
+
 void FastAnalysis::Run() {
     AnalysisWatch unwatched;
     RunAnalysisLoop(
         state_, analysis_, [this](AnalysisWatch&) { SweepCycle(); }, [this] { EliminateByTrial(); },
         unwatched);
+}
+
+namespace {
+
+struct CancelOrLimitWatch : AnalysisWatch {
+    const std::atomic<bool>* cancel;
+    int trialRoundLimit;
+
+    bool Continue(const Analysis&) const {
+        return cancel == nullptr || !cancel->load(std::memory_order_relaxed);
+    }
+    bool MayTry(const Analysis& analysis) const {
+        return trialRoundLimit < 0 || analysis.trialRounds < trialRoundLimit;
+    }
+};
+
+}  // namespace
+
+AnalysisEnd FastAnalysis::Run(const std::atomic<bool>* cancel, int trialRoundLimit) {
+    CancelOrLimitWatch watch;
+    watch.cancel = cancel;
+    watch.trialRoundLimit = trialRoundLimit;
+    return RunAnalysisLoop(
+        state_, analysis_, [this](CancelOrLimitWatch&) { SweepCycle(); },
+        [this] { EliminateByTrial(); }, watch);
 }
 
 }  // namespace tallix

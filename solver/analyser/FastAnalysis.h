@@ -16,12 +16,18 @@
 // a signature of those lines; in a later trial step, if no cell of those lines has changed
 // since, the propagation would repeat itself exactly, so only its lasting effects (comboMask,
 // comboImpossible) are replayed.
+//
+// It also counts the candidates each pass rules out (what the score weighs): a pass's count is
+// what it turned from open to ruled out; a trial step counts only the candidate it removes, as
+// its assumptions are put back.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "model/board/Puzzle.h"
 #include "solver/analyser/Analysis.h"
+#include "solver/analyser/AnalysisLoop.h"
 #include "solver/analyser/TrialSnapshot.h"
 
 namespace tallix {
@@ -33,6 +39,18 @@ class FastAnalysis {
 
     // Sweep cycles and trial steps up to the verdict in status (1, 2 or 7).
     void Run();
+
+    // The same, stopped before a sweep cycle once cancel is set (kStopped) or before a trial
+    // step beyond trialRoundLimit rounds (kTrialLimit; negative: no limit).
+    AnalysisEnd Run(const std::atomic<bool>* cancel, int trialRoundLimit);
+
+    // One trial step on a board at any stage of an analysis, with the same result as
+    // EliminateByTrial of SolverDriver.h: the first candidate whose assumption runs into a
+    // contradiction is ruled out, else status becomes Unsolvable (the hints take it this way).
+    void TrialStep();
+
+    // Candidates ruled out so far by the pass (kRunFilter: none, that lookup runs before).
+    int RuledOut(AnalysisPass pass) const { return ruledOut_[static_cast<int>(pass)]; }
 
   private:
     static constexpr int kCells = kGridColumns * kGridRows;
@@ -54,6 +72,7 @@ class FastAnalysis {
     void ApplyComboMask(int cluePos, Direction direction);
     bool KeepApartFrom(int pos, int other);
 
+    void CountRuledOut(std::uint16_t digits);
     void SweepCycle();
     void RuleSweep(Rule rule);
     void ApplyRule(Rule rule, int run);
@@ -127,6 +146,10 @@ class FastAnalysis {
     bool lookupMade_ = false;
     std::uint64_t readLines_[kSignatureWords];
     Memo* memo_;
+
+    static constexpr int kPassCount = static_cast<int>(AnalysisPass::kTrial) + 1;
+    AnalysisPass pass_ = AnalysisPass::kHiddenSingle;
+    int ruledOut_[kPassCount] = {};
 };
 
 }  // namespace tallix

@@ -6,6 +6,7 @@
 #include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
 #include "solver/analyser/DigitPlacement.h"
+#include "solver/analyser/FastAnalysis.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/analyser/SolverDriver.h"
 #include "solver/runs/RunTables.h"
@@ -313,7 +314,7 @@ class Ladder {
     // One trial step of the analyser; the candidate it rules out is the reason.
     bool Trial() {
         auto before = std::make_unique<Puzzle>(state_);
-        EliminateByTrial(state_, analysis_);
+        FastAnalysis(state_, analysis_).TrialStep();
         if (state_.status == Status::Unsolvable) {
             state_.status = Status::None;
             return false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/board/RunWalk.h"
+#include "solver/analyser/FastAnalysis.h"
 #include "solver/analyser/SolverDriver.h"
 
 namespace tallix {
@@ -41,51 +42,6 @@ int FlagsSet(const Puzzle& state) {
     }
     return flags;
 }
-
-// Watches the plain analysis: puts the candidates each pass rules out to its rule's account,
-// stops it when cancelled or before a trial round beyond the limit (negative: none).
-class TallyWatch : public AnalysisWatch {
-  public:
-    TallyWatch(RuleTally& tally, int trialRoundLimit, const std::atomic<bool>* cancel)
-        : tally_(tally), trialRoundLimit_(trialRoundLimit), cancel_(cancel) {}
-
-    bool Continue(const Analysis&) {
-        return cancel_ == nullptr || !cancel_->load(std::memory_order_relaxed);
-    }
-
-    bool MayTry(const Analysis& analysis) {
-        return trialRoundLimit_ < 0 || analysis.trialRounds < trialRoundLimit_;
-    }
-
-    template <typename Run>
-    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
-        const int before = FlagsSet(state);
-        run();
-        Account(pass) += FlagsSet(state) - before;
-    }
-
-  private:
-    int& Account(AnalysisPass pass) {
-        switch (pass) {
-            case AnalysisPass::kHiddenSingle:
-                return tally_.hiddenSingle;
-            case AnalysisPass::kCombination:
-                return tally_.combination;
-            case AnalysisPass::kPair:
-                return tally_.pair;
-            case AnalysisPass::kBound:
-                return tally_.bound;
-            case AnalysisPass::kTrial:
-                return tally_.trial;
-            default:
-                return tally_.lookup;  // the start's lookup, and digits placed by the singles
-        }
-    }
-
-    RuleTally& tally_;
-    const int trialRoundLimit_;
-    const std::atomic<bool>* cancel_;
-};
 
 int WhiteCells(const Puzzle& state) {
     int white = 0;
@@ -124,12 +80,25 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
     return ScoreDifficultyInPlace(*copy, analysis, -1, cancel);
 }
 
+DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis) {
+    state.status = Status::None;
+    DifficultyScore score = ScoreDifficultyInPlace(state, analysis, -1);
+    state.mode = Mode::AutoSolved;
+    return score;
+}
+
 DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
-    const RuleTally& tally = result.tally;
-    TallyWatch watch(result.tally, trialRoundLimit, cancel);
-    switch (AnalysePlain(state, analysis, watch)) {
+    RuleTally& tally = result.tally;
+    // The shipped analysis, which counts what each pass rules out: the same passes make the
+    // same changes as the plain one's, only the runs where nothing can change are skipped.
+    PrepareAnalysis(state, analysis);
+    const int flagsBefore = FlagsSet(state);
+    InitialRunFilter(state, analysis);
+    tally.lookup = FlagsSet(state) - flagsBefore;
+    FastAnalysis fast(state, analysis);
+    switch (fast.Run(cancel, trialRoundLimit)) {
         case AnalysisEnd::kStopped:
             result.cancelled = true;
             break;
@@ -139,6 +108,12 @@ DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int tr
         case AnalysisEnd::kVerdict:
             break;
     }
+    tally.lookup += fast.RuledOut(AnalysisPass::kSingleCandidate);
+    tally.hiddenSingle = fast.RuledOut(AnalysisPass::kHiddenSingle);
+    tally.combination = fast.RuledOut(AnalysisPass::kCombination);
+    tally.pair = fast.RuledOut(AnalysisPass::kPair);
+    tally.bound = fast.RuledOut(AnalysisPass::kBound);
+    tally.trial = fast.RuledOut(AnalysisPass::kTrial);
 
     result.status = state.status;
     result.trialRounds = analysis.trialRounds;

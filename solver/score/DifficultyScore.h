@@ -1,9 +1,10 @@
 // A finer difficulty than the stars: what the analyser's own passes had to do to solve the
 // puzzle, weighted by how hard each rule is for a person.
 //
-// The analysis is the plain pass-by-pass one (SolverDriver.h), watched pass by pass
-// (AnalysisLoop.h) so that every candidate a rule rules out is put to that rule's account; the
-// verdict and the trial rounds are the same as AutoSolve's. Every white cell loses all nine
+// The analysis is AutoSolve's own (FastAnalysis.h), which puts every candidate a pass rules out
+// to that pass's account; the plain pass-by-pass one (SolverDriver.h) makes the same changes
+// pass by pass, so the counts are what watching it would give. The verdict and the trial rounds
+// are AutoSolve's. Every white cell loses all nine
 // candidate flags by the end of a solved analysis, so the counts always add up to 9 per white cell:
 // the effort is taken per white cell, which does not grow merely with the board's size.
 //
@@ -26,9 +27,7 @@
 // (the deciles of the published puzzles, then logarithmic; see the .cpp) running from 0 to
 // about 100 for the hardest published puzzle, open above.
 //
-// Cost: one plain analysis. On published-size boards a millisecond or two; on a large open
-// board that needs many trial rounds the plain trial steps dominate (about 0.3 s per full trial
-// step on a 25 x 35 open board).
+// Cost: one analysis as AutoSolve runs it, and two counts of the board's flags.
 #pragma once
 
 #include <atomic>
@@ -79,6 +78,11 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
 // the candidates ruled out so far.
 DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel = nullptr);
+
+// What the auto-solve button does to the board (AnalyseAsAutoSolveButton of AutoSolve.h) and
+// the score, from that one analysis: the board and the analysis end exactly as the button leaves
+// them (tallix-cli solve gives both for the price of one).
+DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis);
 
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).
 double ScoreFromExcess(double excessPerCell);

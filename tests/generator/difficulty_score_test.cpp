@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "model/board/RunWalk.h"
 #include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/SolverDriver.h"
 #include "solver/score/DifficultyScore.h"
 #include "support/PublishedCorpus.h"
 #include "support/PuzzleGenerator.h"
+#include "support/SameState.h"
 
 namespace tallix::test {
 namespace {
@@ -38,6 +42,153 @@ int Total(const RuleTally& t) {
                                              << score.whiteCells << " white cells";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The reference tally: the plain analysis, watched pass by pass, each pass charged with the
+// flags it set on the board.
+class PlainTally : public AnalysisWatch {
+  public:
+    explicit PlainTally(int trialRoundLimit) : trialRoundLimit_(trialRoundLimit) {}
+
+    bool MayTry(const Analysis& analysis) const {
+        return trialRoundLimit_ < 0 || analysis.trialRounds < trialRoundLimit_;
+    }
+
+    template <typename Run>
+    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
+        const int before = FlagsSet(state);
+        run();
+        Account(pass) += FlagsSet(state) - before;
+    }
+
+    RuleTally tally;
+
+  private:
+    static int FlagsSet(const Puzzle& state) {
+        int flags = 0;
+        for (int x = 0; x < BoardColumns(state); ++x) {
+            for (int y = 0; y < BoardRows(state); ++y) {
+                for (int d = 1; d <= 9 && !state.grid[x][y].isBlack(); ++d) {
+                    flags += state.grid[x][y].excluded(d) != 0 ? 1 : 0;
+                }
+            }
+        }
+        return flags;
+    }
+
+    int& Account(AnalysisPass pass) {
+        switch (pass) {
+            case AnalysisPass::kHiddenSingle:
+                return tally.hiddenSingle;
+            case AnalysisPass::kCombination:
+                return tally.combination;
+            case AnalysisPass::kPair:
+                return tally.pair;
+            case AnalysisPass::kBound:
+                return tally.bound;
+            case AnalysisPass::kTrial:
+                return tally.trial;
+            default:
+                return tally.lookup;
+        }
+    }
+
+    int trialRoundLimit_;
+};
+
+// The score counts on the fast analysis: every rule's count must be what the plain passes give.
+::testing::AssertionResult TalliesAsThePlainPasses(const Puzzle& puzzle, bool nonConsecutive,
+                                                   int trialRoundLimit) {
+    auto fastBoard = std::make_unique<Puzzle>(puzzle);
+    Analysis fastAnalysis;
+    fastAnalysis.nonConsecutive = nonConsecutive;
+    const DifficultyScore score = ScoreDifficultyInPlace(*fastBoard, fastAnalysis, trialRoundLimit);
+    auto plainBoard = std::make_unique<Puzzle>(puzzle);
+    Analysis plainAnalysis;
+    plainAnalysis.nonConsecutive = nonConsecutive;
+    PlainTally plain(trialRoundLimit);
+    AnalysePlain(*plainBoard, plainAnalysis, plain);
+    const RuleTally& a = score.tally;
+    const RuleTally& b = plain.tally;
+    if (a.lookup != b.lookup || a.hiddenSingle != b.hiddenSingle ||
+        a.combination != b.combination || a.pair != b.pair || a.bound != b.bound ||
+        a.trial != b.trial) {
+        return ::testing::AssertionFailure()
+               << "score " << a.lookup << "/" << a.hiddenSingle << "/" << a.combination << "/"
+               << a.pair << "/" << a.bound << "/" << a.trial << ", plain " << b.lookup << "/"
+               << b.hiddenSingle << "/" << b.combination << "/" << b.pair << "/" << b.bound << "/"
+               << b.trial;
+    }
+    if (std::memcmp(fastBoard->grid, plainBoard->grid, sizeof fastBoard->grid) != 0 ||
+        fastBoard->status != plainBoard->status ||
+        fastAnalysis.trialRounds != plainAnalysis.trialRounds) {
+        return ::testing::AssertionFailure() << "the boards differ after the analysis";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DifficultyScore, TalliesAsThePlainPassesOnRandomBoards) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        test::Random random(seed);
+        test::GeneratorOptions options;
+        options.width = 5 + random.Below(12);
+        options.height = 5 + random.Below(14);
+        options.blackPercent = 8 + random.Below(40);
+        options.nonConsecutive = seed % 3 == 0;
+        auto state = std::make_unique<Puzzle>();
+        test::GeneratePuzzle(*state, seed, options);
+        for (int limit : {-1, 0, 2}) {
+            EXPECT_TRUE(TalliesAsThePlainPasses(*state, options.nonConsecutive, limit))
+                << "seed " << seed << ", trial round limit " << limit;
+        }
+    }
+}
+
+TEST(DifficultyScore, TalliesAsThePlainPassesOnThePublishedPuzzles) {
+    const auto puzzles = ReadPublishedPuzzles(CorpusDirectory());
+    if (puzzles.empty()) {
+        GTEST_SKIP() << "no shared corpus beside the project";
+    }
+    for (const auto& puzzle : puzzles) {
+        ASSERT_TRUE(TalliesAsThePlainPasses(*puzzle.state, false, -1)) << puzzle.name;
+    }
+}
+
+// One analysis for both: the board as the button leaves it, with digits entered or not, and the
+// score of the clues alone.
+TEST(DifficultyScore, AnalyseAndScoreIsTheButtonAndTheScoreInOne) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        test::Random random(seed);
+        test::GeneratorOptions options;
+        options.width = 5 + random.Below(10);
+        options.height = 5 + random.Below(12);
+        options.blackPercent = 10 + random.Below(40);
+        options.nonConsecutive = seed % 4 == 0;
+        auto state = std::make_unique<Puzzle>();
+        test::GeneratePuzzle(*state, seed, options);
+        for (int x = 1; x < state->width && seed % 2 == 0; ++x) {
+            for (int y = 1; y < state->height; ++y) {
+                if (!state->grid[x][y].isBlack() && random.Below(4) == 0) {
+                    state->grid[x][y].setDigit(1 + random.Below(9));
+                }
+            }
+        }
+        state->status = Status::Unsolvable;
+        auto button = std::make_unique<Puzzle>(*state);
+        Analysis buttonAnalysis;
+        buttonAnalysis.nonConsecutive = options.nonConsecutive;
+        AnalyseAsAutoSolveButton(*button, buttonAnalysis);
+        auto both = std::make_unique<Puzzle>(*state);
+        Analysis bothAnalysis;
+        bothAnalysis.nonConsecutive = options.nonConsecutive;
+        const DifficultyScore score = AnalyseAndScore(*both, bothAnalysis);
+        EXPECT_TRUE(SameState(*both, *button)) << "seed " << seed;
+        EXPECT_TRUE(SameAnalysis(bothAnalysis, buttonAnalysis)) << "seed " << seed;
+        const DifficultyScore alone = ScoreDifficulty(*state, options.nonConsecutive);
+        EXPECT_EQ(score.status, alone.status) << "seed " << seed;
+        EXPECT_EQ(score.score, alone.score) << "seed " << seed;
+        EXPECT_EQ(score.excessPerCell, alone.excessPerCell) << "seed " << seed;
+    }
 }
 
 TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {

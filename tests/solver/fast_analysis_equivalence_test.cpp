@@ -4,9 +4,11 @@
 
 #include <memory>
 
-#include "solver/analyser/AutoSolve.h"
-#include "solver/analyser/SolverDriver.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/analyser/AutoSolve.h"
+#include "solver/analyser/CombinationLookup.h"
+#include "solver/analyser/FastAnalysis.h"
+#include "solver/analyser/SolverDriver.h"
 
 namespace tallix::test {
 namespace {
@@ -73,6 +75,47 @@ TEST(FastAnalysis, GivesTheSameResultWhenRunAgainOnTheSameThread) {
     AutoSolve(*second, secondAnalysis);
     EXPECT_TRUE(SameState(*first, *second, Compared::Analysis));
     EXPECT_TRUE(SameAnalysis(firstAnalysis, secondAnalysis));
+}
+
+// The hints take single trial steps on boards the plain passes have worked on, at rest or not:
+// at every stage of a plain analysis the fast step must leave what the plain step leaves.
+TEST(FastAnalysis, TakesTheSameSingleTrialStepAtAnyStage) {
+    int steps = 0;
+    int notAtRest = 0;
+    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+        auto plain = std::make_unique<Puzzle>();
+        Analysis analysis;
+        test::VariedBoard(*plain, analysis, seed, 12, 12);
+        PrepareAnalysis(*plain, analysis);
+        InitialRunFilter(*plain, analysis);
+        auto fast = std::make_unique<Puzzle>();
+        for (int stage = 0; stage < 40 && plain->status == Status::None; ++stage) {
+            *fast = *plain;
+            Analysis fastAnalysis = analysis;
+            FastAnalysis(*fast, fastAnalysis).TrialStep();
+            Analysis plainAnalysis = analysis;
+            auto stepped = std::make_unique<Puzzle>(*plain);
+            EliminateByTrial(*stepped, plainAnalysis);
+            ASSERT_TRUE(SameState(*fast, *stepped, Compared::Analysis))
+                << "seed " << seed << ", stage " << stage;
+            ASSERT_TRUE(SameAnalysis(fastAnalysis, plainAnalysis))
+                << "seed " << seed << ", stage " << stage;
+            ++steps;
+            // On: one sweep cycle, or the trial step where a cycle changes nothing.
+            RunSweepCycle(*plain, analysis);
+            if (analysis.sweepChanged != 0 || plain->status != Status::None) {
+                ++notAtRest;
+                continue;
+            }
+            *plain = *stepped;
+            analysis = plainAnalysis;
+            if (plain->status == Status::Unsolvable) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(steps, 500);
+    EXPECT_GT(notAtRest, 100);
 }
 
 }  // namespace
