@@ -5,7 +5,7 @@
 
 #include "draw/Layout.h"
 #include "model/board/StatusText.h"
-#include "model/play/AnswerHistory.h"
+#include "model/play/AnswerActions.h"
 #include "model/play/PlacementCheck.h"
 #include "ui/board/ModeButtonPresses.h"
 
@@ -22,6 +22,16 @@ void RepaintMessageIfChanged(const Puzzle& state, WindowServices& window, const 
 }
 
 }  // namespace
+
+void RepaintChangedMarks(const RedoRecord& redo, WindowServices& window, const Press& press) {
+    const PencilJournal& journal = redo.pencil;
+    if (journal.done <= 0) {
+        return;
+    }
+    for (const PencilChange& change : journal.steps[journal.done - 1].changes) {
+        InvalidateLogical(press, window, layout::CellRect(change.column, change.row));
+    }
+}
 
 void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit) {
     const int W = layout::BoardPixelWidth(state.width);
@@ -46,7 +56,8 @@ void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& p
             InvalidateLogical(press, window,
                               layout::ButtonColumn(layout::BoardPixelWidth(state.width)));
         }
-        RecordHistoryEntry(state, parts.redo, x, y, 0);
+        RecordAnswerAction(state, parts.redo, x, y, 0);
+        RepaintChangedMarks(parts.redo, window, press);
     }
     // Also after a refusal, so that the press is seen to have been handled.
     InvalidateLogical(press, window, layout::CellRect(x, y));
@@ -64,8 +75,9 @@ void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, 
     }
     // An erase is not checked against the rules and keeps the mode.
     const Status statusBefore = state.status;
-    RecordHistoryEntry(state, parts.redo, x, y, cell.digit());
+    const int digit = cell.digit();
     cell.setContent(kEmptyWhite);
+    RecordAnswerAction(state, parts.redo, x, y, digit);
     state.status = Status::None;
     InvalidateLogical(press, window, layout::CellRect(x, y));
     RepaintMessageIfChanged(state, window, press, statusBefore);
