@@ -1,6 +1,7 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
-// enters it when the runs allow it, a right press while answering erases a digit. The keys enter
-// and erase through the same functions.
+// enters it when the runs allow it (or toggles its pencil mark while the bar marks), a right
+// press erases an empty cell's marks, or while answering a digit. The keys enter and erase
+// through the same functions.
 #include "ui/board/AnswerPresses.h"
 
 #include "draw/Layout.h"
@@ -8,6 +9,7 @@
 #include "model/play/AnswerActions.h"
 #include "model/play/PlacementCheck.h"
 #include "ui/board/ModeButtonPresses.h"
+#include "ui/board/PencilPresses.h"
 
 namespace tallix::interaction {
 namespace {
@@ -90,8 +92,12 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
     const int y = press.y;
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
         ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
+    } else if (press.onBoard && parts.viewState.digitBarMarks) {
+        ToggleMarkAt(parts, window, press, press.cell.x, press.cell.y, state.selectedNumber);
     } else if (press.onBoard) {
         EnterChosenDigit(parts, window, press, press.cell.x, press.cell.y);
+    } else if (layout::StrictlyInside(layout::DigitBarSwitchHitArea(W), x, y)) {
+        SwitchDigitBar(parts, window, press);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -100,6 +106,10 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
 }
 
 void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    // An empty cell's marks go with a right press, in both answer modes.
+    if (press.onBoard && ClearMarksAt(parts, window, press, press.cell.x, press.cell.y)) {
+        return;
+    }
     if (parts.puzzle.mode == Mode::Answering && press.onBoard) {
         EraseDigit(parts, window, press, press.cell.x, press.cell.y);
     }
