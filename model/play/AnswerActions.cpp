@@ -160,11 +160,20 @@ bool UndoAnswerAction(Puzzle& state, RedoRecord& redo) {
         ClearRefusal(state);
         return true;
     }
+    const int slot = state.historyCount - 1;
     if (!UndoLastEntry(state, redo)) {
         return false;
     }
     if (journal.done > 0) {
         SwapMarks(state, journal.steps[--journal.done]);
+    } else if (slot >= 0 && slot < kHistoryCapacity &&
+               state.inGrid(state.historyColumn[slot], state.historyRow[slot])) {
+        // An entry older than the journal (a loaded file's) may put a digit back over marks
+        // noted since: a digit cell keeps no marks.
+        Cell& cell = state.cell(state.historyColumn[slot], state.historyRow[slot]);
+        if (cell.holdsDigit()) {
+            SetPencilMarks(cell, 0);
+        }
     }
     return true;
 }

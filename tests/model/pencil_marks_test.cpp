@@ -148,6 +148,18 @@ TEST_F(PencilMarksTest, EntriesOlderThanTheJournalUndoAsDigitsAndRedoFirst) {
     EXPECT_EQ(state.historyCount, 2);
 }
 
+// A loaded file's erase, undone after the marks noted since were forgotten: the digit comes back
+// without marks under it.
+TEST_F(PencilMarksTest, OldEraseUndoneLeavesNoMarksUnderTheDigit) {
+    state.mode = Mode::Answering;
+    RecordHistoryEntry(state, redo, 1, 1, 4);  // (1, 1) held 4 and was erased
+    ASSERT_TRUE(TogglePencilMark(state, redo, 1, 1, 2));
+    ForgetRedo(redo);  // as after a save and a load
+    ASSERT_TRUE(UndoAnswerAction(state, redo));
+    EXPECT_EQ(state.cell(1, 1).digit(), 4);
+    EXPECT_EQ(Marks(state, 1, 1), 0);
+}
+
 TEST_F(PencilMarksTest, NewStepDropsWhatWasUndoneAndForgetDropsTheJournal) {
     state.mode = Mode::Answering;
     Enter(state, redo, 1, 1, 1);

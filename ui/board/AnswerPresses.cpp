@@ -7,6 +7,7 @@
 #include "draw/Layout.h"
 #include "model/board/StatusText.h"
 #include "model/play/AnswerActions.h"
+#include "model/play/PencilMarks.h"
 #include "model/play/PlacementCheck.h"
 #include "ui/board/ModeButtonPresses.h"
 #include "ui/board/PencilPresses.h"
@@ -92,7 +93,7 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
     const int y = press.y;
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
         ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
-    } else if (press.onBoard && parts.viewState.digitBarMarks) {
+    } else if (press.onBoard && parts.viewState.digitBarMarks && HoldsPencilMarks(state.mode)) {
         ToggleMarkAt(parts, window, press, press.cell.x, press.cell.y, state.selectedNumber);
     } else if (press.onBoard) {
         EnterChosenDigit(parts, window, press, press.cell.x, press.cell.y);
