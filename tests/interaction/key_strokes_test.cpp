@@ -43,8 +43,8 @@ TEST(KeyStrokes, MapQtKeysToBoardKeys) {
     }
 }
 
-// Shift with a digit key is a pencil mark, whatever the layout made of it: the scan code of the
-// main row or the keypad first, then Key_1..9, then the shifted symbols of the layout.
+// Shift with a digit key is a pencil mark, whatever the layout made of it: Key_1..9, else the
+// scan code of the main row or the keypad, else the shifted symbols of the layout.
 TEST(KeyStrokes, ShiftWithADigitKeyIsAMark) {
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers keypad = Qt::ShiftModifier | Qt::KeypadModifier;

@@ -61,8 +61,8 @@ void ClearTypedClue(KeyboardState& keys) {
 }
 
 // Arrows, Home and End, in every mode.
-bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys,
-                const KeyStroke& stroke) {
+bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
+                KeyboardState& keys, const KeyStroke& stroke) {
     const CellCursor from = keys.cursor;
     CellCursor to = from;
     const auto arrow = [&](CursorDirection direction) {
