@@ -52,6 +52,11 @@ inline Rect DigitBarCell(int W, int d) { return {W + 82, 24 * d + 26, W + 107, 2
 // The digit whose bar cell holds a point at height y strictly inside DigitBarHitArea.
 inline int DigitBarDigitAt(int y) { return (y - 50) / 24 + 1; }
 
+// The switch under the digit bar between entering and pencil marks (answer modes only, on the
+// teal the sum bar covers in creation mode).
+inline Rect DigitBarSwitch(int W) { return RectAt(W + 82, 280, 25, 25); }
+inline Rect DigitBarSwitchHitArea(int W) { return {W + 82, 280, W + 107, 305}; }
+
 // --- Buttons and labels --------------------------------------------------------------------
 inline Rect ModeLabel(int W) { return RectAt(W + 182, 60, 101, 22); }
 inline Rect ActionButton(int W) { return RectAt(W + 182, 140, 101, 35); }

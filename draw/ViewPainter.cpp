@@ -6,10 +6,12 @@
 
 #include "draw/JapaneseFonts.h"
 #include "draw/Layout.h"
+#include "draw/PencilMarkPainter.h"
 #include "draw/SpriteSheet.h"
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
 #include "model/play/BoardOperations.h"
+#include "model/play/PencilMarks.h"
 
 namespace tallix {
 
@@ -128,7 +130,9 @@ void Cells(const Puzzle& state, Canvas& canvas) {
             if (cell.isEmptyWhite()) {
                 // A fresh white interior each time, so the marks never combine with old ink.
                 Copy(canvas, sheet::WhiteCell(), interior.left, interior.top);
-                if (state.mode == Mode::AutoSolved) {
+                if (HoldsPencilMarks(state.mode)) {
+                    PaintPencilMarks(cell, canvas, interior.left, interior.top);
+                } else if (state.mode == Mode::AutoSolved) {
                     for (int k = 1; k <= 9; ++k) {
                         if (cell.excluded(k) == 0) {
                             Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,

@@ -9,8 +9,9 @@
 namespace tallix {
 
 void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value) {
-    // The new entry takes the slot of the first entry to redo.
-    ForgetRedo(redo);
+    // The new entry takes the slot of the first entry to redo; the pencil journal keeps its
+    // steps for the caller to follow.
+    redo.count = 0;
     // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
     int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
     if (count == kHistoryCapacity) {
@@ -79,6 +80,7 @@ bool RedoLastEntry(Puzzle& state, RedoRecord& redo) {
 
 void ForgetRedo(RedoRecord& redo) {
     redo.count = 0;
+    redo.pencil = PencilJournal{};
 }
 
 }  // namespace tallix

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/board/Puzzle.h"
+#include "model/play/PencilJournal.h"
 
 namespace tallix {
 
@@ -16,6 +17,9 @@ namespace tallix {
 struct RedoRecord {
     std::int16_t count = 0;
     std::int8_t content[kHistoryCapacity] = {};
+    // The pencil marks' steps around the entries (model/play/AnswerActions.h); forgotten with
+    // the rest.
+    PencilJournal pencil;
 };
 
 // Appends the entry (x, y, value) to the answer history. A full history drops its oldest entry
@@ -27,7 +31,8 @@ void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value
 bool UndoLastEntry(Puzzle& state, RedoRecord& redo);
 // Puts back the entry undone last; false (and nothing changed) when there is none.
 bool RedoLastEntry(Puzzle& state, RedoRecord& redo);
-// Nothing undone can be redone any more: a reset, a cleared board, another puzzle.
+// Nothing undone can be redone any more, and no mark step undone: a reset, a cleared board,
+// another puzzle.
 void ForgetRedo(RedoRecord& redo);
 
 }  // namespace tallix

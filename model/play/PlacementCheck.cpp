@@ -49,11 +49,14 @@ bool RunAllows(const Puzzle& state, int x, int y, Direction direction, int digit
 
 }  // namespace
 
+bool DigitAllowed(const Puzzle& state, int x, int y, int digit) {
+    return digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
+           RunAllows(state, x, y, Direction::Across, digit) &&
+           RunAllows(state, x, y, Direction::Down, digit);
+}
+
 Placement CheckPlacement(Puzzle& state, int x, int y) {
-    const int digit = state.selectedNumber;
-    const bool allowed = digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
-                         RunAllows(state, x, y, Direction::Across, digit) &&
-                         RunAllows(state, x, y, Direction::Down, digit);
+    const bool allowed = DigitAllowed(state, x, y, state.selectedNumber);
     state.status = allowed ? Status::None : Status::Refused;
     return allowed ? Placement::Allowed : Placement::Refused;
 }

@@ -15,4 +15,7 @@ enum class Placement {
 // clue or beyond. The status byte follows the verdict (None or Refused), and the file stores it.
 Placement CheckPlacement(Puzzle& state, int x, int y);
 
+// The same rule for any digit, without touching the status.
+bool DigitAllowed(const Puzzle& state, int x, int y, int digit);
+
 }  // namespace tallix

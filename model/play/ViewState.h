@@ -23,6 +23,9 @@ struct ViewState {
     std::int16_t messageNumber = 0;
     // The trial rounds of the last analysis shown: the stars after the solved message.
     std::int16_t trialRounds = 0;
+    // The digit bar marks (a press on a cell toggles the chosen digit's pencil mark) instead of
+    // entering; the editor's switch under the bar shows it.
+    bool digitBarMarks = false;
 };
 
 // After a good read of a .sum file. The file keeps status SecondSolution but not where the

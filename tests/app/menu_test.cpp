@@ -50,6 +50,8 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
          {{"別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
           {"ﾋﾝﾄ(&H)\tCtrl+H", Command::ShowHint},
           {"入力ﾁｪｯｸ(&K)", Command::CheckEntries},
+          {"ﾒﾓを埋める(&M)\tCtrl+M", Command::FillPencilMarks},
+          {"組み合わせ(&C)\tCtrl+K", Command::ShowCombinations},
           {"-", {}},
           {"問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle}}},
         {"ﾍﾙﾌﾟ(&H)",
@@ -127,6 +129,8 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         {"Ctrl+Y", Command::Redo},
         {"Ctrl+Shift+Z", Command::Redo},
         {"Ctrl+H", Command::ShowHint},
+        {"Ctrl+M", Command::FillPencilMarks},
+        {"Ctrl+K", Command::ShowCombinations},
     };
     EXPECT_EQ(bound, expected);
 }

@@ -229,7 +229,9 @@ TEST_F(ViewPaint, UnknownCellContentDrawsNothing) {
     EXPECT_EQ(CountPixels(image, layout::CellInterior(4, 3), kTealPixel), 23 * 23);
 }
 
-TEST_F(ViewPaint, CandidateMarksShowInAutoSolvedModeOnly) {
+// The same flag bytes are the analyser's candidates (red, the flag 0 digits) in auto-solved mode
+// and the player's pencil marks (blue, the flag 1 digits) in the answer modes.
+TEST_F(ViewPaint, CandidateFlagsShowAsCandidatesWhenAutoSolvedAndAsPencilMarksWhileAnswering) {
     Cell& open = state.grid[2][2];
     for (int d = 1; d <= 9; ++d) {
         open.setExcluded(d, d == 1 || d == 5 || d == 9 ? 0 : 1);
@@ -257,9 +259,27 @@ TEST_F(ViewPaint, CandidateMarksShowInAutoSolvedModeOnly) {
     EXPECT_EQ(CountPixels(image, interior, kWhitePixel), 23 * 23 - marked);
     EXPECT_EQ(CountPixels(image, layout::CellInterior(3, 2), kWhitePixel), 23 * 23);
 
-    state.mode = Mode::AnswerStart;
-    const QImage plain = PaintNow();
-    EXPECT_EQ(CountPixels(plain, interior, kWhitePixel), 23 * 23);
+    constexpr QRgb kPencilPixel = 0xFF0040FF;
+    for (Mode mode : {Mode::AnswerStart, Mode::Answering}) {
+        state.mode = mode;
+        const QImage answering = PaintNow();
+        EXPECT_EQ(CountPixels(answering, interior, kRedPixel), 0);
+        int pencil = 0;
+        for (int k = 1; k <= 9; ++k) {
+            const Rect slot = sheet::CandidateSlot(k).shifted(interior.left, interior.top);
+            const int blue = CountPixels(answering, slot, kPencilPixel);
+            if (k == 1 || k == 5 || k == 9) {
+                EXPECT_EQ(blue, 0) << k;
+            } else {
+                EXPECT_GT(blue, 6) << k;
+            }
+            pencil += blue;
+        }
+        EXPECT_EQ(CountPixels(answering, interior, kWhitePixel), 23 * 23 - pencil);
+    }
+    // Creation mode shows neither.
+    state.mode = Mode::Creation;
+    EXPECT_EQ(CountPixels(PaintNow(), interior, kWhitePixel), 23 * 23);
 }
 
 TEST_F(ViewPaint, TheChosenSumIsMarkedOnTheSumBar) {

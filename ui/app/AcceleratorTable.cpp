@@ -26,6 +26,8 @@ const AcceleratorEntry kMainAccelerators[] = {
     {Qt::ControlModifier, Qt::Key_Y, Command::Redo},
     {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, Command::Redo},
     {Qt::ControlModifier, Qt::Key_H, Command::ShowHint},
+    {Qt::ControlModifier, Qt::Key_M, Command::FillPencilMarks},
+    {Qt::ControlModifier, Qt::Key_K, Command::ShowCombinations},
 };
 
 const std::size_t kMainAcceleratorsSize = sizeof(kMainAccelerators) / sizeof(kMainAccelerators[0]);

@@ -28,6 +28,8 @@ const MenuEntry kMainMenu[] = {
     {MenuRow::Item, "別解ﾁｪｯｸ(&U)\tCtrl+U", Command::CheckUniqueness},
     {MenuRow::Item, "ﾋﾝﾄ(&H)\tCtrl+H", Command::ShowHint},
     {MenuRow::Item, "入力ﾁｪｯｸ(&K)", Command::CheckEntries},
+    {MenuRow::Item, "ﾒﾓを埋める(&M)\tCtrl+M", Command::FillPencilMarks},
+    {MenuRow::Item, "組み合わせ(&C)\tCtrl+K", Command::ShowCombinations},
     {MenuRow::Separator, nullptr, {}},
     {MenuRow::Item, "問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle},
 

@@ -3,6 +3,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/board/BoardView.h"
 #include "ui/common/PuzzleReports.h"
+#include "ui/tools/CombinationWindow.h"
 #include "ui/tools/GeneratorDialog.h"
 #include "ui/tools/HintCommands.h"
 #include "ui/tools/UniquenessCheck.h"
@@ -15,6 +16,7 @@ const CommandEntry<ToolCommands> kToolCommands[] = {
     {Command::ShowHint, &ToolCommands::ShowHint},
     {Command::CheckEntries, &ToolCommands::CheckEntries},
     {Command::GeneratePuzzle, &ToolCommands::GeneratePuzzle},
+    {Command::ShowCombinations, &ToolCommands::ShowCombinations},
 };
 
 }  // namespace
@@ -54,6 +56,26 @@ void ToolCommands::GeneratePuzzle() {
     if (GeneratePuzzleFromDialog(view_.parts(), &window_)) {
         reports_.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
     }
+}
+
+void ToolCommands::ShowCombinations() {
+    if (combinations_ == nullptr) {
+        combinations_ = new CombinationWindow(&window_);
+        // Every change of the board or the cursor repaints the view.
+        QObject::connect(&view_, &BoardView::Painted, combinations_, [this]() {
+            if (combinations_->isVisible()) {
+                const CellCursor& cursor = view_.Keys().cursor;
+                combinations_->ShowCell(view_.parts().puzzle, cursor.x, cursor.y);
+            }
+        });
+    }
+    if (combinations_->isVisible()) {
+        combinations_->hide();
+        return;
+    }
+    const CellCursor& cursor = view_.Keys().cursor;
+    combinations_->ShowCell(view_.parts().puzzle, cursor.x, cursor.y);
+    combinations_->ShowBesideOwner();
 }
 
 }  // namespace tallix

@@ -1,4 +1,5 @@
-// The tool menu's commands: the uniqueness check, the hint, the entry check and the generator.
+// The tool menu's commands: the uniqueness check, the hint, the entry check, the generator and
+// the combination view.
 #pragma once
 
 #include "ui/common/CommandTarget.h"
@@ -6,6 +7,7 @@
 namespace tallix {
 
 class BoardView;
+class CombinationWindow;
 class MainWindow;
 class PuzzleReports;
 
@@ -19,11 +21,15 @@ class ToolCommands : public CommandTarget {
     void ShowHint();
     void CheckEntries();
     void GeneratePuzzle();
+    // Shows the combination view beside the main window, or hides it when it shows.
+    void ShowCombinations();
+    CombinationWindow* combinations() const { return combinations_; }
 
   private:
     BoardView& view_;
     MainWindow& window_;
     PuzzleReports& reports_;
+    CombinationWindow* combinations_ = nullptr;  // made at first use, owned by the window
 };
 
 }  // namespace tallix

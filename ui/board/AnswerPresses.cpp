@@ -1,13 +1,16 @@
 // Presses in the answer modes: the digit bar chooses a digit, a left press on an empty white cell
-// enters it when the runs allow it, a right press while answering erases a digit. The keys enter
-// and erase through the same functions.
+// enters it when the runs allow it (or toggles its pencil mark while the bar marks), a right
+// press erases an empty cell's marks, or while answering a digit. The keys enter and erase
+// through the same functions.
 #include "ui/board/AnswerPresses.h"
 
 #include "draw/Layout.h"
 #include "model/board/StatusText.h"
-#include "model/play/AnswerHistory.h"
+#include "model/play/AnswerActions.h"
+#include "model/play/PencilMarks.h"
 #include "model/play/PlacementCheck.h"
 #include "ui/board/ModeButtonPresses.h"
+#include "ui/board/PencilPresses.h"
 
 namespace tallix::interaction {
 namespace {
@@ -22,6 +25,16 @@ void RepaintMessageIfChanged(const Puzzle& state, WindowServices& window, const 
 }
 
 }  // namespace
+
+void RepaintChangedMarks(const RedoRecord& redo, WindowServices& window, const Press& press) {
+    const PencilJournal& journal = redo.pencil;
+    if (journal.done <= 0) {
+        return;
+    }
+    for (const PencilChange& change : journal.steps[journal.done - 1].changes) {
+        InvalidateLogical(press, window, layout::CellRect(change.column, change.row));
+    }
+}
 
 void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit) {
     const int W = layout::BoardPixelWidth(state.width);
@@ -46,7 +59,8 @@ void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& p
             InvalidateLogical(press, window,
                               layout::ButtonColumn(layout::BoardPixelWidth(state.width)));
         }
-        RecordHistoryEntry(state, parts.redo, x, y, 0);
+        RecordAnswerAction(state, parts.redo, x, y, 0);
+        RepaintChangedMarks(parts.redo, window, press);
     }
     // Also after a refusal, so that the press is seen to have been handled.
     InvalidateLogical(press, window, layout::CellRect(x, y));
@@ -64,8 +78,9 @@ void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, 
     }
     // An erase is not checked against the rules and keeps the mode.
     const Status statusBefore = state.status;
-    RecordHistoryEntry(state, parts.redo, x, y, cell.digit());
+    const int digit = cell.digit();
     cell.setContent(kEmptyWhite);
+    RecordAnswerAction(state, parts.redo, x, y, digit);
     state.status = Status::None;
     InvalidateLogical(press, window, layout::CellRect(x, y));
     RepaintMessageIfChanged(state, window, press, statusBefore);
@@ -78,8 +93,12 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
     const int y = press.y;
     if (layout::StrictlyInside(layout::DigitBarHitArea(W), x, y)) {
         ChooseDigit(state, window, press, layout::DigitBarDigitAt(y));
+    } else if (press.onBoard && parts.viewState.digitBarMarks && HoldsPencilMarks(state.mode)) {
+        ToggleMarkAt(parts, window, press, press.cell.x, press.cell.y, state.selectedNumber);
     } else if (press.onBoard) {
         EnterChosenDigit(parts, window, press, press.cell.x, press.cell.y);
+    } else if (layout::StrictlyInside(layout::DigitBarSwitchHitArea(W), x, y)) {
+        SwitchDigitBar(parts, window, press);
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(parts, window);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -88,6 +107,10 @@ void AnswerLeftPress(EditorParts& parts, WindowServices& window, const Press& pr
 }
 
 void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& press) {
+    // An empty cell's marks go with a right press, in both answer modes.
+    if (press.onBoard && ClearMarksAt(parts, window, press, press.cell.x, press.cell.y)) {
+        return;
+    }
     if (parts.puzzle.mode == Mode::Answering && press.onBoard) {
         EraseDigit(parts, window, press, press.cell.x, press.cell.y);
     }

@@ -18,5 +18,7 @@ void AnswerRightPress(EditorParts& parts, WindowServices& window, const Press& p
 void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int digit);
 void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
 void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
+// Repaints the cells whose pencil marks the last action changed.
+void RepaintChangedMarks(const RedoRecord& redo, WindowServices& window, const Press& press);
 
 }  // namespace tallix::interaction

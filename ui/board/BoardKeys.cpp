@@ -3,6 +3,7 @@
 #include "draw/Layout.h"
 #include "ui/board/AnswerPresses.h"
 #include "ui/board/CreationPresses.h"
+#include "ui/board/PencilPresses.h"
 #include "ui/board/PressPrologue.h"
 
 namespace tallix {
@@ -16,6 +17,7 @@ constexpr int kLongestClueDigits = 2;
 const char* const kDigitOnFilledCell =
     "このマスにはもう数字が入っています．消してから入れてください";
 const char* const kDigitOnBlackCell = "黒マスには数字を入れられません";
+const char* const kMarkOnFilledCell = "数字の入ったマスにはメモを書けません";
 const char* const kClueOutOfRange = "合計の数字は3～45にしてください";
 const char* const kClueOnWhiteCell = "合計は黒マスに入れてください";
 const char* const kNoAcrossRun = "このマスの右に白マスがないので，ヨコの合計は入れられません";
@@ -116,9 +118,26 @@ bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at, Keyb
         interaction::EnterChosenDigit(parts, window, at, x, y);
         return true;
     }
+    if (stroke.key == BoardKey::Mark && stroke.digit >= 1 && stroke.digit <= 9) {
+        const Cell& cell = state.cell(x, y);
+        if (cell.isBlack()) {
+            keys.message = kDigitOnBlackCell;
+        } else if (!cell.isEmptyWhite()) {
+            keys.message = kMarkOnFilledCell;
+        }
+        interaction::ChooseDigit(state, window, at, stroke.digit);
+        interaction::ToggleMarkAt(parts, window, at, x, y, stroke.digit);
+        return true;
+    }
+    if (stroke.key == BoardKey::MarkSwitch) {
+        interaction::SwitchDigitBar(parts, window, at);
+        return true;
+    }
     if ((stroke.key == BoardKey::Digit && stroke.digit == 0) || stroke.key == BoardKey::Delete ||
         stroke.key == BoardKey::Backspace) {
-        interaction::EraseDigit(parts, window, at, x, y);
+        if (!interaction::ClearMarksAt(parts, window, at, x, y)) {
+            interaction::EraseDigit(parts, window, at, x, y);
+        }
         return true;
     }
     return false;

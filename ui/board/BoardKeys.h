@@ -20,7 +20,9 @@ enum class BoardKey {
     Down,
     Home,  // with Ctrl to the board's corners
     End,
-    Digit,  // 0..9, the main keys or the keypad
+    Digit,       // 0..9, the main keys or the keypad
+    Mark,        // Shift + 1..9: the pencil mark of that digit
+    MarkSwitch,  // M: the digit bar between entering and marking
     Delete,
     Backspace,
     Space,
@@ -32,7 +34,7 @@ enum class BoardKey {
 
 struct KeyStroke {
     BoardKey key = BoardKey::Escape;
-    int digit = 0;         // for BoardKey::Digit
+    int digit = 0;         // for BoardKey::Digit and BoardKey::Mark
     bool control = false;  // Ctrl held
 };
 
@@ -50,7 +52,9 @@ struct KeyboardState {
 // on.
 //   every mode     arrows, Home, End (with or without Ctrl) move the cursor
 //   answer modes   1..9 choose that digit on the bar and enter it into the cursor's cell;
-//                  0, Delete and Backspace erase its digit
+//                  Shift + 1..9 choose it and toggle its pencil mark there; 0, Delete and
+//                  Backspace erase its digit, or the marks of an empty cell; M turns the digit
+//                  bar between entering and marking
 //   creation mode  Space turns a white cell black or a black cell without clues white;
 //                  digits type a clue of one or two digits, Enter puts it on the cursor's side
 //                  and turns back to down (every clue starts down), / puts it there and turns

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QInputMethod>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,10 +17,12 @@
 
 #include "draw/Canvas.h"
 #include "draw/Layout.h"
+#include "draw/PencilMarkPainter.h"
 #include "draw/ViewPainter.h"
 #include "model/board/StatusText.h"
 #include "model/files/PuzzleFile.h"
 #include "model/play/AnswerHistory.h"
+#include "model/play/PencilMarks.h"
 #include "model/play/ViewState.h"
 #include "platform/FileDialogs.h"
 #include "ui/board/ClearMarksOnInput.h"
@@ -25,6 +30,7 @@
 #include "ui/board/Interaction.h"
 #include "ui/board/KeyStrokes.h"
 #include "ui/board/MessageOverlay.h"
+#include "ui/board/PencilPresses.h"
 #include "ui/board/UndoRedoKeys.h"
 #include "ui/common/StringTable.h"
 #include "ui/dialogs/SizeDialogs.h"
@@ -47,6 +53,7 @@ const CommandEntry<BoardView> kViewCommands[] = {
     {Command::PrintPreview, &BoardView::ShowPrintPreview},
     {Command::Undo, &BoardView::UndoOneEntry},
     {Command::Redo, &BoardView::RedoOneEntry},
+    {Command::FillPencilMarks, &BoardView::FillPencilMarks},
 };
 
 std::string LocalPath(const QString& path) {
@@ -284,6 +291,16 @@ void BoardView::RedoOneEntry() {
     interaction::RedoByKey(parts_, *this);
 }
 
+void BoardView::FillPencilMarks() {
+    if (!HoldsPencilMarks(state_.mode)) {
+        ViewMarks said;
+        said.message = QString::fromUtf8("メモは解答モードで使えます");
+        ShowMarks(std::move(said));
+        return;
+    }
+    interaction::FillAllMarks(parts_, *this);
+}
+
 QWidget* BoardView::Owner() {
     return window();
 }
@@ -310,6 +327,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
         Canvas canvas(painter);
         PaintView(state_, parts_.viewState, parts_.nonConsecutive, plan, canvas);
         PaintViewMarks(marks_, state_, canvas);
+        if (HoldsPencilMarks(state_.mode)) {
+            PaintDigitBarSwitch(canvas, layout::BoardPixelWidth(state_.width),
+                                parts_.viewState.digitBarMarks);
+        }
     }
     inPaint_ = false;
 
@@ -327,6 +348,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         keys_.cursor = OnBoard(state_, keys_.cursor);
         PaintCursor(screen, keys_, state_.mode, scroll);
     }
+    emit Painted();
     overlayPainted_ = MessageOverlayActive();
     if (overlayPainted_) {
         PaintMessageOverlay(screen, canvas_, scroll, viewport()->width());
@@ -384,7 +406,10 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 // --- Keys -------------------------------------------------------------------------------------
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-    const std::optional<KeyStroke> stroke = StrokeOf(event->key(), event->modifiers());
+    const bool japaneseLayout =
+        QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
+    const std::optional<KeyStroke> stroke =
+        StrokeOf(event->key(), event->modifiers(), event->nativeScanCode(), japaneseLayout);
     if (stroke && HandleBoardKey(parts_, *this, keys_, *stroke)) {
         if (!keys_.message.empty()) {
             ViewMarks said;

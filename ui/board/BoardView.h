@@ -65,6 +65,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void ShowPrintPreview();
     void UndoOneEntry();
     void RedoOneEntry();
+    // Every empty cell's pencil marks filled (answer modes; a message otherwise).
+    void FillPencilMarks();
 
     // The scroll extent last set, in logical pixels.
     QSize ScrollSizes() const { return QSize(totalWidth_, totalHeight_); }
@@ -104,6 +106,10 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     void RestoreStatusAtNextInput(Status status) { statusAtNextInput_ = status; }
     // Scrolls so that the cell (column, row) is in sight, as for the cursor.
     void ScrollToCell(int column, int row);
+
+  signals:
+    // After every paint: what the board shows, or the cursor, may have changed.
+    void Painted();
 
   protected:
     bool viewportEvent(QEvent* event) override;

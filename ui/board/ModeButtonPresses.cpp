@@ -3,7 +3,7 @@
 #include "ui/board/ModeButtonPresses.h"
 
 #include "model/board/StatusText.h"
-#include "model/play/AnswerHistory.h"
+#include "model/play/AnswerActions.h"
 #include "model/play/ModeButtons.h"
 
 namespace tallix::interaction {
@@ -37,7 +37,7 @@ void PressActionButton(EditorParts& parts, WindowServices& window) {
             Analyse(parts, window);
             break;
         case ButtonAction::UndoEntry:
-            if (UndoLastEntry(state, parts.redo)) {
+            if (UndoAnswerAction(state, parts.redo)) {
                 window.InvalidateAll();
             }
             break;

@@ -1,7 +1,8 @@
-// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z): one entry back or forward while answering.
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z): one action back or forward: an entry or erase while
+// answering, a pencil-mark step in both answer modes.
 #include "ui/board/UndoRedoKeys.h"
 
-#include "model/play/AnswerHistory.h"
+#include "model/play/AnswerActions.h"
 #include "model/play/ModeButtons.h"
 #include "ui/board/ModeButtonPresses.h"
 
@@ -11,12 +12,14 @@ void UndoByKey(EditorParts& parts, WindowServices& window) {
     Puzzle& state = parts.puzzle;
     if (ActionButtonAction(state.mode) == ButtonAction::UndoEntry) {
         PressActionButton(parts, window);
+    } else if (UndoAnswerAction(state, parts.redo)) {
+        window.InvalidateAll();  // a mark step before the first entry
     }
 }
 
 void RedoByKey(EditorParts& parts, WindowServices& window) {
     Puzzle& state = parts.puzzle;
-    if (state.mode == Mode::Answering && RedoLastEntry(state, parts.redo)) {
+    if (RedoAnswerAction(state, parts.redo)) {
         window.InvalidateAll();
     }
 }

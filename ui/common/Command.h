@@ -30,6 +30,9 @@ enum class Command {
     ShowHint,         // Ctrl+H
     CheckEntries,     // the menu only
     GeneratePuzzle,   // Ctrl+G
+    // Tool menu: the pencil marks (Ctrl+M) and the combination view (Ctrl+K).
+    FillPencilMarks,
+    ShowCombinations,
     // Help menu.
     HelpRules,
     HelpCreation,
