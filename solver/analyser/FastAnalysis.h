@@ -17,6 +17,12 @@
 // since, the propagation would repeat itself exactly, so only its lasting effects (comboMask,
 // comboImpossible) are replayed.
 //
+// An assumption that holds on the board where another one settled is still propagated on its
+// own: the rules read a run's record (its remaining sum and cells) through tables that ignore
+// the digits already placed in the run, and the hidden single only looks at runs of three or
+// more open cells with one combination, so a board with more ruled out can settle where one
+// with less runs into a contradiction.
+//
 // It also counts the candidates each pass rules out (what the score weighs): a pass's count is
 // what it turned from open to ruled out; a trial step counts only the candidate it removes, as
 // its assumptions are put back.
