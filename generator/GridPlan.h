@@ -36,10 +36,6 @@ struct GridPlan {
     int RunThrough(int x, int y, int dx, int dy) const;
 };
 
-// Blacks placed at random in symmetric pairs until about blackShare of the inner cells are
-// black, then tidied (TidyPattern). False when no usable pattern came out.
-bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare);
-
 // Makes the pattern one the puzzles use, keeping point symmetry: a white cell alone in a run
 // turns black, a run longer than nine is split, and only the largest self-symmetric group of
 // connected white cells stays white. Digits already placed stay valid (runs only shrink). False

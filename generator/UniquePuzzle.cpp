@@ -11,10 +11,11 @@
 #include "generator/GridPlan.h"
 #include "generator/PlanRepairs.h"
 #include "generator/ScorePolish.h"
-#include "model/files/FileChecks.h"
+#include "generator/ShapedPattern.h"
 #include "model/board/StatusText.h"
-#include "solver/score/DifficultyScore.h"
+#include "model/files/FileChecks.h"
 #include "solver/counter/SolutionCounter.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix {
 namespace {
@@ -133,11 +134,12 @@ class Generation {
         return WithinStars(level);
     }
 
-    // After a miss: a level easier or harder.
+    // After a miss: a level easier or harder. A try given up aims easier too: the clues of an
+    // easier level settle more, which a wide board with few black cells needs.
     int NextLevel(int level, Verdict verdict) const {
         if (verdict == Verdict::kTooEasy) {
             ++level;
-        } else if (verdict == Verdict::kTooHard) {
+        } else {
             --level;
         }
         return WithinStars(level);
@@ -171,8 +173,11 @@ class Generation {
     Verdict Try(int attempt, int level, GeneratedPuzzle& result) {
         GeneratorRandom random(request_.seed ^ (0xD1B54A32D192ED03ull * (attempt + 1)));
         GridPlan plan(request_.width, request_.height);
-        const bool small = (request_.width - 1) * (request_.height - 1) < 50;
-        const double blackShare = (small ? 0.06 : 0.16) + 0.01 * random.Below(14);
+        const bool small = (request_.width - 1) * (request_.height - 1) < kSmallBoardCells;
+        // Within the published puzzles' spread for the size (their median is about 0.21 on the
+        // largest boards, 0.27 on 12 x 12); repairs add a few more.
+        const double blackShare =
+            small ? 0.06 + 0.01 * random.Below(14) : 0.17 + 0.01 * random.Below(8);
         if (!MakePattern(plan, random, blackShare)) {
             return Verdict::kFailed;
         }
@@ -181,12 +186,18 @@ class Generation {
             return Verdict::kFailed;
         }
         SteerSums(plan, request_.nonConsecutive, kLevels[level].steer, random);
-        reasoning_ = kLevels[level].reasoning;
+        // On large boards with the published share of black cells the clues seldom settle by the
+        // analyser's simpler rules alone: there the repairs make the puzzle unique first, and only
+        // a target that needs no trial step (one star, a score range) then repairs by the
+        // analyser's own measure; any other puzzle is taken as the analyser solves it.
+        const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
+                             (!large || request_.stars == 1 || ScoreWanted(request_));
+        reasoning_ = large ? ClueReasoning::kExact : kLevels[level].reasoning;
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         if (!MakeUnique(plan, random, repairs)) {
             return Verdict::kFailed;
         }
-        if (reasoning_ != ClueReasoning::kExact) {
+        if (byRules) {
             if (!SolveByRules(plan, repairs)) {
                 return Verdict::kFailed;
             }
