@@ -37,6 +37,18 @@ int GridPlan::RunThrough(int x, int y, int dx, int dy) const {
     return length;
 }
 
+int GridPlan::GivenClue(int x, int y, int dx, int dy) const {
+    const std::vector<std::int8_t>& given = dx == 1 ? givenAcross : givenDown;
+    if (given.empty()) {
+        return 0;
+    }
+    while (!Black(x, y)) {
+        x -= dx;
+        y -= dy;
+    }
+    return x < 0 || y < 0 ? 0 : given[Index(x, y)];
+}
+
 namespace {
 
 // Turns black every white cell that is alone in its across or down run.

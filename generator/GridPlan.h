@@ -20,6 +20,16 @@ struct GridPlan {
     int width = 0;
     int height = 0;
     std::vector<std::int8_t> cells;  // [y * width + x]
+    // Filling an author's pattern: its black cells stay, and a run whose clue the author gave
+    // (kept at its clue cell, [y * width + x]; 0: none) keeps that sum, so its cells' digits
+    // stay once filled (frozen).
+    bool patternFixed = false;
+    std::vector<std::int8_t> givenAcross;
+    std::vector<std::int8_t> givenDown;
+    std::vector<bool> frozen;
+    bool Frozen(int at) const { return !frozen.empty() && frozen[at]; }
+    // The author's clue of the run through a white cell (0: none).
+    int GivenClue(int x, int y, int dx, int dy) const;
 
     GridPlan(int columns, int rows);  // border black, the rest open
     int Index(int x, int y) const { return y * width + x; }

@@ -31,7 +31,7 @@ double MostBlackShare(const GridPlan& plan) {
 }
 
 bool BlackAllowed(const GridPlan& plan) {
-    return InnerBlackShare(plan) < MostBlackShare(plan);
+    return !plan.patternFixed && InnerBlackShare(plan) < MostBlackShare(plan);
 }
 
 int Distance(const GridPlan& plan, int a, int b) {
@@ -53,6 +53,9 @@ bool PlanRepairs::Apply(GridPlan& plan, const Change& change) {
         }
         plan.cells[change.at] = static_cast<std::int8_t>(change.digit);
         return true;
+    }
+    if (plan.patternFixed) {
+        return false;
     }
     const int whiteBefore = plan.WhiteCount();
     plan.MakeBlackPair(x, y);

@@ -103,6 +103,13 @@ class Generation {
         }
         result.repairs = repairs_;
         result.seconds = Seconds();
+        if (request_.pattern && result.outcome == GeneratorOutcome::kOutOfTries) {
+            PatternProblem& problem = result.patternProblem;
+            problem.fault = PatternFault::kNoUniqueFill;
+            problem.x = lastOpen_ >= 0 ? lastOpen_ % request_.width : 0;
+            problem.y = lastOpen_ >= 0 ? lastOpen_ / request_.width : 0;
+            problem.tries = result.tries;
+        }
         if (result.outcome != GeneratorOutcome::kMade) {
             result.puzzle.reset();
         }
@@ -172,13 +179,14 @@ class Generation {
 
     Verdict Try(int attempt, int level, GeneratedPuzzle& result) {
         GeneratorRandom random(request_.seed ^ (0xD1B54A32D192ED03ull * (attempt + 1)));
-        GridPlan plan(request_.width, request_.height);
+        GridPlan plan = request_.pattern ? PlanFromPattern(*request_.pattern)
+                                         : GridPlan(request_.width, request_.height);
         const bool small = (request_.width - 1) * (request_.height - 1) < kSmallBoardCells;
         // Within the published puzzles' spread for the size (their median is about 0.21 on the
         // largest boards, 0.27 on 12 x 12); repairs add a few more.
         const double blackShare =
             small ? 0.06 + 0.01 * random.Below(14) : 0.17 + 0.01 * random.Below(8);
-        if (!MakePattern(plan, random, blackShare)) {
+        if (!request_.pattern && !MakePattern(plan, random, blackShare)) {
             return Verdict::kFailed;
         }
         const bool large = plan.WhiteCount() > kWhiteCellsForCounter;
@@ -247,6 +255,7 @@ class Generation {
             if (settled.open.empty()) {
                 return true;
             }
+            lastOpen_ = settled.open.front();
             stalled = settled.spare < fewestSpare ? 0 : stalled + 1;
             fewestSpare = std::min(fewestSpare, settled.spare);
             if (stalled >= kStalledRounds && Refill(plan, random, settled.open)) {
@@ -297,6 +306,7 @@ class Generation {
             if (Cancelled() || settled.open.empty()) {
                 return false;
             }
+            lastOpen_ = settled.open.front();
             Report();
             repairs_ += repairs.BestRepair(plan, settled.open, measure);
         }
@@ -308,7 +318,9 @@ class Generation {
     bool Refill(GridPlan& plan, GeneratorRandom& random, const std::vector<int>& open) {
         const GridPlan before = plan;
         for (int at : open) {
-            plan.cells[at] = GridPlan::kOpenCell;
+            if (!plan.Frozen(at)) {
+                plan.cells[at] = GridPlan::kOpenCell;
+            }
         }
         if (FillDigits(plan, request_.nonConsecutive, DigitPreference::kExtremes, random)) {
             return true;
@@ -395,6 +407,7 @@ class Generation {
     std::chrono::steady_clock::time_point start_;
     int repairs_ = 0;
     int currentTry_ = 0;
+    int lastOpen_ = -1;  // a cell the last try left open
     ClueReasoning reasoning_ = ClueReasoning::kExact;
 };
 
@@ -422,11 +435,19 @@ std::string GeneratorRequestProblem(const GeneratorRequest& request) {
     return "";
 }
 
-GeneratedPuzzle GenerateUniquePuzzle(const GeneratorRequest& request,
-                                     const std::atomic<bool>* cancel,
+GeneratedPuzzle GenerateUniquePuzzle(const GeneratorRequest& asked, const std::atomic<bool>* cancel,
                                      const GeneratorProgressCallback& progress) {
+    GeneratorRequest request = asked;
     GeneratedPuzzle result;
+    if (request.pattern) {
+        request.width = request.pattern->width;
+        request.height = request.pattern->height;
+    }
     result.error = GeneratorRequestProblem(request);
+    if (result.error.empty() && request.pattern) {
+        result.patternProblem = FindPatternProblem(*request.pattern);
+        result.error = PatternProblemText(result.patternProblem);
+    }
     if (!result.error.empty()) {
         result.outcome = GeneratorOutcome::kRefused;
         return result;
