@@ -30,6 +30,7 @@ const MenuEntry kMainMenu[] = {
     {MenuRow::Item, "入力ﾁｪｯｸ(&K)", Command::CheckEntries},
     {MenuRow::Separator, nullptr, {}},
     {MenuRow::Item, "問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle},
+    {MenuRow::Item, "合計の自動作成(&S)...", Command::FillPattern},
 
     {MenuRow::Popup, "ﾍﾙﾌﾟ(&H)", {}},
     {MenuRow::Item, "ﾙｰﾙ説明(&R)", Command::HelpRules},

@@ -15,6 +15,7 @@ const CommandEntry<ToolCommands> kToolCommands[] = {
     {Command::ShowHint, &ToolCommands::ShowHint},
     {Command::CheckEntries, &ToolCommands::CheckEntries},
     {Command::GeneratePuzzle, &ToolCommands::GeneratePuzzle},
+    {Command::FillPattern, &ToolCommands::FillPattern},
 };
 
 }  // namespace
@@ -51,8 +52,14 @@ void ToolCommands::CheckEntries() {
 }
 
 void ToolCommands::GeneratePuzzle() {
-    if (GeneratePuzzleFromDialog(view_.parts(), &window_)) {
+    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, false)) {
         reports_.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
+    }
+}
+
+void ToolCommands::FillPattern() {
+    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, true)) {
+        reports_.PuzzleArrived({QString(), true});
     }
 }
 

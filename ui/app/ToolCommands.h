@@ -1,7 +1,9 @@
-// The tool menu's commands: the uniqueness check, the hint, the entry check and the generator.
+// The tool menu's commands: the uniqueness check, the hint, the entry check, the generator and
+// the pattern fill.
 #pragma once
 
 #include "ui/common/CommandTarget.h"
+#include "ui/tools/GeneratorChoices.h"
 
 namespace tallix {
 
@@ -19,11 +21,13 @@ class ToolCommands : public CommandTarget {
     void ShowHint();
     void CheckEntries();
     void GeneratePuzzle();
+    void FillPattern();
 
   private:
     BoardView& view_;
     MainWindow& window_;
     PuzzleReports& reports_;
+    GeneratorChoices generatorChoices_;  // the generator dialog's last choices, for the session
 };
 
 }  // namespace tallix

@@ -30,6 +30,7 @@ enum class Command {
     ShowHint,         // Ctrl+H
     CheckEntries,     // the menu only
     GeneratePuzzle,   // Ctrl+G
+    FillPattern,      // clues for the board's own black cells, the menu only
     // Help menu.
     HelpRules,
     HelpCreation,
