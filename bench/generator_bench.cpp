@@ -149,13 +149,15 @@ void ScoreSpread(benchmark::State& bench) {
 }
 BENCHMARK(ScoreSpread)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// A star target on 25 x 35 (argument: stars), one puzzle per repetition from the next seed.
+// A star target on 25 x 35 (argument: stars), one puzzle per repetition from the next seed,
+// each given up after two minutes (made counts the hits).
 void LargeStarTarget(benchmark::State& bench) {
     static std::uint64_t seed = 0;
     GeneratorRequest request;
     request.width = 25;
     request.height = 35;
     request.stars = static_cast<int>(bench.range(0));
+    request.timeLimitSeconds = 120;
     int made = 0;
     for (auto _ : bench) {
         request.seed = ++seed;
