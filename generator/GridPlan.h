@@ -24,6 +24,9 @@ struct GridPlan {
     // (kept at its clue cell, [y * width + x]; 0: none) keeps that sum, so its cells' digits
     // stay once filled (frozen).
     bool patternFixed = false;
+    // The most black share repairs may reach inside the border; 0: the size's own
+    // (PlanRepairs.cpp).
+    double mostBlackShare = 0;
     std::vector<std::int8_t> givenAcross;
     std::vector<std::int8_t> givenDown;
     std::vector<bool> frozen;

@@ -24,6 +24,9 @@ constexpr double kMostBlackShareLarge = 0.27;  // 400 cells and more inside the 
 constexpr int kLargeBoardCells = 400;
 
 double MostBlackShare(const GridPlan& plan) {
+    if (plan.mostBlackShare > 0) {
+        return plan.mostBlackShare;
+    }
     const int inner = (plan.width - 1) * (plan.height - 1);
     return inner < kSmallBoardCells
                ? kMostBlackShareSmall

@@ -51,6 +51,9 @@ constexpr Level kLevels[] = {
     {-2, ClueReasoning::kBound}, {0, ClueReasoning::kExact}, {-2, ClueReasoning::kExact},
 };
 constexpr int kFirstExactLevel = 4;
+// A large board to be solved without a trial step needs more black cells than the published
+// share: its clues must settle by the analyser's simpler rules.
+constexpr double kEasyLargeBlackShare = 0.36;
 constexpr int kLastLevel = 5;
 
 bool ScoreWanted(const GeneratorRequest& request) {
@@ -200,7 +203,10 @@ class Generation {
         // analyser's own measure; any other puzzle is taken as the analyser solves it.
         const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
                              (!large || request_.stars == 1 || ScoreWanted(request_));
-        reasoning_ = large ? ClueReasoning::kExact : kLevels[level].reasoning;
+        reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
+        if (large && byRules) {
+            plan.mostBlackShare = kEasyLargeBlackShare;
+        }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         if (!MakeUnique(plan, random, repairs)) {
             return Verdict::kFailed;

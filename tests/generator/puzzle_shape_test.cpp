@@ -86,6 +86,8 @@ TEST(PuzzleShape, LargestBoardWithinThePublishedSpread) {
         EXPECT_LE(large.twoCellRunShare, 0.35) << nonConsecutive;
         EXPECT_GE(large.meanRunLength, 3.4) << nonConsecutive;
     }
+    // One star needs more black cells there, still without blotches.
+    EXPECT_LE(Summarise(GeneratedShapes(25, 35, 3, 1)).blackLargest, 0.36);
 }
 
 // The bounds above are the published puzzles' own: their medians lie below them, and the
