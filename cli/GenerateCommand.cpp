@@ -17,6 +17,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
+#include "cli/PuzzleInput.h"
 #include "generator/UniquePuzzle.h"
 #include "model/files/SumFile.h"
 #include "platform/files/SafeWrite.h"
@@ -26,9 +27,9 @@ namespace tallix::cli {
 namespace {
 
 const char kGenerateUsage[] =
-    "usage: tallix-cli generate [--width W] [--height H] [--stars N | --score A-B]\n"
-    "                           [--nonconsecutive] [--seed S] [--count N] [--tries N]\n"
-    "                           [--] OUTDIR|OUT.sum\n"
+    "usage: tallix-cli generate [--width W] [--height H | --pattern FILE.sum]\n"
+    "                           [--stars N | --score A-B] [--nonconsecutive] [--seed S]\n"
+    "                           [--count N] [--tries N] [--] OUTDIR|OUT.sum\n"
     "\n"
     "Makes new puzzles with exactly one solution that the analyser solves, and writes each\n"
     "as a .sum file in answer start mode: OUT.sum for one puzzle, else OUTDIR/puzzle-SEED.sum\n"
@@ -37,6 +38,9 @@ const char kGenerateUsage[] =
     "The same seed and options give the same file.\n"
     "\n"
     "  --width W, --height H  size including the clue border (W 5..25, H 5..35; 12 x 12)\n"
+    "  --pattern FILE.sum     clues for this puzzle's black cells: they stay where they are,\n"
+    "                         its clues stay as given, and the rest are filled; a pattern no\n"
+    "                         clues can make a puzzle of is named with the place and why\n"
     "  --stars N              the analyser's stars wanted, 1..5 (default: any)\n"
     "  --score A-B            the difficulty score wanted, A <= score <= B (e.g. 20-40)\n"
     "  --nonconsecutive       side-by-side digits may not differ by one\n"
@@ -155,8 +159,10 @@ int RunGenerate(const Arguments& args) {
     const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption countOption(QStringLiteral("count"), QString(), QStringLiteral("N"));
     const QCommandLineOption triesOption(QStringLiteral("tries"), QString(), QStringLiteral("N"));
+    const QCommandLineOption patternOption(QStringLiteral("pattern"), QString(),
+                                           QStringLiteral("FILE"));
     parser.addOptions({widthOption, heightOption, starsOption, scoreOption, nonConsecutiveOption,
-                       seedOption, countOption, triesOption});
+                       seedOption, countOption, triesOption, patternOption});
     if (const std::optional<int> answered =
             ParseOrAnswer(parser, "generate", args, kGenerateUsage)) {
         return *answered;
@@ -203,6 +209,9 @@ int RunGenerate(const Arguments& args) {
         }
         *number.value = static_cast<int>(value);
     }
+    if (parser.isSet(patternOption) && (parser.isSet(widthOption) || parser.isSet(heightOption))) {
+        return Usage("--pattern takes the size from its file: leave out --width and --height");
+    }
     if (parser.isSet(starsOption) && parser.isSet(scoreOption)) {
         return Usage("--stars and --score exclude each other");
     }
@@ -234,6 +243,19 @@ int RunGenerate(const Arguments& args) {
                        "cannot write 'standard output': " + std::string(std::strerror(errno)));
     }
     std::string error;
+    if (parser.isSet(patternOption)) {
+        const std::string patternFile = text(patternOption);
+        PuzzleInput input = ReadPuzzleInput(patternFile);
+        if (!input.state) {
+            return Failure("generate", input.error);
+        }
+        const PatternProblem fault = FindPatternProblem(*input.state);
+        if (!fault.ok()) {
+            return Failure("generate",
+                           "cannot fill '" + patternFile + "': " + PatternProblemText(fault));
+        }
+        request.pattern = std::move(input.state);
+    }
     if (!oneFile && !EnsureFolder(out, error)) {
         return Failure("generate", error);
     }
@@ -243,11 +265,14 @@ int RunGenerate(const Arguments& args) {
         request.seed = seed;
         const GeneratedPuzzle made = GenerateUniquePuzzle(request);
         if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
-            const std::string why = made.outcome == GeneratorOutcome::kOutOfTries
-                                        ? "no puzzle met the target in " +
-                                              std::to_string(request.maxTries) +
-                                              (request.maxTries == 1 ? " try" : " tries")
-                                        : made.error;
+            std::string why = made.outcome == GeneratorOutcome::kOutOfTries
+                                  ? "no puzzle met the target in " +
+                                        std::to_string(request.maxTries) +
+                                        (request.maxTries == 1 ? " try" : " tries")
+                                  : made.error;
+            if (request.pattern && made.outcome == GeneratorOutcome::kOutOfTries) {
+                why = PatternProblemText(made.patternProblem);
+            }
             std::fprintf(stderr, "tallix-cli generate: seed %s: %s\n", std::to_string(seed).c_str(),
                          why.c_str());
             allMade = false;

@@ -43,7 +43,9 @@ ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive,
 // A quick estimate of SettleFromClues after a small change from `before` (settled as
 // `settledBefore`): only the cells within `radius` steps of a changed cell start afresh, the
 // others keep what they had. It may settle more than the full settling would (what it keeps
-// may have leant on the old clues), never less; good for ranking changes, not for proof.
+// may have leant on the old clues), never less (by kLookup alone, whose outcome depends on the
+// order in which runs settle, now and then a little less); good for ranking changes, not for
+// proof.
 ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridPlan& before,
                           const ClueSettlement& settledBefore, int radius,
                           ClueReasoning reasoning = ClueReasoning::kExact);

@@ -81,7 +81,49 @@ class Filler {
         if (nonConsecutive_) {
             used = static_cast<std::uint16_t>(used | NeighbourBan(plan_, x, y));
         }
-        return static_cast<std::uint16_t>(kAllDigits & ~used);
+        std::uint16_t allowed = static_cast<std::uint16_t>(kAllDigits & ~used);
+        for (int direction = 0; direction < 2 && allowed != 0; ++direction) {
+            allowed = static_cast<std::uint16_t>(allowed & WithinGivenSum(x, y, direction));
+        }
+        return allowed;
+    }
+
+    // The digits that still let a run with an author's clue reach it.
+    std::uint16_t WithinGivenSum(int x, int y, int direction) const {
+        const int dx = direction == 0 ? 1 : 0;
+        const int dy = 1 - dx;
+        const int clue = plan_.GivenClue(x, y, dx, dy);
+        if (clue == 0) {
+            return kAllDigits;
+        }
+        int cx = x;
+        int cy = y;
+        while (!plan_.Black(cx - dx, cy - dy)) {
+            cx -= dx;
+            cy -= dy;
+        }
+        int sum = 0;
+        int openOthers = -1;  // the cell itself is open
+        std::uint16_t used = 0;
+        for (; !plan_.Black(cx, cy); cx += dx, cy += dy) {
+            const int d = plan_.cells[plan_.Index(cx, cy)];
+            if (d > 0) {
+                sum += d;
+                used = static_cast<std::uint16_t>(used | DigitBit(d));
+            } else {
+                ++openOthers;
+            }
+        }
+        std::uint16_t allowed = 0;
+        for (int d = 1; d <= 9; ++d) {
+            const int left = clue - sum - d;
+            const std::uint16_t others = static_cast<std::uint16_t>(
+                digitsets::CombinationDigits(openOthers, left) & ~used & ~DigitBit(d));
+            if (openOthers == 0 ? left == 0 : DigitCount(others) >= openOthers) {
+                allowed = static_cast<std::uint16_t>(allowed | DigitBit(d));
+            }
+        }
+        return allowed;
     }
 
     // The open cells live in open_[0, remaining); the one with the fewest digits goes next.
@@ -234,6 +276,9 @@ std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonCons
         static_cast<std::uint16_t>(UsedInRun(plan, x, y, 1, 0) | UsedInRun(plan, x, y, 0, 1));
     if (nonConsecutive) {
         used = static_cast<std::uint16_t>(used | NeighbourBan(plan, x, y));
+    }
+    if (plan.Frozen(plan.Index(x, y))) {
+        return 0;  // its run's sum is the author's
     }
     return static_cast<std::uint16_t>(kAllDigits & ~used & ~DigitOf(plan, x, y));
 }

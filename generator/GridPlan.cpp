@@ -37,6 +37,18 @@ int GridPlan::RunThrough(int x, int y, int dx, int dy) const {
     return length;
 }
 
+int GridPlan::GivenClue(int x, int y, int dx, int dy) const {
+    const std::vector<std::int8_t>& given = dx == 1 ? givenAcross : givenDown;
+    if (given.empty()) {
+        return 0;
+    }
+    while (!Black(x, y)) {
+        x -= dx;
+        y -= dy;
+    }
+    return x < 0 || y < 0 ? 0 : given[Index(x, y)];
+}
+
 namespace {
 
 // Turns black every white cell that is alone in its across or down run.
@@ -137,40 +149,6 @@ bool TidyPattern(GridPlan& plan, GeneratorRandom& random) {
     }
     const int inner = (plan.width - 1) * (plan.height - 1);
     return plan.WhiteCount() >= std::max(4, inner * 2 / 5);
-}
-
-// True when no white cell next to (x, y) is left alone in a run.
-bool NeighboursKeepRuns(const GridPlan& plan, int x, int y) {
-    const int nx[4] = {x - 1, x + 1, x, x};
-    const int ny[4] = {y, y, y - 1, y + 1};
-    for (int i = 0; i < 4; ++i) {
-        if (!plan.Black(nx[i], ny[i]) && (plan.RunThrough(nx[i], ny[i], 1, 0) < kShortestRun ||
-                                          plan.RunThrough(nx[i], ny[i], 0, 1) < kShortestRun)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare) {
-    const int inner = (plan.width - 1) * (plan.height - 1);
-    const int wanted = static_cast<int>(blackShare * inner);
-    for (int placed = 0, attempts = 0; placed < wanted && attempts < 4 * inner; ++attempts) {
-        const int x = 1 + random.Below(plan.width - 1);
-        const int y = 1 + random.Below(plan.height - 1);
-        if (plan.Black(x, y)) {
-            continue;
-        }
-        const GridPlan before = plan;
-        plan.MakeBlackPair(x, y);
-        if (!NeighboursKeepRuns(plan, x, y) ||
-            !NeighboursKeepRuns(plan, plan.MirrorX(x), plan.MirrorY(y))) {
-            plan = before;  // placed blacks never strand a white cell
-            continue;
-        }
-        placed += (x == plan.MirrorX(x) && y == plan.MirrorY(y)) ? 1 : 2;
-    }
-    return TidyPattern(plan, random);
 }
 
 void WritePuzzle(const GridPlan& plan, Puzzle& state) {

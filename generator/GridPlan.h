@@ -20,6 +20,19 @@ struct GridPlan {
     int width = 0;
     int height = 0;
     std::vector<std::int8_t> cells;  // [y * width + x]
+    // Filling an author's pattern: its black cells stay, and a run whose clue the author gave
+    // (kept at its clue cell, [y * width + x]; 0: none) keeps that sum, so its cells' digits
+    // stay once filled (frozen).
+    bool patternFixed = false;
+    // The most black share repairs may reach inside the border; 0: the size's own
+    // (PlanRepairs.cpp).
+    double mostBlackShare = 0;
+    std::vector<std::int8_t> givenAcross;
+    std::vector<std::int8_t> givenDown;
+    std::vector<bool> frozen;
+    bool Frozen(int at) const { return !frozen.empty() && frozen[at]; }
+    // The author's clue of the run through a white cell (0: none).
+    int GivenClue(int x, int y, int dx, int dy) const;
 
     GridPlan(int columns, int rows);  // border black, the rest open
     int Index(int x, int y) const { return y * width + x; }
@@ -35,10 +48,6 @@ struct GridPlan {
     // Length of the run through a white cell (dx, dy: 1, 0 across; 0, 1 down).
     int RunThrough(int x, int y, int dx, int dy) const;
 };
-
-// Blacks placed at random in symmetric pairs until about blackShare of the inner cells are
-// black, then tidied (TidyPattern). False when no usable pattern came out.
-bool MakePattern(GridPlan& plan, GeneratorRandom& random, double blackShare);
 
 // Makes the pattern one the puzzles use, keeping point symmetry: a white cell alone in a run
 // turns black, a run longer than nine is split, and only the largest self-symmetric group of

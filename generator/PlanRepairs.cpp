@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "generator/DigitFill.h"
+#include "generator/ShapedPattern.h"
 
 namespace tallix {
 namespace {
@@ -14,12 +15,26 @@ constexpr int kFarApartSamples = 16;
 constexpr int kRepairSpacing = 6;
 // A black repair may take this many white cells with it (its mirror and the tidying).
 constexpr int kMostCellsLost = 8;
-// Repairs turn cells black while fewer cells than this (percent, border included) are black.
-constexpr int kBlackPercentWanted = 40;
+// Repairs turn cells black while less than this share of the cells inside the border is black:
+// on small boards, where a few cells make a large share, as before; on the others a share the
+// published puzzles of the size seldom pass.
+constexpr double kMostBlackShareSmall = 0.5;
+constexpr double kMostBlackShare = 0.3;
+constexpr double kMostBlackShareLarge = 0.27;  // 400 cells and more inside the border
+constexpr int kLargeBoardCells = 400;
+
+double MostBlackShare(const GridPlan& plan) {
+    if (plan.mostBlackShare > 0) {
+        return plan.mostBlackShare;
+    }
+    const int inner = (plan.width - 1) * (plan.height - 1);
+    return inner < kSmallBoardCells
+               ? kMostBlackShareSmall
+               : (inner < kLargeBoardCells ? kMostBlackShare : kMostBlackShareLarge);
+}
 
 bool BlackAllowed(const GridPlan& plan) {
-    const int cells = plan.width * plan.height;
-    return (cells - plan.WhiteCount()) * 100 < cells * kBlackPercentWanted;
+    return !plan.patternFixed && InnerBlackShare(plan) < MostBlackShare(plan);
 }
 
 int Distance(const GridPlan& plan, int a, int b) {
@@ -42,15 +57,20 @@ bool PlanRepairs::Apply(GridPlan& plan, const Change& change) {
         plan.cells[change.at] = static_cast<std::int8_t>(change.digit);
         return true;
     }
+    if (plan.patternFixed) {
+        return false;
+    }
     const int whiteBefore = plan.WhiteCount();
     plan.MakeBlackPair(x, y);
-    return TidyPattern(plan, random_) && whiteBefore - plan.WhiteCount() <= kMostCellsLost;
+    return TidyPattern(plan, random_) && whiteBefore - plan.WhiteCount() <= kMostCellsLost &&
+           InnerBlackShare(plan) <= MostBlackShare(plan) && !PlanBlotched(plan);
 }
 
 // The better of the two repairs at a cell by the measure, when it beats `baseline`; spare is
 // its measure (else the baseline).
 PlanRepairs::Change PlanRepairs::BestAt(const GridPlan& plan, int at, int baseline, int& spare,
-                                        const std::function<int(const GridPlan&)>& measure) {
+                                        const std::function<int(const GridPlan&)>& measure,
+                                        bool blackToo) {
     const int x = at % plan.width;
     const int y = at / plan.width;
     Change best;
@@ -71,7 +91,7 @@ PlanRepairs::Change PlanRepairs::BestAt(const GridPlan& plan, int at, int baseli
     if (others != 0) {
         consider({at, false, RepairDigit(plan, x, y, others)});
     }
-    if (BlackAllowed(plan)) {
+    if (blackToo && BlackAllowed(plan)) {
         consider({at, true, 0});
     }
     return best;
@@ -84,7 +104,7 @@ int PlanRepairs::BestRepair(GridPlan& plan, const std::vector<int>& targets,
     for (int sample = 0; sample < kRepairSamples; ++sample) {
         const int at = targets[random_.Below(static_cast<int>(targets.size()))];
         int spare = 0;
-        const Change change = BestAt(plan, at, 1 << 30, spare, measure);
+        const Change change = BestAt(plan, at, 1 << 30, spare, measure, true);
         if (change.at >= 0 && (best.at < 0 || spare < bestSpare)) {
             best = change;
             bestSpare = spare;
@@ -113,7 +133,9 @@ int PlanRepairs::RepairFarApart(GridPlan& plan, std::vector<int> targets, int sp
             continue;
         }
         int spare = 0;
-        const Change change = BestAt(plan, at, spareNow, spare, estimateFromPlan);
+        // Digits only: the few black cells the published share leaves are kept for the last
+        // open cells, which digits alone often cannot settle.
+        const Change change = BestAt(plan, at, spareNow, spare, estimateFromPlan, false);
         if (change.at >= 0) {
             if (chosen.empty() || spare < bestSpare) {
                 bestSpare = spare;

@@ -44,7 +44,7 @@ class PlanRepairs {
 
     bool Apply(GridPlan& plan, const Change& change);
     Change BestAt(const GridPlan& plan, int at, int baseline, int& spare,
-                  const std::function<int(const GridPlan&)>& measure);
+                  const std::function<int(const GridPlan&)>& measure, bool blackToo);
     int RepairDigit(const GridPlan& plan, int x, int y, std::uint16_t others);
 
     bool nonConsecutive_;

@@ -11,10 +11,11 @@
 #include "generator/GridPlan.h"
 #include "generator/PlanRepairs.h"
 #include "generator/ScorePolish.h"
-#include "model/files/FileChecks.h"
+#include "generator/ShapedPattern.h"
 #include "model/board/StatusText.h"
-#include "solver/score/DifficultyScore.h"
+#include "model/files/FileChecks.h"
 #include "solver/counter/SolutionCounter.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix {
 namespace {
@@ -50,6 +51,9 @@ constexpr Level kLevels[] = {
     {-2, ClueReasoning::kBound}, {0, ClueReasoning::kExact}, {-2, ClueReasoning::kExact},
 };
 constexpr int kFirstExactLevel = 4;
+// A large board to be solved without a trial step needs more black cells than the published
+// share: its clues must settle by the analyser's simpler rules.
+constexpr double kEasyLargeBlackShare = 0.36;
 constexpr int kLastLevel = 5;
 
 bool ScoreWanted(const GeneratorRequest& request) {
@@ -102,6 +106,13 @@ class Generation {
         }
         result.repairs = repairs_;
         result.seconds = Seconds();
+        if (request_.pattern && result.outcome == GeneratorOutcome::kOutOfTries) {
+            PatternProblem& problem = result.patternProblem;
+            problem.fault = PatternFault::kNoUniqueFill;
+            problem.x = lastOpen_ >= 0 ? lastOpen_ % request_.width : 0;
+            problem.y = lastOpen_ >= 0 ? lastOpen_ / request_.width : 0;
+            problem.tries = result.tries;
+        }
         if (result.outcome != GeneratorOutcome::kMade) {
             result.puzzle.reset();
         }
@@ -133,11 +144,12 @@ class Generation {
         return WithinStars(level);
     }
 
-    // After a miss: a level easier or harder.
+    // After a miss: a level easier or harder. A try given up aims easier too: the clues of an
+    // easier level settle more, which a wide board with few black cells needs.
     int NextLevel(int level, Verdict verdict) const {
         if (verdict == Verdict::kTooEasy) {
             ++level;
-        } else if (verdict == Verdict::kTooHard) {
+        } else {
             --level;
         }
         return WithinStars(level);
@@ -170,10 +182,14 @@ class Generation {
 
     Verdict Try(int attempt, int level, GeneratedPuzzle& result) {
         GeneratorRandom random(request_.seed ^ (0xD1B54A32D192ED03ull * (attempt + 1)));
-        GridPlan plan(request_.width, request_.height);
-        const bool small = (request_.width - 1) * (request_.height - 1) < 50;
-        const double blackShare = (small ? 0.06 : 0.16) + 0.01 * random.Below(14);
-        if (!MakePattern(plan, random, blackShare)) {
+        GridPlan plan = request_.pattern ? PlanFromPattern(*request_.pattern)
+                                         : GridPlan(request_.width, request_.height);
+        const bool small = (request_.width - 1) * (request_.height - 1) < kSmallBoardCells;
+        // Within the published puzzles' spread for the size (their median is about 0.21 on the
+        // largest boards, 0.27 on 12 x 12); repairs add a few more.
+        const double blackShare =
+            small ? 0.06 + 0.01 * random.Below(14) : 0.17 + 0.01 * random.Below(8);
+        if (!request_.pattern && !MakePattern(plan, random, blackShare)) {
             return Verdict::kFailed;
         }
         const bool large = plan.WhiteCount() > kWhiteCellsForCounter;
@@ -181,12 +197,21 @@ class Generation {
             return Verdict::kFailed;
         }
         SteerSums(plan, request_.nonConsecutive, kLevels[level].steer, random);
-        reasoning_ = kLevels[level].reasoning;
+        // On large boards with the published share of black cells the clues seldom settle by the
+        // analyser's simpler rules alone: there the repairs make the puzzle unique first, and only
+        // a target that needs no trial step (one star, a score range) then repairs by the
+        // analyser's own measure; any other puzzle is taken as the analyser solves it.
+        const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
+                             (!large || request_.stars == 1 || ScoreWanted(request_));
+        reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
+        if (large && byRules) {
+            plan.mostBlackShare = kEasyLargeBlackShare;
+        }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         if (!MakeUnique(plan, random, repairs)) {
             return Verdict::kFailed;
         }
-        if (reasoning_ != ClueReasoning::kExact) {
+        if (byRules) {
             if (!SolveByRules(plan, repairs)) {
                 return Verdict::kFailed;
             }
@@ -236,6 +261,7 @@ class Generation {
             if (settled.open.empty()) {
                 return true;
             }
+            lastOpen_ = settled.open.front();
             stalled = settled.spare < fewestSpare ? 0 : stalled + 1;
             fewestSpare = std::min(fewestSpare, settled.spare);
             if (stalled >= kStalledRounds && Refill(plan, random, settled.open)) {
@@ -286,6 +312,7 @@ class Generation {
             if (Cancelled() || settled.open.empty()) {
                 return false;
             }
+            lastOpen_ = settled.open.front();
             Report();
             repairs_ += repairs.BestRepair(plan, settled.open, measure);
         }
@@ -297,7 +324,9 @@ class Generation {
     bool Refill(GridPlan& plan, GeneratorRandom& random, const std::vector<int>& open) {
         const GridPlan before = plan;
         for (int at : open) {
-            plan.cells[at] = GridPlan::kOpenCell;
+            if (!plan.Frozen(at)) {
+                plan.cells[at] = GridPlan::kOpenCell;
+            }
         }
         if (FillDigits(plan, request_.nonConsecutive, DigitPreference::kExtremes, random)) {
             return true;
@@ -384,6 +413,7 @@ class Generation {
     std::chrono::steady_clock::time_point start_;
     int repairs_ = 0;
     int currentTry_ = 0;
+    int lastOpen_ = -1;  // a cell the last try left open
     ClueReasoning reasoning_ = ClueReasoning::kExact;
 };
 
@@ -411,11 +441,19 @@ std::string GeneratorRequestProblem(const GeneratorRequest& request) {
     return "";
 }
 
-GeneratedPuzzle GenerateUniquePuzzle(const GeneratorRequest& request,
-                                     const std::atomic<bool>* cancel,
+GeneratedPuzzle GenerateUniquePuzzle(const GeneratorRequest& asked, const std::atomic<bool>* cancel,
                                      const GeneratorProgressCallback& progress) {
+    GeneratorRequest request = asked;
     GeneratedPuzzle result;
+    if (request.pattern) {
+        request.width = request.pattern->width;
+        request.height = request.pattern->height;
+    }
     result.error = GeneratorRequestProblem(request);
+    if (result.error.empty() && request.pattern) {
+        result.patternProblem = FindPatternProblem(*request.pattern);
+        result.error = PatternProblemText(result.patternProblem);
+    }
     if (!result.error.empty()) {
         result.outcome = GeneratorOutcome::kRefused;
         return result;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "generator/PatternFill.h"
 #include "generator/SolutionCounting.h"
 #include "model/board/Puzzle.h"
 
@@ -40,6 +41,9 @@ struct GeneratorRequest {
     int maxTries = 300;           // tries before giving up, 1..100000
     double timeLimitSeconds = 0;  // > 0: give up after this long as well
     SolutionCounter counter;      // empty: the analyser's counter (CountSolutionsForGenerator)
+    // An author's pattern to fill (PatternFill.h): its size, black cells and clues are kept;
+    // width and height are then its own. Null: a pattern of the generator's own.
+    std::shared_ptr<const Puzzle> pattern;
 };
 
 struct GeneratorProgress {
@@ -67,6 +71,9 @@ struct GeneratedPuzzle {
     double seconds = 0;
     int tries = 0;    // tries used, the successful one included
     int repairs = 0;  // repairs made in all tries
+    // Filling a pattern: why it was refused (kRefused), or where the last try left cells open
+    // (kOutOfTries).
+    PatternProblem patternProblem;
 };
 
 // "" when the request is one the generator takes, else what is wrong, such as

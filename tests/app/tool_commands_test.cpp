@@ -2,7 +2,9 @@
 // and the difficulty score after a solved auto-solve.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -241,6 +243,68 @@ TEST(GeneratorDialog, CancelKeepsThePuzzleAndTheSwitchFollowsTheMenu) {
     CountOptions options;
     options.nonConsecutive = true;
     EXPECT_EQ(CountSolutions(state, options).count, 1);  // unique under the non-consecutive rule
+}
+
+// The pattern fill keeps the author's black cells and clues; the dialog then opens with the
+// choices left and what the last puzzle came out as; a pattern that cannot be filled is named
+// and the board stays.
+TEST(GeneratorDialog, FillsTheBoardsPatternAndKeepsTheLastChoices) {
+    auto running = StartApp();
+    DrawBoard(running->state(), {"# # # # # #", "# 4\\3 . . # #", "# . . . . #", "# . . . . #",
+                                 "# # . . # #", "# # # # # #"});
+    running->state().mode = Mode::Creation;
+    bool offered = false;
+    ModalAnswerer fill({[&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<GeneratorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->patternField()->isChecked() && !dialog->widthField()->isEnabled();
+        dialog->targetField()->setCurrentIndex(1);
+        dialog->seed = 3;
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    }});
+    running->mainWindow().RouteCommand(Command::FillPattern);
+    EXPECT_TRUE(fill.allDone());
+    EXPECT_TRUE(offered);
+    const Puzzle& state = running->state();
+    EXPECT_EQ(state.mode, Mode::AnswerStart);
+    ASSERT_EQ(state.width, 6);
+    EXPECT_EQ(state.cell(1, 1).acrossClue(), 3);
+    EXPECT_EQ(state.cell(1, 1).downClue(), 4);
+    EXPECT_TRUE(state.cell(4, 1).isBlack());
+    EXPECT_EQ(CountSolutions(state).count, 1);
+
+    QString lastResult;
+    int lastStars = -1;
+    ModalAnswerer reopen({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<GeneratorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        lastResult = dialog->lastResultField()->text();
+        lastStars = dialog->targetField()->currentIndex();
+        Reject(modal);
+    }});
+    running->mainWindow().RouteCommand(Command::GeneratePuzzle);
+    EXPECT_EQ(lastStars, 1);
+    EXPECT_TRUE(lastResult.startsWith(QStringLiteral("前回："))) << lastResult.toStdString();
+
+    // A lone white cell: the message names it, and the board stays.
+    DrawBoard(running->state(), {"# # # # #", "# . # . #", "# . # . #", "# . . . #", "# # # # #"});
+    running->state().mode = Mode::Creation;
+    const auto before = std::make_unique<Puzzle>(running->state());
+    QString message;
+    ModalAnswerer refused({[](QWidget* modal) { Accept(modal); },
+                           [&message](QWidget* modal) {
+                               auto* box = qobject_cast<QMessageBox*>(modal);
+                               ASSERT_NE(box, nullptr);
+                               message = box->text();
+                               Accept(modal);
+                           }});
+    running->mainWindow().RouteCommand(Command::FillPattern);
+    EXPECT_TRUE(refused.allDone());
+    EXPECT_NE(message.indexOf(
+                  QStringLiteral("左から1列目，上から1行目の白マスは，ヨコの列が1マスだけです")),
+              -1)
+        << message.toStdString();
+    EXPECT_EQ(SumFileBytes(running->state()), SumFileBytes(*before));
 }
 
 TEST(DifficultyScore, ShownInTheCaptionAfterASolvedAutoSolveAndGoneAfterwards) {

@@ -121,5 +121,50 @@ TEST_F(GenerateCommand, NamesAnOutputItCannotWrite) {
         << noFolder.err;
 }
 
+// The author's black cells stay and a given clue stays; a pattern that cannot be filled is
+// named with its place and nothing is written.
+TEST_F(GenerateCommand, FillsAnAuthorsPattern) {
+    // Grid text: a cross-shaped 6 x 6 board, the across clue 3 at the upper left given.
+    WriteBytes(Path("cross.txt"),
+               "6 6\n- - - - - -\n- ,3 0 0 - -\n- 0 0 0 0 -\n"
+               "- 0 0 0 0 -\n- - 0 0 - -\n- - - - - -\n");
+    const CliRun run =
+        RunCli({"generate", "--pattern", Path("cross.txt"), "--seed", "4", Path("cross.sum")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"seed\":4,\"stars\":"), std::string::npos) << run.out;
+    const CliRun check = RunCli({"check", Path("cross.sum")});
+    EXPECT_NE(check.out.find("\"solutions\":1,\"complete\":true,"), std::string::npos);
+    const CliRun solved = RunCli({"solve", Path("cross.sum")});
+    EXPECT_NE(solved.out.find("\"verdict\":\"solved\""), std::string::npos) << solved.out;
+    EXPECT_NE(solved.out.find("\"board\":[\"# # # # # #\",\"# # "), std::string::npos)
+        << solved.out;
+    // A puzzle as its own pattern: every clue is given, so it comes out as it went in.
+    ASSERT_EQ(RunCli({"generate", "--pattern", Path("cross.sum"), Path("again.sum")}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(Path("again.sum")), ReadBytes(Path("cross.sum")));
+
+    WriteBytes(Path("lone.txt"), "5 5\n- - - - -\n- 0 - 0 -\n- 0 - 0 -\n- 0 0 0 -\n- - - - -\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--pattern", Path("lone.txt"), Path("x.sum")},
+         "tallix-cli generate: cannot fill '" + Path("lone.txt") +
+             "': column 1, row 1: a white cell alone in its across run (a run needs two cells "
+             "or more)\n"},
+        {{"--pattern", Path("none.sum"), Path("x.sum")},
+         "tallix-cli generate: cannot open '" + Path("none.sum") + "'"},
+    };
+    for (const auto& [args, message] : refused) {
+        std::vector<std::string> command{"generate"};
+        command.insert(command.end(), args.begin(), args.end());
+        const CliRun failed = RunCli(command);
+        EXPECT_EQ(failed.exitCode, 1);
+        EXPECT_EQ(failed.err.rfind(message, 0), 0u) << failed.err;
+        EXPECT_EQ(failed.out, "");
+    }
+    const CliRun sized =
+        RunCli({"generate", "--pattern", Path("cross.txt"), "--width", "8", Path("x.sum")});
+    EXPECT_EQ(sized.exitCode, 2);
+    EXPECT_NE(sized.err.find("--pattern takes the size from its file"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Path("x.sum")), "<missing>");
+}
+
 }  // namespace
 }  // namespace tallix::test

@@ -8,6 +8,7 @@
 #include "generator/CluePropagation.h"
 #include "generator/DigitFill.h"
 #include "generator/GridPlan.h"
+#include "generator/ShapedPattern.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::test {
@@ -74,7 +75,9 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
 TEST(ClueSettling, TheEstimateAfterAChangeNeverSettlesLess) {
     GridPlan plan(12, 12);
     ASSERT_TRUE(FilledPlan(plan, 5, false));
-    for (const ClueReasoning reasoning : kReasonings) {
+    // The lookup alone is left out: its outcome depends on the order in which runs settle, and
+    // the generator ranks its repairs by the other two.
+    for (const ClueReasoning reasoning : {ClueReasoning::kExact, ClueReasoning::kBound}) {
         const ClueSettlement before = SettleFromClues(plan, false, reasoning);
         ASSERT_FALSE(before.open.empty());
         for (int at : before.open) {
@@ -88,7 +91,8 @@ TEST(ClueSettling, TheEstimateAfterAChangeNeverSettlesLess) {
                 GridPlan changed = plan;
                 changed.cells[at] = static_cast<std::int8_t>(digit);
                 EXPECT_LE(SettleNear(changed, false, plan, before, 6, reasoning).spare,
-                          SettleFromClues(changed, false, reasoning).spare);
+                          SettleFromClues(changed, false, reasoning).spare)
+                    << "reasoning " << static_cast<int>(reasoning);
             }
         }
     }

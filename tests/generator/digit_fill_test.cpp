@@ -6,6 +6,7 @@
 
 #include "generator/DigitFill.h"
 #include "generator/GridPlan.h"
+#include "generator/ShapedPattern.h"
 #include "solver/runs/RunTables.h"
 
 namespace tallix {

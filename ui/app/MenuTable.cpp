@@ -32,6 +32,7 @@ const MenuEntry kMainMenu[] = {
     {MenuRow::Item, "組み合わせ(&C)\tCtrl+K", Command::ShowCombinations},
     {MenuRow::Separator, nullptr, {}},
     {MenuRow::Item, "問題の自動作成(&G)...\tCtrl+G", Command::GeneratePuzzle},
+    {MenuRow::Item, "合計の自動作成(&S)...", Command::FillPattern},
 
     {MenuRow::Popup, "ﾍﾙﾌﾟ(&H)", {}},
     {MenuRow::Item, "ﾙｰﾙ説明(&R)", Command::HelpRules},

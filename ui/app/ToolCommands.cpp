@@ -17,6 +17,7 @@ const CommandEntry<ToolCommands> kToolCommands[] = {
     {Command::CheckEntries, &ToolCommands::CheckEntries},
     {Command::GeneratePuzzle, &ToolCommands::GeneratePuzzle},
     {Command::ShowCombinations, &ToolCommands::ShowCombinations},
+    {Command::FillPattern, &ToolCommands::FillPattern},
 };
 
 }  // namespace
@@ -53,7 +54,7 @@ void ToolCommands::CheckEntries() {
 }
 
 void ToolCommands::GeneratePuzzle() {
-    if (GeneratePuzzleFromDialog(view_.parts(), &window_)) {
+    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, false)) {
         reports_.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
     }
 }
@@ -76,6 +77,12 @@ void ToolCommands::ShowCombinations() {
     const CellCursor& cursor = view_.Keys().cursor;
     combinations_->ShowCell(view_.parts().puzzle, cursor.x, cursor.y);
     combinations_->ShowBesideOwner();
+}
+
+void ToolCommands::FillPattern() {
+    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, true)) {
+        reports_.PuzzleArrived({QString(), true});
+    }
 }
 
 }  // namespace tallix

@@ -33,6 +33,7 @@ enum class Command {
     // Tool menu: the pencil marks (Ctrl+M) and the combination view (Ctrl+K).
     FillPencilMarks,
     ShowCombinations,
+    FillPattern,  // clues for the board's own black cells, the menu only
     // Help menu.
     HelpRules,
     HelpCreation,

@@ -48,6 +48,18 @@ enum class UiText {
     GenerateProgress,
     GenerateOutOfTries,
     GenerateRefused,
+    GenerateFillPattern,
+    GenerateLastResult,
+    GenerateNoPattern,
+    PatternAcross,
+    PatternDown,
+    PatternLoneCell,
+    PatternLongRun,
+    PatternClueWithoutRun,
+    PatternClueImpossible,
+    PatternWhiteBorder,
+    PatternNoWhiteCell,
+    PatternNoUniqueFill,
     // The score after a solved auto-solve, after the window's caption.
     ScoreCaption,
 };

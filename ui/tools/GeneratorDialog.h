@@ -1,6 +1,8 @@
 // The generator's dialog of the tool menu: board size (as the size dialog takes it) and the
-// difficulty wanted; the non-consecutive switch is the menu's. The puzzle is made off the
-// user-interface thread, with the progress dialog and its cancel button after half a second.
+// difficulty wanted, or clues for the board's own black cells when it has some; the
+// non-consecutive switch is the menu's. It opens with the session's last choices and shows what
+// the last puzzle made was asked and came out as. The puzzle is made off the user-interface
+// thread, with the progress dialog and its cancel button after half a second.
 #pragma once
 
 #include <QDialog>
@@ -8,8 +10,11 @@
 
 #include "model/board/Puzzle.h"
 #include "ui/board/EditorParts.h"
+#include "ui/tools/GeneratorChoices.h"
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace tallix {
@@ -17,15 +22,21 @@ namespace tallix {
 class GeneratorDialog : public QDialog {
     Q_OBJECT
   public:
-    GeneratorDialog(int boardWidth, int boardHeight, QWidget* parent);
+    // patternAvailable: the board has black cells to fill; patternFirst: the pattern fill's
+    // menu item opened it.
+    GeneratorDialog(const GeneratorChoices& last, int boardWidth, int boardHeight,
+                    bool patternAvailable, bool patternFirst, QWidget* parent);
 
     int boardWidth() const;
     int boardHeight() const;
     int stars() const;  // 1..5, or 0 for any
+    bool fillPattern() const;
 
     QSpinBox* widthField() const { return width_; }
     QSpinBox* heightField() const { return height_; }
     QComboBox* targetField() const { return target_; }
+    QCheckBox* patternField() const { return pattern_; }
+    QLabel* lastResultField() const { return lastResult_; }
 
     // The generator's seed; a new one each time the dialog opens, fixed by tests.
     std::uint64_t seed = 0;
@@ -34,12 +45,17 @@ class GeneratorDialog : public QDialog {
     QSpinBox* width_ = nullptr;
     QSpinBox* height_ = nullptr;
     QComboBox* target_ = nullptr;
+    QCheckBox* pattern_ = nullptr;
+    QLabel* lastResult_ = nullptr;
 };
 
-// Asks for the size and difficulty, makes the puzzle under the session's variant and puts it
-// into the editor in answer-start mode, as a load does (the board and the window are rebuilt at
-// the next paint), with a fresh analysis and view and nothing to redo. Returns true when the
-// editor's state changed; a cancelled dialog or generation leaves it as it was.
-bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent);
+// Asks for the size and difficulty (or the pattern fill), makes the puzzle under the session's
+// variant and puts it into the editor in answer-start mode, as a load does (the board and the
+// window are rebuilt at the next paint), with a fresh analysis and view and nothing to redo.
+// Returns true when the editor's state changed; a cancelled dialog or generation, or a pattern
+// that cannot be filled (a message says where and why), leaves it as it was. The choices are
+// kept in `choices`.
+bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoices& choices,
+                              bool patternFirst);
 
 }  // namespace tallix
