@@ -64,13 +64,18 @@ struct SolutionGrid {
 };
 
 struct CountOptions {
-    int limit = 2;  // stop after this many solutions (values below 1 count as 1)
+    int limit = 2;                // stop after this many solutions (values below 1 count as 1)
     bool nonConsecutive = false;  // the variant: side-by-side digits may not differ by one
     // Set by another thread to stop the search; read before every node. May be null.
     const std::atomic<bool>* cancel = nullptr;
     // Called from the counting thread every `progressInterval` nodes with the nodes so far.
     std::function<void(std::int64_t nodes)> progress;
     std::int64_t progressInterval = 1 << 16;
+    // The work of the counter's own search, in nodes times white cells, after which the SAT
+    // engine takes over the count (SatSolutions.h); negative: never. Published puzzles take a
+    // few nodes; the default lets a large board search for a few milliseconds first.
+    std::int64_t satAfterWork = kDefaultSatAfterWork;
+    static constexpr std::int64_t kDefaultSatAfterWork = 4'000'000;
 };
 
 struct SolutionCount {
