@@ -6,7 +6,9 @@
 //       and hard unique ones made from open boards. Per board: the counter alone (stopped at a
 //       cap), the counter as shipped (with the SAT engine), and the SAT solver alone.
 //
-//   build/bench/counter_hard_bench [--cap-s S] [--sat-cap-s S] [--no-corpus] [CORPUS_DIR]
+//   build/bench/counter_hard_bench [--cap-s S] [--sat-cap-s S] [--no-corpus] [--only K]
+//                                  [CORPUS_DIR]
+// --only K runs the K-th board of the hard set alone (from 0).
 // The SAT side is the board's clauses (solver/counter/BoardCnf.h) with every digit allowed in
 // every cell, so no propagation of the counter helps it, given to CaDiCaL; the second solution
 // is asked for with a clause that rules out the first. Times are thread CPU time, one count
@@ -397,12 +399,15 @@ std::unique_ptr<Puzzle> MakeBoard(const Recipe& r, std::string& label) {
     return state;
 }
 
-int Hard(double capMs, double satCapMs) {
+int Hard(double capMs, double satCapMs, int only) {
     std::printf("(b) hard set, count to 2; ms of CPU, '>' a count stopped at the cap:\n");
     std::printf("    %-30s %5s | %10s %9s | %10s %9s | %10s %5s | %6s\n", "board", "count",
                 "alone ms", "nodes", "shipped ms", "nodes", "SAT ms", "count", "SAT/sh");
     int wrong = 0;
     for (const Recipe& r : kRecipes) {
+        if (only >= 0 && &r != &kRecipes[only]) {
+            continue;
+        }
         std::string label;
         const double made = ThreadMilliseconds();
         const auto state = MakeBoard(r, label);
@@ -433,6 +438,7 @@ int main(int argc, char** argv) {
     double capMs = 20000;
     double satCapMs = 120000;
     bool corpus = true;
+    int only = -1;
     std::string directory;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -440,6 +446,8 @@ int main(int argc, char** argv) {
             capMs = 1000 * std::atof(argv[++i]);
         } else if (arg == "--sat-cap-s" && i + 1 < argc) {
             satCapMs = 1000 * std::atof(argv[++i]);
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = std::atoi(argv[++i]);
         } else if (arg == "--no-corpus") {
             corpus = false;
         } else {
@@ -450,6 +458,6 @@ int main(int argc, char** argv) {
         directory = tallix::test::CorpusDirectory(TALLIX_PROJECT_DIR);
     }
     int wrong = corpus ? Corpus(directory) : 0;
-    wrong += Hard(capMs, satCapMs);
+    wrong += Hard(capMs, satCapMs, only);
     return wrong == 0 ? 0 : 1;
 }

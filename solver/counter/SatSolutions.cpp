@@ -25,6 +25,11 @@ struct SatSolutions::Solver : CaDiCaL::Terminator {
 SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains)
     : solver_(std::make_unique<Solver>()), board_(board), domains_(domains) {
     solver_->sat.set("quiet", 1);  // it would write to the standard output, tallix-cli's
+    // Tuned for finding fillings: of the nine variables of a cell eight are false in every
+    // one, so deciding "false" first is right nine times in ten; the solver's settings for
+    // satisfiable problems halved the time to a second solution on open non-consecutive boards.
+    solver_->sat.configure("sat");
+    solver_->sat.set("phase", 0);
     const BoardCnf cnf = EncodeBoard(board, domains);
     solver_->sat.reserve(cnf.variables);
     for (int literal : cnf.literals) {
