@@ -15,62 +15,94 @@ bool SatEngineAvailable() {
     return true;
 }
 
-struct SatSolutions::Solver : CaDiCaL::Terminator {
-    CaDiCaL::Solver sat;
-    const std::function<bool()>* stop = nullptr;
-
-    bool terminate() override { return stop != nullptr && (*stop)(); }
+// Two solvers on the same clauses, taking turns with a doubling budget of conflicts: the time
+// a SAT solver takes to its first filling varies by tens between settings and boards, and
+// turns bound the count by twice the faster one's time. One decides "false" first (of the nine
+// variables of a cell eight are false in every filling) with the settings for satisfiable
+// problems; the other keeps the solver's defaults.
+struct SatSolutions::Solver {
+    struct Instance : CaDiCaL::Terminator {
+        CaDiCaL::Solver sat;
+        const std::function<bool()>* stop = nullptr;
+        bool stopped = false;
+        bool terminate() override {
+            stopped = stopped || (stop != nullptr && (*stop)());
+            return stopped;
+        }
+    };
+    Instance instances[2];
+    int turn = 0;
+    int conflicts[2] = {kFirstConflicts, kFirstConflicts};
+    static constexpr int kFirstConflicts = 1000;
 };
 
 SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains)
     : solver_(std::make_unique<Solver>()), board_(board), domains_(domains) {
-    solver_->sat.set("quiet", 1);  // it would write to the standard output, tallix-cli's
-    // Tuned for finding fillings: of the nine variables of a cell eight are false in every
-    // one, so deciding "false" first is right nine times in ten; the solver's settings for
-    // satisfiable problems halved the time to a second solution on open non-consecutive boards.
-    solver_->sat.configure("sat");
-    solver_->sat.set("phase", 0);
     const BoardCnf cnf = EncodeBoard(board, domains);
-    solver_->sat.reserve(cnf.variables);
-    for (int literal : cnf.literals) {
-        solver_->sat.add(literal);
+    for (int k = 0; k < 2; ++k) {
+        CaDiCaL::Solver& sat = solver_->instances[k].sat;
+        sat.set("quiet", 1);  // it would write to the standard output, tallix-cli's
+        if (k == 0) {
+            sat.configure("sat");
+            sat.set("phase", 0);
+        }
+        sat.reserve(cnf.variables);
+        for (int literal : cnf.literals) {
+            sat.add(literal);
+        }
+        sat.connect_terminator(&solver_->instances[k]);
     }
-    solver_->sat.connect_terminator(solver_.get());
 }
 
 SatSolutions::~SatSolutions() {
-    solver_->sat.disconnect_terminator();
+    for (auto& instance : solver_->instances) {
+        instance.sat.disconnect_terminator();
+    }
 }
 
 void SatSolutions::Exclude(const std::uint8_t* digits) {
     // Cells with one candidate hold it in every filling: the clause needs only the others.
-    for (int i = 0; i < board_.cellCount; ++i) {
-        if (digitsets::kTables.digitCount[domains_[i]] > 1) {
-            solver_->sat.add(-CellDigitVariable(i, digits[i]));
+    for (auto& instance : solver_->instances) {
+        for (int i = 0; i < board_.cellCount; ++i) {
+            if (digitsets::kTables.digitCount[domains_[i]] > 1) {
+                instance.sat.add(-CellDigitVariable(i, digits[i]));
+            }
         }
+        instance.sat.add(0);
     }
-    solver_->sat.add(0);
 }
 
 SatAnswer SatSolutions::Next(std::uint8_t* digits, const std::function<bool()>& stop) {
-    solver_->stop = &stop;
-    const int status = solver_->sat.solve();
-    solver_->stop = nullptr;
-    if (status == 20) {
-        return SatAnswer::kNone;
-    }
-    if (status != 10) {
-        return SatAnswer::kStopped;
-    }
-    for (int i = 0; i < board_.cellCount; ++i) {
-        digits[i] = 0;
-        for (int d = 1; d <= 9 && digits[i] == 0; ++d) {
-            if ((domains_[i] & DigitBit(d)) != 0 && solver_->sat.val(CellDigitVariable(i, d)) > 0) {
-                digits[i] = static_cast<std::uint8_t>(d);
-            }
+    for (;;) {
+        const int k = solver_->turn;
+        Solver::Instance& instance = solver_->instances[k];
+        instance.stop = &stop;
+        instance.sat.limit("conflicts", solver_->conflicts[k]);
+        const int status = instance.sat.solve();
+        instance.stop = nullptr;
+        if (status == 20) {
+            return SatAnswer::kNone;
         }
+        if (instance.stopped) {
+            return SatAnswer::kStopped;
+        }
+        if (status == 10) {
+            for (int i = 0; i < board_.cellCount; ++i) {
+                digits[i] = 0;
+                for (int d = 1; d <= 9 && digits[i] == 0; ++d) {
+                    if ((domains_[i] & DigitBit(d)) != 0 &&
+                        instance.sat.val(CellDigitVariable(i, d)) > 0) {
+                        digits[i] = static_cast<std::uint8_t>(d);
+                    }
+                }
+            }
+            return SatAnswer::kFound;
+        }
+        // Out of conflicts: the other one's turn, each with twice the budget of its last.
+        solver_->conflicts[k] =
+            solver_->conflicts[k] > (1 << 29) ? (1 << 30) : 2 * solver_->conflicts[k];
+        solver_->turn = 1 - k;
     }
-    return SatAnswer::kFound;
 }
 
 #else

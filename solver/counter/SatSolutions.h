@@ -1,7 +1,8 @@
 // The counter's second engine: a SAT solver (CaDiCaL) on the board's clauses (BoardCnf.h), which
-// learns from its dead ends where the counter's search can only retry them. Finds the fillings
-// of the board one at a time; each found one is excluded by a clause of its digits, so the next
-// is a different one.
+// learns from its dead ends where the counter's search can only retry them; two of them with
+// different settings take turns, as the time to a filling varies by tens between settings.
+// Finds the fillings of the board one at a time; each found one is excluded by a clause of its
+// digits, so the next is a different one.
 #pragma once
 
 #include <cstdint>
