@@ -1,7 +1,7 @@
 // The solution counter beside a SAT solver on the boards where search is deep, in one run:
 //   (a) the published puzzles: the counter alone, the counter with its SAT engine, and CaDiCaL
 //       on a direct encoding, each counting to 2 (median and worst, and the ratios);
-//   (b) a hard set of generated boards, 20 x 30 to 25 x 35 cells: open ones (under 10% black)
+//   (b) a hard set of generated boards, 20 x 30 to 25 x 35 cells: open ones (about 15% black)
 //       with many solutions, plain and non-consecutive; ones whose count is 0 only deep down;
 //       and hard unique ones made from open boards. Per board: the counter alone (stopped at a
 //       cap), the counter as shipped (with the SAT engine), and the SAT solver alone.
@@ -204,7 +204,8 @@ double BlackShare(const Puzzle& state) {
 
 // An open layout: every run longer than nine is split by one black cell as far along as keeps
 // both parts at two cells or more and the first at nine or fewer, placed where no crossing run
-// is left a single cell when there is such a place; lines in random order. About 9% black.
+// is left a single cell when there is such a place; lines in random order. On 21 x 31 and
+// 25 x 35 grids this leaves 15 to 16% black.
 bool OpenLayout(tallix::GridPlan& plan, tallix::GeneratorRandom& random) {
     auto white = [&](int x, int y) { return !plan.Black(x, y); };
     auto leavesLone = [&](int x, int y, int dx, int dy) {
