@@ -205,7 +205,7 @@ double BlackShare(const Puzzle& state) {
 // An open layout: every run longer than nine is split by one black cell as far along as keeps
 // both parts at two cells or more and the first at nine or fewer, placed where no crossing run
 // is left a single cell when there is such a place; lines in random order. On 21 x 31 and
-// 25 x 35 grids this leaves 15 to 16% black.
+// 25 x 35 grids this leaves about 15% black.
 bool OpenLayout(tallix::GridPlan& plan, tallix::GeneratorRandom& random) {
     auto white = [&](int x, int y) { return !plan.Black(x, y); };
     auto leavesLone = [&](int x, int y, int dx, int dy) {
