@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "solver/counter/CounterBoard.h"
+#include "solver/counter/SatSolutions.h"
 #include "solver/runs/DigitSetTables.h"
 #include "solver/runs/RunSupport.h"
 
@@ -19,6 +20,13 @@ class CounterSearch {
           result_(result),
           nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
+
+    // The nodes after which the SAT engine takes over: the work allowed over the board's size.
+    void SetHandOver() {
+        if (options_.satAfterWork >= 0 && SatEngineAvailable()) {
+            handOverNodes_ = options_.satAfterWork / std::max(board_.cellCount, 1);
+        }
+    }
 
     // Reads the board; false when it is not a puzzle (the fault is in the result).
     bool Build(const Puzzle& state) {
@@ -36,7 +44,7 @@ class CounterSearch {
             // random digits escape the early wrong turns that leave a large board's search
             // stuck in a dead subtree; the slowly growing budget keeps the search complete.
             for (std::int64_t budget = kFirstBudget;; budget += budget / 5) {
-                budget_ = budget;
+                budget_ = std::min(budget, handOverNodes_ - result_.nodes);
                 runNodes_ = 0;
                 runSolutions_ = 0;
                 overBudget_ = false;
@@ -44,6 +52,10 @@ class CounterSearch {
                 Undo(rootMark);
                 mostInARun_ = std::max(mostInARun_, runSolutions_);
                 if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
+                    break;
+                }
+                if (result_.nodes >= handOverNodes_) {
+                    CountWithSat();
                     break;
                 }
             }
@@ -68,6 +80,7 @@ class CounterSearch {
     static constexpr int kMaxRuns = CounterBoard::kMaxRuns;
 
     static constexpr std::int64_t kFirstBudget = 100;
+    static constexpr std::int64_t kNever = INT64_MAX / 2;
 
     // Every cell starts with the digits of the combinations of both its runs, which is what
     // revising each run on full candidates would leave; then only the runs where a cell holds
@@ -199,11 +212,53 @@ class CounterSearch {
         if (result_.count == 1 && std::memcmp(firstDigits_, secondDigits_, board_.cellCount) == 0) {
             return;
         }
-        SolutionGrid& grid = result_.count == 0 ? result_.first : result_.second;
+        ShowSolution(digits, result_.count == 0 ? result_.first : result_.second);
+        ++result_.count;
+    }
+
+    void ShowSolution(const std::uint8_t* digits, SolutionGrid& grid) const {
         for (int i = 0; i < board_.cellCount; ++i) {
             grid.digit[board_.column[i]][board_.row[i]] = static_cast<std::int8_t>(digits[i]);
         }
-        ++result_.count;
+    }
+
+    // The rest of the count by the SAT engine, from the candidates the propagation at the start
+    // left: the solutions kept so far are ruled out, and each one it finds is then ruled out
+    // too, so all differ and the count stays exact. The engine asks at short intervals whether
+    // to stop; each time counts as a node, for the cancel flag and the progress.
+    void CountWithSat() {
+        SatSolutions sat(board_, domain_);
+        if (result_.count >= 1) {
+            sat.Exclude(firstDigits_);
+        }
+        if (result_.count >= 2) {
+            sat.Exclude(secondDigits_);
+        }
+        const std::function<bool()> stop = [this] {
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
+                return true;
+            }
+            ++result_.nodes;
+            if (options_.progress && result_.nodes % options_.progressInterval == 0) {
+                options_.progress(result_.nodes);
+            }
+            return false;
+        };
+        int found = result_.count;
+        while (found < limit_) {
+            std::uint8_t* digits = found == 0 ? firstDigits_ : secondDigits_;
+            const SatAnswer answer = sat.Next(digits, stop);
+            if (answer != SatAnswer::kFound) {
+                break;  // none left: the count is exact; or stopped: cancelled is set
+            }
+            if (found < 2) {
+                ShowSolution(digits, found == 0 ? result_.first : result_.second);
+            }
+            sat.Exclude(digits);
+            ++found;
+        }
+        result_.count = found;
     }
 
     // Sets the candidates of a cell to `domain` (a subset of the present ones), with its trail
@@ -385,6 +440,7 @@ class CounterSearch {
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
+    std::int64_t handOverNodes_ = kNever;
     int mostInARun_ = 0;  // the most solutions a run of the search found
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;
@@ -413,6 +469,7 @@ SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options) {
     SolutionCount result;
     auto search = std::make_unique<CounterSearch>(options, result);
     if (search->Build(state)) {
+        search->SetHandOver();
         search->Run();
         if (result.count >= 2) {
             FindDifference(result);

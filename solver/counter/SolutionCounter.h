@@ -10,7 +10,8 @@
 //   runs are copied into a compact form in one reading of the board, which also checks that it
 //   is a puzzle: per cell its two runs and its white neighbours, per run its cells and clue.
 //   Every array has its size fixed by the largest grid, so a count takes the same bounded
-//   memory whatever the board, and nothing is allocated during search.
+//   memory whatever the board, and nothing is allocated during search (the SAT engine below
+//   has memory of its own).
 // - Domains: a 9-bit mask of candidates per cell. Every narrowing is written to a trail (cell,
 //   old mask); undoing a branch pops the trail back to the branch's mark. Along one path a mask
 //   can only shrink, at most eight times per cell, which bounds the trail by 9 x cells.
@@ -43,6 +44,14 @@
 //   by a fixed pseudo-random sequence; a run that meets its budget starts over, keeping the run
 //   weights and the solutions found. A run that ends within its budget has searched everything,
 //   so the count stays exact, and results repeat exactly from call to call.
+// - Second engine: a search that only retries can still meet boards (open non-consecutive ones
+//   above all) where every restart walks into dead subtrees again. Past a budget of work
+//   (CountOptions::satAfterWork) the count goes on in a SAT solver (SatSolutions.h), which
+//   learns a clause from every dead end: it starts from the candidates the propagation at the
+//   start left, rules out the solutions kept so far, and each one it finds, so the count stays
+//   exact and the solutions differ. Its checks for a stop count as nodes. The budget is far
+//   above what any published puzzle needs, which keeps their counts, solutions and times as
+//   they were.
 //
 // A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
 // the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
@@ -64,13 +73,18 @@ struct SolutionGrid {
 };
 
 struct CountOptions {
-    int limit = 2;  // stop after this many solutions (values below 1 count as 1)
+    int limit = 2;                // stop after this many solutions (values below 1 count as 1)
     bool nonConsecutive = false;  // the variant: side-by-side digits may not differ by one
     // Set by another thread to stop the search; read before every node. May be null.
     const std::atomic<bool>* cancel = nullptr;
     // Called from the counting thread every `progressInterval` nodes with the nodes so far.
     std::function<void(std::int64_t nodes)> progress;
     std::int64_t progressInterval = 1 << 16;
+    // The work of the counter's own search, in nodes times white cells, after which the SAT
+    // engine takes over the count (SatSolutions.h); negative: never. Published puzzles take a
+    // few nodes; the default lets a large board search for a few milliseconds first.
+    std::int64_t satAfterWork = kDefaultSatAfterWork;
+    static constexpr std::int64_t kDefaultSatAfterWork = 4'000'000;
 };
 
 struct SolutionCount {

@@ -1,0 +1,173 @@
+// The counter's SAT engine, made to take over at once or after a few nodes: the same counts as
+// the counter's own search on small boards of both rules, real solutions, the first difference
+// in board order, the limit, no solution, and the cancel flag.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "counter/PlainEnumeration.h"
+#include "solver/SolverTestSupport.h"
+#include "solver/counter/SatSolutions.h"
+#include "solver/counter/SolutionCounter.h"
+#include "support/PuzzleGenerator.h"
+
+namespace tallix::test {
+namespace {
+
+// The count with the SAT engine taking over after `work` (nodes times white cells).
+SolutionCount CountHandingOver(const Puzzle& state, bool nonConsecutive, int limit,
+                               std::int64_t work) {
+    CountOptions options;
+    options.limit = limit;
+    options.nonConsecutive = nonConsecutive;
+    options.satAfterWork = work;
+    return CountSolutions(state, options);
+}
+
+// The two solutions shown are solutions, differ, and first differ where the count says.
+void ExpectFirstDifference(const Puzzle& state, bool nonConsecutive, const SolutionCount& result,
+                           const std::string& name) {
+    ASSERT_GE(result.count, 2) << name;
+    EXPECT_TRUE(Fills(state, nonConsecutive, result.first)) << name;
+    EXPECT_TRUE(Fills(state, nonConsecutive, result.second)) << name;
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            if (x == result.differColumn && y == result.differRow) {
+                EXPECT_EQ(result.first.digit[x][y], result.differFirst) << name;
+                EXPECT_EQ(result.second.digit[x][y], result.differSecond) << name;
+                EXPECT_NE(result.differFirst, result.differSecond) << name;
+                return;
+            }
+            ASSERT_EQ(result.first.digit[x][y], result.second.digit[x][y])
+                << name << ": differ before (" << x << ", " << y << ")";
+        }
+    }
+    ADD_FAILURE() << name << ": no difference found";
+}
+
+class SatEngine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!SatEngineAvailable()) {
+            GTEST_SKIP() << "built without the SAT library";
+        }
+    }
+};
+
+// Generated boards, both rules, some with a clue pair raised (often no solution); limits 1, 2
+// and 20; the engine taking over at once, after a few nodes (with solutions the search already
+// kept), or never.
+TEST_F(SatEngine, CountsAsTheSearchDoesOnSmallBoards) {
+    int zero = 0;
+    int limited = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        GeneratorOptions generator;
+        generator.width = 5 + random.Below(2);
+        generator.height = 5 + random.Below(2);
+        generator.blackPercent = 10 + random.Below(20);
+        generator.nonConsecutive = seed % 2 == 0;
+        auto state = std::make_unique<Puzzle>();
+        GeneratePuzzle(*state, seed, generator);
+        if (seed % 3 != 1) {  // an across and a down clue raised by one: the totals agree
+            bool across = false;
+            bool down = false;
+            for (int tries = 0; !(across && down) && tries < 200; ++tries) {
+                Cell& cell = state->grid[random.Below(state->width)][random.Below(state->height)];
+                if (cell.isBlack() && !across && cell.acrossClue() > 3) {
+                    cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
+                    across = true;
+                } else if (cell.isBlack() && !down && cell.downClue() > 3) {
+                    cell.setDownClue(static_cast<std::int8_t>(cell.downClue() + 1));
+                    down = true;
+                }
+            }
+        }
+        const bool rule = generator.nonConsecutive;
+        for (int limit : {1, 2, 20}) {
+            const SolutionCount alone = CountHandingOver(*state, rule, limit, -1);
+            if (!alone.wellFormed.ok()) {
+                break;
+            }
+            for (std::int64_t work : {std::int64_t{0}, std::int64_t{60}, std::int64_t{400}}) {
+                const std::string name = "seed " + std::to_string(seed) + " limit " +
+                                         std::to_string(limit) + " work " + std::to_string(work);
+                const SolutionCount sat = CountHandingOver(*state, rule, limit, work);
+                EXPECT_TRUE(sat.complete) << name;
+                ASSERT_EQ(sat.count, alone.count) << name;
+                if (sat.count >= 1) {
+                    EXPECT_TRUE(Fills(*state, rule, sat.first)) << name;
+                }
+                if (sat.count >= 2) {
+                    ExpectFirstDifference(*state, rule, sat, name);
+                }
+            }
+            zero += alone.count == 0 && limit == 2;
+            limited += alone.count == limit && limit > 1;
+        }
+    }
+    EXPECT_GE(zero, 2);  // boards
+    EXPECT_GT(limited, 3);
+}
+
+TEST_F(SatEngine, FindsTheWholeCountOfABlockAndStopsAtTheLimit) {
+    auto state = BoardFromRows({"# 15\\ 15\\ 15\\", "\\15 . . .", "\\15 . . .", "\\15 . . ."});
+    const SolutionCount all = CountHandingOver(*state, false, 1000000, -1);
+    ASSERT_TRUE(all.complete);
+    for (int limit : {2, 7, 1000000}) {
+        const SolutionCount sat = CountHandingOver(*state, false, limit, 0);
+        EXPECT_TRUE(sat.complete);
+        EXPECT_EQ(sat.count, std::min(limit, all.count)) << limit;
+        ExpectFirstDifference(*state, false, sat, "block");
+    }
+}
+
+TEST_F(SatEngine, ANoSolutionOnlyTheSearchFindsCountsZero) {
+    auto state = BoardFromRows({"# 11\\ 8\\ 8\\", "\\9 . . .", "\\9 . . .", "\\9 . . ."});
+    const SolutionCount sat = CountHandingOver(*state, false, 2, 0);
+    EXPECT_TRUE(sat.complete);
+    EXPECT_EQ(sat.count, 0);
+}
+
+// The engine asks whether to stop as it works: the cancel flag ends the count soon after it is
+// set, from the progress as the command line's time limit does, and the count says what was
+// proven: the solutions found before, all different.
+TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
+    GeneratorOptions generator;
+    generator.width = 25;
+    generator.height = 35;
+    generator.blackPercent = 25;
+    generator.nonConsecutive = true;
+    auto state = std::make_unique<Puzzle>();
+    GeneratePuzzle(*state, 3, generator);
+    for (std::int64_t stopAt : {1, 100}) {
+        std::atomic<bool> cancel{false};
+        CountOptions options;
+        options.limit = 1000000;
+        options.nonConsecutive = true;
+        options.satAfterWork = 0;
+        options.cancel = &cancel;
+        options.progressInterval = 1;
+        std::int64_t reported = 0;
+        options.progress = [&](std::int64_t nodes) {
+            reported = nodes;
+            cancel = nodes >= stopAt;
+        };
+        const SolutionCount result = CountSolutions(*state, options);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_FALSE(result.complete);
+        // The search's one node goes by without a report; the engine's first ask is the second.
+        EXPECT_EQ(result.nodes, std::max<std::int64_t>(stopAt, 2));
+        EXPECT_EQ(reported, result.nodes);
+        if (result.count >= 1) {
+            EXPECT_TRUE(Fills(*state, true, result.first));
+        }
+        if (result.count >= 2) {
+            ExpectFirstDifference(*state, true, result, "cancelled");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tallix::test
