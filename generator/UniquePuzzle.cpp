@@ -51,8 +51,8 @@ constexpr Level kLevels[] = {
     {-2, ClueReasoning::kBound}, {0, ClueReasoning::kExact}, {-2, ClueReasoning::kExact},
 };
 constexpr int kFirstExactLevel = 4;
-// A large board to be solved without a trial step needs more black cells than the published
-// share: its clues must settle by the analyser's simpler rules.
+// A large board to be solved without a trial step, or with few, needs more black cells than the
+// published share: its clues must settle by the analyser's simpler rules, or nearly.
 constexpr double kEasyLargeBlackShare = 0.36;
 constexpr int kLastLevel = 5;
 
@@ -204,7 +204,10 @@ class Generation {
         const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
                              (!large || request_.stars == 1 || ScoreWanted(request_));
         reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
-        if (large && byRules) {
+        // Middle stars need fewer trial rounds than a board of the published share gives (100 to
+        // 200): more black cells let the clues settle more.
+        const bool middleStars = request_.stars >= 2 && request_.stars <= 4;
+        if (large && (byRules || middleStars)) {
             plan.mostBlackShare = kEasyLargeBlackShare;
         }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
