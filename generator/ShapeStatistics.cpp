@@ -64,29 +64,22 @@ ShapeStatistics MeasureShape(int width, int height, const BlackAt& black) {
             shape.runCells += length;
         }
     };
-    for (int y = 1; y < height; ++y) {
-        int length = 0;
-        for (int x = 1; x < width; ++x) {
-            if (black(x, y)) {
-                count(length);
-                length = 0;
-            } else {
-                ++length;
+    // Across runs line by line, then down runs column by column (the transposed view).
+    for (const bool down : {false, true}) {
+        const int lines = down ? width : height;
+        const int along = down ? height : width;
+        for (int line = 1; line < lines; ++line) {
+            int length = 0;
+            for (int at = 1; at < along; ++at) {
+                if (down ? black(line, at) : black(at, line)) {
+                    count(length);
+                    length = 0;
+                } else {
+                    ++length;
+                }
             }
+            count(length);
         }
-        count(length);
-    }
-    for (int x = 1; x < width; ++x) {
-        int length = 0;
-        for (int y = 1; y < height; ++y) {
-            if (black(x, y)) {
-                count(length);
-                length = 0;
-            } else {
-                ++length;
-            }
-        }
-        count(length);
     }
     for (const auto& [cx, cy] : {std::pair{1, 1}, std::pair{width - 1, 1}, std::pair{1, height - 1},
                                  std::pair{width - 1, height - 1}}) {

@@ -127,18 +127,33 @@ class PlainTally : public AnalysisWatch {
     return ::testing::AssertionSuccess();
 }
 
+// A random board of 5 + [0, widths) by 5 + [0, heights) cells, black at least `leastBlack` percent
+// (up to 40 more), non-consecutive for every `nonConsecutiveEvery`-th seed. `random` goes on
+// from where the board's sizes left it.
+struct RandomBoard {
+    std::unique_ptr<Puzzle> state = std::make_unique<Puzzle>();
+    bool nonConsecutive = false;
+};
+RandomBoard MakeRandomBoard(std::uint32_t seed, test::Random& random, int widths, int heights,
+                            int leastBlack, std::uint32_t nonConsecutiveEvery) {
+    test::GeneratorOptions options;
+    options.width = 5 + random.Below(widths);
+    options.height = 5 + random.Below(heights);
+    options.blackPercent = leastBlack + random.Below(40);
+    options.nonConsecutive = seed % nonConsecutiveEvery == 0;
+    RandomBoard board;
+    board.nonConsecutive = options.nonConsecutive;
+    test::GeneratePuzzle(*board.state, seed, options);
+    return board;
+}
+
 TEST(DifficultyScore, TalliesAsThePlainPassesOnRandomBoards) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         test::Random random(seed);
-        test::GeneratorOptions options;
-        options.width = 5 + random.Below(12);
-        options.height = 5 + random.Below(14);
-        options.blackPercent = 8 + random.Below(40);
-        options.nonConsecutive = seed % 3 == 0;
-        auto state = std::make_unique<Puzzle>();
-        test::GeneratePuzzle(*state, seed, options);
+        RandomBoard board = MakeRandomBoard(seed, random, 12, 14, 8, 3);
+        Puzzle* state = board.state.get();
         for (int limit : {-1, 0, 2}) {
-            EXPECT_TRUE(TalliesAsThePlainPasses(*state, options.nonConsecutive, limit))
+            EXPECT_TRUE(TalliesAsThePlainPasses(*state, board.nonConsecutive, limit))
                 << "seed " << seed << ", trial round limit " << limit;
         }
     }
@@ -159,13 +174,8 @@ TEST(DifficultyScore, TalliesAsThePlainPassesOnThePublishedPuzzles) {
 TEST(DifficultyScore, AnalyseAndScoreIsTheButtonAndTheScoreInOne) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         test::Random random(seed);
-        test::GeneratorOptions options;
-        options.width = 5 + random.Below(10);
-        options.height = 5 + random.Below(12);
-        options.blackPercent = 10 + random.Below(40);
-        options.nonConsecutive = seed % 4 == 0;
-        auto state = std::make_unique<Puzzle>();
-        test::GeneratePuzzle(*state, seed, options);
+        RandomBoard board = MakeRandomBoard(seed, random, 10, 12, 10, 4);
+        Puzzle* state = board.state.get();
         for (int x = 1; x < state->width && seed % 2 == 0; ++x) {
             for (int y = 1; y < state->height; ++y) {
                 if (!state->grid[x][y].isBlack() && random.Below(4) == 0) {
@@ -176,15 +186,15 @@ TEST(DifficultyScore, AnalyseAndScoreIsTheButtonAndTheScoreInOne) {
         state->status = Status::Unsolvable;
         auto button = std::make_unique<Puzzle>(*state);
         Analysis buttonAnalysis;
-        buttonAnalysis.nonConsecutive = options.nonConsecutive;
+        buttonAnalysis.nonConsecutive = board.nonConsecutive;
         AnalyseAsAutoSolveButton(*button, buttonAnalysis);
         auto both = std::make_unique<Puzzle>(*state);
         Analysis bothAnalysis;
-        bothAnalysis.nonConsecutive = options.nonConsecutive;
+        bothAnalysis.nonConsecutive = board.nonConsecutive;
         const DifficultyScore score = AnalyseAndScore(*both, bothAnalysis);
         EXPECT_TRUE(SameState(*both, *button)) << "seed " << seed;
         EXPECT_TRUE(SameAnalysis(bothAnalysis, buttonAnalysis)) << "seed " << seed;
-        const DifficultyScore alone = ScoreDifficulty(*state, options.nonConsecutive);
+        const DifficultyScore alone = ScoreDifficulty(*state, board.nonConsecutive);
         EXPECT_EQ(score.status, alone.status) << "seed " << seed;
         EXPECT_EQ(score.score, alone.score) << "seed " << seed;
         EXPECT_EQ(score.excessPerCell, alone.excessPerCell) << "seed " << seed;
@@ -194,15 +204,10 @@ TEST(DifficultyScore, AnalyseAndScoreIsTheButtonAndTheScoreInOne) {
 TEST(DifficultyScore, AgreesWithTheAutoSolveOnRandomBoards) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         test::Random random(seed);
-        test::GeneratorOptions options;
-        options.width = 5 + random.Below(8);
-        options.height = 5 + random.Below(10);
-        options.blackPercent = 10 + random.Below(40);
-        options.nonConsecutive = seed % 4 == 0;
-        auto state = std::make_unique<Puzzle>();
-        test::GeneratePuzzle(*state, seed, options);
-        EXPECT_TRUE(AgreesWithAutoSolve(*state, options.nonConsecutive,
-                                        ScoreDifficulty(*state, options.nonConsecutive)))
+        RandomBoard board = MakeRandomBoard(seed, random, 8, 10, 10, 4);
+        Puzzle* state = board.state.get();
+        EXPECT_TRUE(AgreesWithAutoSolve(*state, board.nonConsecutive,
+                                        ScoreDifficulty(*state, board.nonConsecutive)))
             << "seed " << seed;
     }
 }
