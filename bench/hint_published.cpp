@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PublishedBenchOptions.h"
 #include "solver/hint/Hint.h"
 #include "support/PublishedCorpus.h"
 
@@ -67,17 +68,9 @@ void Digest(std::uint64_t& digest, const tallix::Hint& hint) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t slowest = 10;
-    std::string only;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--slowest") == 0 && i + 1 < argc) {
-            slowest = static_cast<std::size_t>(std::max(1, std::atoi(argv[++i])));
-        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
-            only = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--slowest K] [--only KEY]\n", argv[0]);
-            return 2;
-        }
+    tallix::bench::PublishedBenchOptions options;
+    if (!tallix::bench::ReadPublishedBenchOptions(argc, argv, false, options)) {
+        return 2;
     }
     const std::string directory = tallix::test::CorpusDirectory(TALLIX_PROJECT_DIR);
     const auto puzzles = tallix::test::ReadPublishedPuzzles(directory);
@@ -92,8 +85,7 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<Puzzle>();
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
         const auto& published = puzzles[p];
-        if (published.knownCount != 1 ||
-            (!only.empty() && published.key.find(only) == std::string::npos)) {
+        if (published.knownCount != 1 || !options.Wanted(published.key)) {
             continue;
         }
         tallix::SolutionCount count;
@@ -141,7 +133,7 @@ int main(int argc, char** argv) {
     std::sort(presses.begin(), presses.end(),
               [](const Press& a, const Press& b) { return a.ms > b.ms; });
     std::printf("slowest presses:\n");
-    for (std::size_t i = 0; i < std::min(slowest, presses.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(options.slowest, presses.size()); ++i) {
         std::printf("  %-24s press %4d  %8.3f ms\n", puzzles[presses[i].puzzle].name.c_str(),
                     presses[i].number, presses[i].ms);
     }

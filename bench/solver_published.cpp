@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PublishedBenchOptions.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/score/DifficultyScore.h"
 #include "support/PublishedCorpus.h"
@@ -51,21 +52,11 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int repeat = 5;
-    std::size_t slowest = 10;
-    std::string only;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
-            repeat = std::max(1, std::atoi(argv[++i]));
-        } else if (std::strcmp(argv[i], "--slowest") == 0 && i + 1 < argc) {
-            slowest = static_cast<std::size_t>(std::max(1, std::atoi(argv[++i])));
-        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
-            only = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--repeat N] [--slowest K] [--only KEY]\n", argv[0]);
-            return 2;
-        }
+    tallix::bench::PublishedBenchOptions options;
+    if (!tallix::bench::ReadPublishedBenchOptions(argc, argv, true, options)) {
+        return 2;
     }
+    const int repeat = options.repeat;
     const std::string directory = tallix::test::CorpusDirectory(TALLIX_PROJECT_DIR);
     const auto puzzles = tallix::test::ReadPublishedPuzzles(directory);
     if (puzzles.empty()) {
@@ -77,7 +68,7 @@ int main(int argc, char** argv) {
     double analysisTotal = 0;
     double scoreTotal = 0;
     for (const auto& puzzle : puzzles) {
-        if (!only.empty() && puzzle.key.find(only) == std::string::npos) {
+        if (!options.Wanted(puzzle.key)) {
             continue;
         }
         Figures row;
@@ -104,7 +95,7 @@ int main(int argc, char** argv) {
     std::printf("%zu puzzles, fastest of %d runs, CPU ms\n", figures.size(), repeat);
     std::printf("%-24s %7s %10s %10s %7s\n", "slowest to analyse", "trials", "analysis", "score",
                 "ratio");
-    for (std::size_t i = 0; i < std::min(slowest, figures.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(options.slowest, figures.size()); ++i) {
         const Figures& row = figures[i];
         std::printf("%-24s %7d %10.3f %10.3f %7.2f\n", row.name.c_str(), row.trialRounds,
                     row.analysisMs, row.scoreMs, row.scoreMs / row.analysisMs);

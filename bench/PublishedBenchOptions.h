@@ -1,0 +1,43 @@
+// The command line shared by the benches that walk the published puzzles:
+//   [--repeat N] [--slowest K] [--only KEY]
+// and the corpus they read. A bench that repeats nothing leaves --repeat out of its usage.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace tallix::bench {
+
+struct PublishedBenchOptions {
+    int repeat = 5;
+    std::size_t slowest = 10;
+    std::string only;  // a part of the puzzles' keys; empty: every puzzle
+
+    bool Wanted(const std::string& key) const {
+        return only.empty() || key.find(only) != std::string::npos;
+    }
+};
+
+// False (after printing the usage) on a word it does not know.
+inline bool ReadPublishedBenchOptions(int argc, char** argv, bool repeats,
+                                      PublishedBenchOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (repeats && std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+            options.repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--slowest") == 0 && i + 1 < argc) {
+            options.slowest = static_cast<std::size_t>(std::max(1, std::atoi(argv[++i])));
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            options.only = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s %s[--slowest K] [--only KEY]\n", argv[0],
+                         repeats ? "[--repeat N] " : "");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tallix::bench
