@@ -172,7 +172,7 @@ class Generation {
     // puzzles made there need 100 to 200 trial rounds, and seldom land in a band of six.
     bool Climbs() const {
         const int inner = (request_.width - 1) * (request_.height - 1);
-        return request_.stars >= 2 && request_.stars <= 3 && inner >= kLargeBoardCells;
+        return request_.stars >= 2 && request_.stars <= 4 && inner >= kLargeBoardCells;
     }
 
     // Easy targets get sums with few combinations, hard ones sums with many.
