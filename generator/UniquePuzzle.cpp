@@ -58,6 +58,9 @@ constexpr int kFirstExactLevel = 4;
 // A large board to be solved without a trial step, or with few, needs more black cells than the
 // published share: its clues must settle by the analyser's simpler rules, or nearly.
 constexpr double kEasyLargeBlackShare = 0.36;
+// The one-star puzzle a climb starts from settles with fewer: the climb only changes digits, so
+// its boards stay nearer the published share (27%), at a little more time per try.
+constexpr double kClimbLargeBlackShare = 0.32;
 constexpr int kLastLevel = 5;
 
 bool ScoreWanted(const GeneratorRequest& request) {
@@ -218,10 +221,11 @@ class Generation {
                              (!large || request_.stars == 1 || ScoreWanted(request_) || Climbs());
         reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
         // Middle stars need fewer trial rounds than a board of the published share gives (100 to
-        // 200): more black cells let the clues settle more.
+        // 200): more black cells let the clues settle more. Where they climb, only the one-star
+        // start needs them.
         const bool middleStars = request_.stars >= 2 && request_.stars <= 4;
         if (large && (byRules || middleStars)) {
-            plan.mostBlackShare = kEasyLargeBlackShare;
+            plan.mostBlackShare = Climbs() ? kClimbLargeBlackShare : kEasyLargeBlackShare;
         }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         if (!MakeUnique(plan, random, repairs)) {
