@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "generator/AnalyserSettling.h"
 #include "generator/DigitFill.h"
 #include "model/board/Puzzle.h"
 
@@ -48,11 +49,21 @@ DifficultyScore ClimbToTrialBand(GridPlan& plan, bool nonConsecutive, const Tria
             white.push_back(static_cast<int>(at));
         }
     }
-    for (int draws = 0;
-         !band.Holds(now.trialRounds) && analyses > 0 && draws < kDrawsPerAnalysis * analyses;
+    // Coming down, the trial steps are needed where the rules alone leave cells open: changes
+    // there are what helps. Half of them may take any other digit, as a plateau of equal trial
+    // rounds is often left only sideways.
+    std::vector<int> open;
+    bool openKnown = false;
+    const int mostDraws = kDrawsPerAnalysis * analyses;
+    for (int draws = 0; !band.Holds(now.trialRounds) && analyses > 0 && draws < mostDraws;
          ++draws) {
         const bool climb = now.trialRounds < band.lowest;
-        const int at = white[random.Below(static_cast<int>(white.size()))];
+        if (!climb && !openKnown) {
+            open = SettleByAnalyser(plan, nonConsecutive, cancel).open;
+            openKnown = true;
+        }
+        const std::vector<int>& cells = !climb && !open.empty() ? open : white;
+        const int at = cells[random.Below(static_cast<int>(cells.size()))];
         const int x = at % plan.width;
         const int y = at / plan.width;
         const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
@@ -61,7 +72,7 @@ DifficultyScore ClimbToTrialBand(GridPlan& plan, bool nonConsecutive, const Tria
         }
         const int digit = PickDigit(others, random);
         const double change = CombinationChange(plan, x, y, digit);
-        if (climb ? change <= 0 : change >= 0) {
+        if (climb ? change <= 0 : change >= 0 && !random.Chance(1, 2)) {
             continue;
         }
         --analyses;
@@ -79,6 +90,7 @@ DifficultyScore ClimbToTrialBand(GridPlan& plan, bool nonConsecutive, const Tria
             (climb ? next.trialRounds >= now.trialRounds : next.trialRounds <= now.trialRounds);
         if (kept) {
             now = next;
+            openKnown = false;
         } else {
             plan.cells[at] = static_cast<std::int8_t>(own);
         }

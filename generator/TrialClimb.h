@@ -1,9 +1,11 @@
 // Brings a puzzle the analyser solves into a band of trial rounds by small measured steps: another
-// digit in one cell at a time (black cells never move, so the pattern stays as it is), toward
-// sums with more combinations to climb, fewer to come down. A change is kept when the analyser
-// still solves the whole puzzle (which proves it unique) and its trial rounds move toward the
-// band without passing it; the climb stops inside the band. Hitting a band of stars this way
-// is exact where making whole puzzles and hoping they land in it is a lottery.
+// digit in one cell at a time (black cells never move, so the pattern stays as it is). Climbing,
+// a change moves a cell's runs toward sums with more combinations and is kept when the analyser
+// still solves the whole puzzle (which proves it unique) with no fewer trial rounds and not past
+// the band. Coming down, changes go to the cells the rules alone leave open, toward fewer
+// combinations (or any other digit), and are kept while the trial rounds do not grow; one that
+// falls below the band is climbed back. The climb stops inside the band. Hitting a band of stars
+// this way is exact where making whole puzzles and hoping they land in it is a lottery.
 #pragma once
 
 #include <atomic>
