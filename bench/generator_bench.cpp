@@ -1,6 +1,6 @@
 // The generator: time to a unique puzzle (12 x 12 and 25 x 35, any difficulty, plain and
 // non-consecutive), and per star target and per score range on 12 x 12 the share of tries that
-// hit it; the star targets 3 to 5 on 25 x 35; the shapes of the puzzles made beside the
+// hit it; the star targets 2 to 5 on 25 x 35; the shapes of the puzzles made beside the
 // published ones (black share, runs of two, mean run length, clues of one combination); and
 // clues for the published puzzles' own patterns (their clues taken away): the share filled and
 // the time.
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,10 +150,11 @@ void ScoreSpread(benchmark::State& bench) {
 }
 BENCHMARK(ScoreSpread)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// A star target on 25 x 35 (argument: stars), one puzzle per repetition from the next seed,
-// each given up after two minutes (made counts the hits).
+// A star target on 25 x 35 (argument: stars), one puzzle per repetition from the next seed (1,
+// 2, ... for every target), each given up after two minutes (made counts the hits).
 void LargeStarTarget(benchmark::State& bench) {
-    static std::uint64_t seed = 0;
+    static std::map<std::int64_t, std::uint64_t> seeds;
+    std::uint64_t& seed = seeds[bench.range(0)];
     GeneratorRequest request;
     request.width = 25;
     request.height = 35;
@@ -166,7 +168,7 @@ void LargeStarTarget(benchmark::State& bench) {
     bench.counters["made"] = made;
 }
 BENCHMARK(LargeStarTarget)
-    ->DenseRange(3, 5)
+    ->DenseRange(2, 5)
     ->Iterations(1)
     ->Repetitions(5)
     ->ComputeStatistics("max", Largest)

@@ -21,7 +21,6 @@ constexpr int kMostCellsLost = 8;
 constexpr double kMostBlackShareSmall = 0.5;
 constexpr double kMostBlackShare = 0.3;
 constexpr double kMostBlackShareLarge = 0.27;  // 400 cells and more inside the border
-constexpr int kLargeBoardCells = 400;
 
 double MostBlackShare(const GridPlan& plan) {
     if (plan.mostBlackShare > 0) {

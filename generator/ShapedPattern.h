@@ -13,6 +13,8 @@ namespace tallix {
 // Boards with fewer cells than this inside the border are too small for the published shapes:
 // a few black cells there already make a large share.
 constexpr int kSmallBoardCells = 50;
+// From this many cells inside the border the published puzzles are sparser in black cells.
+constexpr int kLargeBoardCells = 400;
 
 // Black pairs until about blackShare of the cells inside the border are black and no run is
 // longer than nine, then tidied (TidyPattern). False when no usable pattern came out.

@@ -12,6 +12,7 @@
 #include "generator/PlanRepairs.h"
 #include "generator/ScorePolish.h"
 #include "generator/ShapedPattern.h"
+#include "generator/TrialClimb.h"
 #include "model/board/StatusText.h"
 #include "model/files/FileChecks.h"
 #include "solver/counter/SolutionCounter.h"
@@ -36,6 +37,9 @@ constexpr int kStalledRounds = 16;
 // Changes the score polish may analyse, per white cell and at most.
 constexpr int kPolishPerCell = 5;
 constexpr int kMostPolish = 600;
+// Changes the climb into a band of trial rounds may analyse, per white cell and at most.
+constexpr int kClimbPerCell = 1;
+constexpr int kMostClimb = 400;
 
 // What a try aims at, easiest first: how the digits are steered (SteerSums steps per white
 // cell, positive toward sums with few combinations) and what the repairs make the clues
@@ -54,6 +58,9 @@ constexpr int kFirstExactLevel = 4;
 // A large board to be solved without a trial step, or with few, needs more black cells than the
 // published share: its clues must settle by the analyser's simpler rules, or nearly.
 constexpr double kEasyLargeBlackShare = 0.36;
+// The one-star puzzle a climb starts from settles with fewer: the climb only changes digits, so
+// its boards stay nearer the published share (27%), at a little more time per try.
+constexpr double kClimbLargeBlackShare = 0.32;
 constexpr int kLastLevel = 5;
 
 bool ScoreWanted(const GeneratorRequest& request) {
@@ -155,11 +162,20 @@ class Generation {
         return WithinStars(level);
     }
 
-    // The nearest level that can give the stars asked.
+    // The nearest level that can give the stars asked. A climb starts from a puzzle without a
+    // trial step, as one star does.
     int WithinStars(int level) const {
-        const int lowest = request_.stars >= 2 ? kFirstExactLevel : 0;
-        const int highest = request_.stars == 1 ? kFirstExactLevel - 1 : kLastLevel;
+        const bool easyStart = request_.stars == 1 || Climbs();
+        const int lowest = request_.stars >= 2 && !easyStart ? kFirstExactLevel : 0;
+        const int highest = easyStart ? kFirstExactLevel - 1 : kLastLevel;
         return std::clamp(level, lowest, highest);
+    }
+
+    // Large boards reach the middle stars by a climb (TrialClimb.h) from one star: whole
+    // puzzles made there need 100 to 200 trial rounds, and seldom land in a band of six.
+    bool Climbs() const {
+        const int inner = (request_.width - 1) * (request_.height - 1);
+        return request_.stars >= 2 && request_.stars <= 4 && inner >= kLargeBoardCells;
     }
 
     // Easy targets get sums with few combinations, hard ones sums with many.
@@ -202,13 +218,14 @@ class Generation {
         // a target that needs no trial step (one star, a score range) then repairs by the
         // analyser's own measure; any other puzzle is taken as the analyser solves it.
         const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
-                             (!large || request_.stars == 1 || ScoreWanted(request_));
+                             (!large || request_.stars == 1 || ScoreWanted(request_) || Climbs());
         reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
         // Middle stars need fewer trial rounds than a board of the published share gives (100 to
-        // 200): more black cells let the clues settle more.
+        // 200): more black cells let the clues settle more. Where they climb, only the one-star
+        // start needs them.
         const bool middleStars = request_.stars >= 2 && request_.stars <= 4;
         if (large && (byRules || middleStars)) {
-            plan.mostBlackShare = kEasyLargeBlackShare;
+            plan.mostBlackShare = Climbs() ? kClimbLargeBlackShare : kEasyLargeBlackShare;
         }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         if (!MakeUnique(plan, random, repairs)) {
@@ -218,10 +235,14 @@ class Generation {
             if (!SolveByRules(plan, repairs)) {
                 return Verdict::kFailed;
             }
+            const int white = plan.WhiteCount();
             if (ScoreWanted(request_)) {
-                const int white = plan.WhiteCount();
                 PolishScore(plan, request_.nonConsecutive, {request_.minScore, request_.maxScore},
                             std::min(kMostPolish, kPolishPerCell * white), random, cancel_);
+            }
+            if (Climbs()) {
+                ClimbToTrialBand(plan, request_.nonConsecutive, TrialBandForStars(request_.stars),
+                                 std::min(kMostClimb, kClimbPerCell * white), random, cancel_);
             }
         }
         auto state = std::make_unique<Puzzle>();

@@ -88,6 +88,8 @@ TEST(PuzzleShape, LargestBoardWithinThePublishedSpread) {
     }
     // One star needs more black cells there, still without blotches.
     EXPECT_LE(Summarise(GeneratedShapes(25, 35, 3, 1)).blackLargest, 0.36);
+    // The middle stars climb from a one-star start that settles with fewer.
+    EXPECT_LE(Summarise(GeneratedShapes(25, 35, 2, 3)).blackLargest, 0.32);
 }
 
 // The bounds above are the published puzzles' own: their medians lie below them, and the

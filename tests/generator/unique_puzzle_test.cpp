@@ -10,8 +10,8 @@
 #include "generator/UniquePuzzle.h"
 #include "model/board/StatusText.h"
 #include "solver/analyser/AutoSolve.h"
-#include "solver/score/DifficultyScore.h"
 #include "solver/counter/SolutionCounter.h"
+#include "solver/score/DifficultyScore.h"
 
 namespace tallix::test {
 namespace {
@@ -159,6 +159,23 @@ TEST(UniquePuzzle, EverySampledPuzzleIsWellMade) {
             request.seed = seed;
             EXPECT_TRUE(WellMade(GenerateUniquePuzzle(request), request))
                 << sample.width << " x " << sample.height << " seed " << seed;
+        }
+    }
+}
+
+// The largest board reaches the middle stars by a climb from one star: each lands in its band
+// with one solution, in either variant.
+TEST(UniquePuzzle, LargestBoardHitsTheMiddleStars) {
+    for (const int stars : {2, 3, 4}) {
+        for (const bool nonConsecutive : {false, true}) {
+            GeneratorRequest request;
+            request.width = 25;
+            request.height = 35;
+            request.stars = stars;
+            request.nonConsecutive = nonConsecutive;
+            request.seed = 5;
+            EXPECT_TRUE(WellMade(GenerateUniquePuzzle(request), request))
+                << stars << " stars, non-consecutive " << nonConsecutive;
         }
     }
 }
