@@ -66,6 +66,7 @@ class CounterSearch {
                     // search gets a second window from there: on tight boards (unique ones
                     // above all) probing leaves so little that the search ends in it.
                     probed = true;
+                    std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
                     if (!ProbeDigits()) {
                         runSolutions_ = 0;
                         overBudget_ = false;
@@ -254,7 +255,7 @@ class CounterSearch {
     // short intervals whether to stop; each time counts as a node, for the cancel flag and the
     // progress.
     void CountWithSat() {
-        SatSolutions sat(board_, domain_);
+        SatSolutions sat(board_, SatCandidates());
         if (result_.count >= 1) {
             sat.Exclude(firstDigits_);
         }
@@ -276,6 +277,23 @@ class CounterSearch {
             ++found;
         }
         result_.count = found;
+    }
+
+    // The candidates the SAT engine starts from: the probed ones when probing removed at least a
+    // quarter of the open candidates, else those before probing. A SAT solver's time to a
+    // filling swings by tens with any change of its clauses, so a few removed digits (3% on
+    // open boards with many solutions) are a draw, not a gain; on tight boards probing halves
+    // the candidates and the engine's work with them.
+    const std::uint16_t* SatCandidates() const {
+        int before = 0;
+        int after = 0;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            if (DigitCount(unprobed_[i]) > 1) {
+                before += DigitCount(unprobed_[i]);
+                after += DigitCount(domain_[i]) > 1 ? DigitCount(domain_[i]) : 0;
+            }
+        }
+        return 4 * (before - after) >= before ? domain_ : unprobed_;
     }
 
     // A check for a stop outside the search, counted as a node for the progress.
@@ -506,7 +524,8 @@ class CounterSearch {
     std::int64_t budget_ = 0;
     std::int64_t handOverNodes_ = kNever;
     std::int64_t probedSearchNodes_ = 0;
-    int mostInARun_ = 0;  // the most solutions a run of the search found
+    std::uint16_t unprobed_[kMaxCells];  // the candidates at the root before probing
+    int mostInARun_ = 0;                 // the most solutions a run of the search found
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;
     bool overBudget_ = false;
