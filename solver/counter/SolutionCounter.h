@@ -58,8 +58,11 @@
 //   probe counts as a node). The run reasoning behind a removal is what the clauses make a
 //   SAT solver rediscover; on tight boards probing halves the candidates, and the search, given
 //   a second window of four budgets on the narrowed board, often ends there (a unique 21 x 31
-//   non-consecutive board: 95 ms instead of 580). Only digits in no solution go, so counts,
-//   solutions and the first difference keep their meaning.
+//   non-consecutive board: 95 ms instead of 580). The SAT engine starts from the probed
+//   candidates when probing removed a quarter of them, else from those before: its time swings
+//   by tens with any change of its clauses, and a few removed digits buy nothing but a new draw.
+//   Only digits in no solution go, so counts, solutions and the first difference keep their
+//   meaning.
 //
 // A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
 // the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
