@@ -21,7 +21,8 @@ class CounterSearch {
           nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
-    // The nodes after which the SAT engine takes over: the work allowed over the board's size.
+    // The nodes after which the counter probes and, past a second window, the SAT engine takes
+    // over: the work allowed over the board's size.
     // With the non-consecutive rule, a search that has not ended by an eighth of that work is
     // one that restarts keep failing on, and the SAT engine needs its time more.
     void SetHandOver() {
@@ -249,11 +250,10 @@ class CounterSearch {
         }
     }
 
-    // The rest of the count by the SAT engine, from the candidates left by the propagation at
-    // the start and by probing: the solutions kept so far are ruled out, and each one it
-    // finds is then ruled out too, so all differ and the count stays exact. The engine asks at
-    // short intervals whether to stop; each time counts as a node, for the cancel flag and the
-    // progress.
+    // The rest of the count by the SAT engine, from the candidates of SatCandidates: the
+    // solutions kept so far are ruled out, and each one it finds is then ruled out too, so all
+    // differ and the count stays exact. The engine asks at short intervals whether to stop; each
+    // time counts as a node, for the cancel flag and the progress.
     void CountWithSat() {
         SatSolutions sat(board_, SatCandidates());
         if (result_.count >= 1) {
