@@ -7,8 +7,10 @@
 //       cap), the counter as shipped (with the SAT engine), and the SAT solver alone.
 //
 //   build/bench/counter_hard_bench [--cap-s S] [--sat-cap-s S] [--no-corpus] [--only K]
-//                                  [CORPUS_DIR]
-// --only K runs the K-th board of the hard set alone (from 0).
+//                                  [--boards DIR] [CORPUS_DIR]
+// --only K runs the K-th board of the hard set alone (from 0). --boards DIR keeps each board
+// made as DIR/hard-K.sum and reads it from there next time: making a unique board takes minutes,
+// and a board made by another build of the counter is the same board only when read back.
 // The SAT side is the board's clauses (solver/counter/BoardCnf.h) with every digit allowed in
 // every cell, so no propagation of the counter helps it, given to CaDiCaL; the second solution
 // is asked for with a clause that rules out the first. Times are thread CPU time, one count
@@ -24,6 +26,7 @@
 
 #include "generator/DigitFill.h"
 #include "generator/GridPlan.h"
+#include "model/files/PuzzleFile.h"
 #include "solver/counter/BoardCnf.h"
 #include "solver/counter/CounterBoard.h"
 #include "solver/counter/SolutionCounter.h"
@@ -400,7 +403,35 @@ std::unique_ptr<Puzzle> MakeBoard(const Recipe& r, std::string& label) {
     return state;
 }
 
-int Hard(double capMs, double satCapMs, int only) {
+// The board of a recipe from the kept boards when there, else made (and kept when asked).
+std::unique_ptr<Puzzle> KeptBoard(const Recipe& r, int index, const std::string& boards,
+                                  std::string& label) {
+    const std::string path = boards + "/hard-" + std::to_string(index) + ".sum";
+    if (!boards.empty()) {
+        auto state = std::make_unique<Puzzle>();
+        if (tallix::LoadPuzzle(*state, path).ok) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%dx%d %4.1f%% %s %s s%u", r.width, r.height,
+                          BlackShare(*state), r.nonConsecutive ? "nc" : "plain",
+                          r.kind == Recipe::kMany     ? "many"
+                          : r.kind == Recipe::kUnique ? "unique"
+                                                      : "zero",
+                          r.seed);
+            label = text;
+            return state;
+        }
+    }
+    auto state = MakeBoard(r, label);
+    if (state && !boards.empty()) {
+        const tallix::FileResult saved = tallix::SavePuzzle(*state, path);
+        if (!saved.ok) {
+            std::fprintf(stderr, "    %s\n", saved.error.c_str());
+        }
+    }
+    return state;
+}
+
+int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
     std::printf("(b) hard set, count to 2; ms of CPU, '>' a count stopped at the cap:\n");
     std::printf("    %-30s %5s | %10s %9s | %10s %9s | %10s %5s | %6s\n", "board", "count",
                 "alone ms", "nodes", "shipped ms", "nodes", "SAT ms", "count", "SAT/sh");
@@ -411,7 +442,7 @@ int Hard(double capMs, double satCapMs, int only) {
         }
         std::string label;
         const double made = ThreadMilliseconds();
-        const auto state = MakeBoard(r, label);
+        const auto state = KeptBoard(r, static_cast<int>(&r - kRecipes), boards, label);
         std::fprintf(stderr, "    (board made in %.0f ms)\n", ThreadMilliseconds() - made);
         if (!state) {
             std::printf("    (seed %u: no deep zero found, left out)\n", r.seed);
@@ -441,6 +472,7 @@ int main(int argc, char** argv) {
     bool corpus = true;
     int only = -1;
     std::string directory;
+    std::string boards;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--cap-s" && i + 1 < argc) {
@@ -449,6 +481,8 @@ int main(int argc, char** argv) {
             satCapMs = 1000 * std::atof(argv[++i]);
         } else if (arg == "--only" && i + 1 < argc) {
             only = std::atoi(argv[++i]);
+        } else if (arg == "--boards" && i + 1 < argc) {
+            boards = argv[++i];
         } else if (arg == "--no-corpus") {
             corpus = false;
         } else {
@@ -459,6 +493,6 @@ int main(int argc, char** argv) {
         directory = tallix::test::CorpusDirectory(TALLIX_PROJECT_DIR);
     }
     int wrong = corpus ? Corpus(directory) : 0;
-    wrong += Hard(capMs, satCapMs, only);
+    wrong += Hard(capMs, satCapMs, only, boards);
     return wrong == 0 ? 0 : 1;
 }

@@ -21,10 +21,17 @@ class CounterSearch {
           nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
-    // The nodes after which the SAT engine takes over: the work allowed over the board's size.
+    // The nodes after which the counter probes and, past a second window, the SAT engine takes
+    // over: the work allowed over the board's size.
+    // With the non-consecutive rule, a search that has not ended by an eighth of that work is
+    // one that restarts keep failing on, and the SAT engine needs its time more.
     void SetHandOver() {
         if (options_.satAfterWork >= 0 && SatEngineAvailable()) {
-            handOverNodes_ = options_.satAfterWork / std::max(board_.cellCount, 1);
+            const std::int64_t work = nonConsecutive_
+                                          ? options_.satAfterWork / kNonConsecutiveWorkShare
+                                          : options_.satAfterWork;
+            handOverNodes_ = work / std::max(board_.cellCount, 1);
+            probedSearchNodes_ = kProbedSearchShare * handOverNodes_;
         }
     }
 
@@ -36,7 +43,8 @@ class CounterSearch {
 
     void Run() {
         if (StartDomains() && PropagateAtStart()) {
-            const int rootMark = trailSize_;
+            int rootMark = trailSize_;
+            bool probed = false;
             // Runs of the search with a growing node budget. A run that ends within its budget
             // has searched everything and its count is exact; one that meets its budget is
             // dropped, keeping the solutions it found and the run weights it learnt, and the
@@ -54,7 +62,24 @@ class CounterSearch {
                 if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
                     break;
                 }
-                if (result_.nodes >= handOverNodes_) {
+                if (result_.nodes >= handOverNodes_ && !probed) {
+                    // Before the hand-over the candidates are narrowed by probing, and the
+                    // search gets a second window from there: on tight boards (unique ones
+                    // above all) probing leaves so little that the search ends in it.
+                    probed = true;
+                    std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
+                    if (!ProbeDigits()) {
+                        runSolutions_ = 0;
+                        overBudget_ = false;
+                        break;  // no solution at all
+                    }
+                    if (result_.cancelled) {
+                        break;
+                    }
+                    rootMark = trailSize_;
+                    handOverNodes_ = result_.nodes + probedSearchNodes_;
+                    budget = kFirstBudget;
+                } else if (result_.nodes >= handOverNodes_) {
                     CountWithSat();
                     break;
                 }
@@ -80,6 +105,9 @@ class CounterSearch {
     static constexpr int kMaxRuns = CounterBoard::kMaxRuns;
 
     static constexpr std::int64_t kFirstBudget = 100;
+    static constexpr std::int64_t kNonConsecutiveWorkShare = 8;
+    // The search's second window, after probing, in hand-over budgets.
+    static constexpr std::int64_t kProbedSearchShare = 4;
     static constexpr std::int64_t kNever = INT64_MAX / 2;
 
     // Every cell starts with the digits of the combinations of both its runs, which is what
@@ -222,29 +250,19 @@ class CounterSearch {
         }
     }
 
-    // The rest of the count by the SAT engine, from the candidates the propagation at the start
-    // left: the solutions kept so far are ruled out, and each one it finds is then ruled out
-    // too, so all differ and the count stays exact. The engine asks at short intervals whether
-    // to stop; each time counts as a node, for the cancel flag and the progress.
+    // The rest of the count by the SAT engine, from the candidates of SatCandidates: the
+    // solutions kept so far are ruled out, and each one it finds is then ruled out too, so all
+    // differ and the count stays exact. The engine asks at short intervals whether to stop; each
+    // time counts as a node, for the cancel flag and the progress.
     void CountWithSat() {
-        SatSolutions sat(board_, domain_);
+        SatSolutions sat(board_, SatCandidates());
         if (result_.count >= 1) {
             sat.Exclude(firstDigits_);
         }
         if (result_.count >= 2) {
             sat.Exclude(secondDigits_);
         }
-        const std::function<bool()> stop = [this] {
-            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
-                result_.cancelled = true;
-                return true;
-            }
-            ++result_.nodes;
-            if (options_.progress && result_.nodes % options_.progressInterval == 0) {
-                options_.progress(result_.nodes);
-            }
-            return false;
-        };
+        const std::function<bool()> stop = [this] { return StopAsked(); };
         int found = result_.count;
         while (found < limit_) {
             std::uint8_t* digits = found == 0 ? firstDigits_ : secondDigits_;
@@ -259,6 +277,70 @@ class CounterSearch {
             ++found;
         }
         result_.count = found;
+    }
+
+    // The candidates the SAT engine starts from: the probed ones when probing removed at least a
+    // quarter of the open candidates, else those before probing. A SAT solver's time to a
+    // filling swings by tens with any change of its clauses, so a few removed digits (3% on
+    // open boards with many solutions) are a draw, not a gain; on tight boards probing halves
+    // the candidates and the engine's work with them.
+    const std::uint16_t* SatCandidates() const {
+        int before = 0;
+        int after = 0;
+        for (int i = 0; i < board_.cellCount; ++i) {
+            if (DigitCount(unprobed_[i]) > 1) {
+                before += DigitCount(unprobed_[i]);
+                after += DigitCount(domain_[i]) > 1 ? DigitCount(domain_[i]) : 0;
+            }
+        }
+        return 4 * (before - after) >= before ? domain_ : unprobed_;
+    }
+
+    // A check for a stop outside the search, counted as a node for the progress.
+    bool StopAsked() {
+        if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+            result_.cancelled = true;
+            return true;
+        }
+        ++result_.nodes;
+        if (options_.progress && result_.nodes % options_.progressInterval == 0) {
+            options_.progress(result_.nodes);
+        }
+        return false;
+    }
+
+    // Failed digits, at the hand-over: each candidate of each open cell is tried with the
+    // propagation alone, and one that meets a dead end is removed, until a pass removes nothing
+    // (at most a few passes of cells x digits propagations, each probe a node). The SAT engine
+    // never sees the run reasoning behind those removals; on tight boards they halve the
+    // candidates. Only digits in no solution go, so the solutions kept stay within the
+    // candidates. False when no solution is left at all.
+    bool ProbeDigits() {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int i = 0; i < board_.cellCount; ++i) {
+                for (unsigned rest = domain_[i]; rest != 0 && DigitCount(domain_[i]) > 1;
+                     rest &= rest - 1) {
+                    const unsigned digit = rest & (0u - rest);
+                    if ((domain_[i] & digit) == 0) {
+                        continue;  // gone since the pass began
+                    }
+                    if (StopAsked()) {
+                        return true;
+                    }
+                    const int mark = trailSize_;
+                    const bool fits = Narrow(i, digit, -1) && Propagate();
+                    Undo(mark);
+                    if (!fits) {
+                        if (!Narrow(i, domain_[i] & ~digit, -1) || !Propagate()) {
+                            return false;
+                        }
+                        changed = true;
+                    }
+                }
+            }
+        }
+        return true;
     }
 
     // Sets the candidates of a cell to `domain` (a subset of the present ones), with its trail
@@ -441,7 +523,9 @@ class CounterSearch {
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
     std::int64_t handOverNodes_ = kNever;
-    int mostInARun_ = 0;  // the most solutions a run of the search found
+    std::int64_t probedSearchNodes_ = 0;
+    std::uint16_t unprobed_[kMaxCells];  // the candidates at the root before probing
+    int mostInARun_ = 0;                 // the most solutions a run of the search found
     std::int64_t runNodes_ = 0;
     int runSolutions_ = 0;
     bool overBudget_ = false;

@@ -51,7 +51,18 @@
 //   start left, rules out the solutions kept so far, and each one it finds, so the count stays
 //   exact and the solutions differ. Its checks for a stop count as nodes. The budget is far
 //   above what any published puzzle needs, which keeps their counts, solutions and times as
-//   they were.
+//   they were; with the non-consecutive rule it is an eighth, as restarts rarely rescue those
+//   boards.
+// - Probing at the hand-over: before the SAT engine, every candidate of every open cell is
+//   tried with the propagation alone and removed when it meets a dead end (to a fixpoint; each
+//   probe counts as a node). The run reasoning behind a removal is what the clauses make a
+//   SAT solver rediscover; on tight boards probing halves the candidates, and the search, given
+//   a second window of four budgets on the narrowed board, often ends there (a unique 21 x 31
+//   non-consecutive board: 95 ms instead of 580). The SAT engine starts from the probed
+//   candidates when probing removed a quarter of them, else from those before: its time swings
+//   by tens with any change of its clauses, and a few removed digits buy nothing but a new draw.
+//   Only digits in no solution go, so counts, solutions and the first difference keep their
+//   meaning.
 //
 // A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
 // the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
@@ -80,8 +91,9 @@ struct CountOptions {
     // Called from the counting thread every `progressInterval` nodes with the nodes so far.
     std::function<void(std::int64_t nodes)> progress;
     std::int64_t progressInterval = 1 << 16;
-    // The work of the counter's own search, in nodes times white cells, after which the SAT
-    // engine takes over the count (SatSolutions.h); negative: never. Published puzzles take a
+    // The work of the counter's own search, in nodes times white cells, after which it probes
+    // and searches once more, then the SAT engine takes over the count (SatSolutions.h);
+    // negative: never. With the non-consecutive rule an eighth of it. Published puzzles take a
     // few nodes; the default lets a large board search for a few milliseconds first.
     std::int64_t satAfterWork = kDefaultSatAfterWork;
     static constexpr std::int64_t kDefaultSatAfterWork = 4'000'000;

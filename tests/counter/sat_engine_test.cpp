@@ -1,6 +1,8 @@
 // The counter's SAT engine, made to take over at once or after a few nodes: the same counts as
 // the counter's own search on small boards of both rules, real solutions, the first difference
-// in board order, the limit, no solution, and the cancel flag.
+// in board order, the limit, no solution, and the cancel flag. Every hand-over probes first and
+// gives the search a second window, so the same table covers probing that leaves no solution
+// and counts that end in that window, below the limit and at it.
 #include <gtest/gtest.h>
 
 #include <atomic>
