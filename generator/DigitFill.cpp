@@ -230,28 +230,19 @@ double CombinationChange(const GridPlan& plan, int x, int y, int digit) {
 }
 
 void SteerSums(GridPlan& plan, bool nonConsecutive, int stepsPerCell, GeneratorRandom& random) {
-    std::vector<int> white;
-    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
-        if (plan.cells[at] > 0) {
-            white.push_back(static_cast<int>(at));
-        }
-    }
+    const std::vector<int> white = WhiteCellPlaces(plan);
     if (white.empty()) {
         return;
     }
     const int steps = std::abs(stepsPerCell) * static_cast<int>(white.size());
     for (int step = 0; step < steps; ++step) {
-        const int at = white[random.Below(static_cast<int>(white.size()))];
-        const int x = at % plan.width;
-        const int y = at / plan.width;
-        const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
-        if (others == 0) {
+        DigitChange drawn;
+        if (!DrawDigitChange(plan, white, nonConsecutive, random, drawn)) {
             continue;
         }
-        const int digit = PickDigit(others, random);
-        const double change = CombinationChange(plan, x, y, digit);
+        const double change = drawn.combinationChange;
         if (stepsPerCell > 0 ? change <= 0 : change >= 0) {
-            plan.cells[at] = static_cast<std::int8_t>(digit);
+            plan.cells[drawn.at] = static_cast<std::int8_t>(drawn.digit);
         }
     }
 }
@@ -264,6 +255,30 @@ int PickDigit(std::uint16_t digits, GeneratorRandom& random) {
         }
     }
     return 1;  // not reached: some digit is on
+}
+
+std::vector<int> WhiteCellPlaces(const GridPlan& plan) {
+    std::vector<int> places;
+    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
+        if (plan.cells[at] > 0) {
+            places.push_back(static_cast<int>(at));
+        }
+    }
+    return places;
+}
+
+bool DrawDigitChange(const GridPlan& plan, const std::vector<int>& places, bool nonConsecutive,
+                     GeneratorRandom& random, DigitChange& change) {
+    change.at = places[random.Below(static_cast<int>(places.size()))];
+    const int x = change.at % plan.width;
+    const int y = change.at / plan.width;
+    const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
+    if (others == 0) {
+        return false;
+    }
+    change.digit = PickDigit(others, random);
+    change.combinationChange = CombinationChange(plan, x, y, change.digit);
+    return true;
 }
 
 bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,

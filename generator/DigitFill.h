@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "generator/GeneratorRandom.h"
 #include "generator/GridPlan.h"
@@ -37,5 +38,18 @@ std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonCons
 
 // One of the digits (a digit set, at least one on), all alike.
 int PickDigit(std::uint16_t digits, GeneratorRandom& random);
+
+// The places (y * width + x) of the plan's white cells, in board order.
+std::vector<int> WhiteCellPlaces(const GridPlan& plan);
+
+// One cell drawn from `places` and another digit it could take there (AlternativeDigits), with
+// its CombinationChange; false when the drawn cell can take no other digit.
+struct DigitChange {
+    int at = 0;
+    int digit = 0;
+    double combinationChange = 0;
+};
+bool DrawDigitChange(const GridPlan& plan, const std::vector<int>& places, bool nonConsecutive,
+                     GeneratorRandom& random, DigitChange& change);
 
 }  // namespace tallix

@@ -38,24 +38,17 @@ DifficultyScore PolishScore(GridPlan& plan, bool nonConsecutive, const ScoreRang
                             const std::atomic<bool>* cancel) {
     DifficultyScore now = ScorePlan(plan, nonConsecutive, cancel);
     double distance = range.Distance(now.score);
-    std::vector<int> white;
-    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
-        if (plan.cells[at] > 0) {
-            white.push_back(static_cast<int>(at));
-        }
-    }
+    const std::vector<int> white = WhiteCellPlaces(plan);
     for (int draws = 0; distance > 0 && analyses > 0 && draws < kDrawsPerAnalysis * analyses;
          ++draws) {
-        const int at = white[random.Below(static_cast<int>(white.size()))];
-        const int x = at % plan.width;
-        const int y = at / plan.width;
-        const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
-        if (others == 0) {
+        DigitChange drawn;
+        if (!DrawDigitChange(plan, white, nonConsecutive, random, drawn)) {
             continue;
         }
-        const int digit = PickDigit(others, random);
+        const int at = drawn.at;
+        const int digit = drawn.digit;
         const bool lower = range.highest >= 0 && now.score > range.highest;
-        const double change = CombinationChange(plan, x, y, digit);
+        const double change = drawn.combinationChange;
         if (lower ? change > 0 : change < 0) {
             continue;
         }

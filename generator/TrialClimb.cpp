@@ -43,12 +43,7 @@ DifficultyScore ClimbToTrialBand(GridPlan& plan, bool nonConsecutive, const Tria
     if (now.status != Status::Solved) {
         return now;
     }
-    std::vector<int> white;
-    for (std::size_t at = 0; at < plan.cells.size(); ++at) {
-        if (plan.cells[at] > 0) {
-            white.push_back(static_cast<int>(at));
-        }
-    }
+    const std::vector<int> white = WhiteCellPlaces(plan);
     // Coming down, the trial steps are needed where the rules alone leave cells open: changes
     // there are what helps. Half of them may take any other digit, as a plateau of equal trial
     // rounds is often left only sideways.
@@ -63,15 +58,13 @@ DifficultyScore ClimbToTrialBand(GridPlan& plan, bool nonConsecutive, const Tria
             openKnown = true;
         }
         const std::vector<int>& cells = !climb && !open.empty() ? open : white;
-        const int at = cells[random.Below(static_cast<int>(cells.size()))];
-        const int x = at % plan.width;
-        const int y = at / plan.width;
-        const std::uint16_t others = AlternativeDigits(plan, x, y, nonConsecutive);
-        if (others == 0) {
+        DigitChange drawn;
+        if (!DrawDigitChange(plan, cells, nonConsecutive, random, drawn)) {
             continue;
         }
-        const int digit = PickDigit(others, random);
-        const double change = CombinationChange(plan, x, y, digit);
+        const int at = drawn.at;
+        const int digit = drawn.digit;
+        const double change = drawn.combinationChange;
         if (climb ? change <= 0 : change >= 0 && !random.Chance(1, 2)) {
             continue;
         }
