@@ -1,5 +1,7 @@
 #include "solver/counter/SatRace.h"
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -35,6 +37,10 @@ void SatRace::Pause(int k, std::unique_lock<std::mutex>& lock) {
                       [this] { return aborted_.load(std::memory_order_relaxed); });
 }
 
+std::int64_t SatRace::Following(std::int64_t checkpoint) const {
+    return checkpoint + std::max(pace_.stride, pace_.growth > 0 ? checkpoint / pace_.growth : 0);
+}
+
 bool SatRace::Tick(int k, std::int64_t clock) {
     stopped_[k] = stopped_[k] || Checked(k, clock);
     return stopped_[k];
@@ -52,11 +58,14 @@ bool SatRace::Checked(int k, std::int64_t clock) {
     if (aborted_.load(std::memory_order_relaxed)) {
         return true;
     }
-    const std::int64_t checkpoint = clock / pace_.stride * pace_.stride;
-    if (checkpoint <= passed_[k]) {
+    if (clock < next_[k]) {
         return false;
     }
-    passed_[k] = checkpoint;
+    std::int64_t checkpoint = next_[k];
+    while (next_[k] <= clock) {
+        checkpoint = next_[k];
+        next_[k] = Following(next_[k]);
+    }
     const int other = 1 - k;
     std::unique_lock<std::mutex> lock(mutex_);
     reached_[k] = checkpoint;

@@ -1,13 +1,13 @@
 // Two SAT solvers on two threads, one search for a filling, with a winner that does not depend
 // on timing.
 //
-// A solver's run is the same on every machine up to any of its checks for a stop, so the race is
-// kept in checks ("ticks"), not in time: the answer given after fewer ticks wins, solver 0's on a
-// tie. Both wait at every checkpoint (each `stride` ticks) until the other has reached it too, so
-// neither is ever more than a stride ahead; when one answers, the other runs on until it answers
-// too or reaches the first checkpoint past the answer's ticks, where it is stopped. Each solver
-// thus ends the race at a point fixed by its clauses alone and can be used again as it is, and
-// the ticks both spent (the nodes the count reports) are the same on every run.
+// A solver's run is the same on every machine up to any of its conflicts, so the race is kept in
+// conflicts, not in time: the answer given after fewer conflicts wins, solver 0's on a tie. Both
+// wait at every checkpoint until the other has reached it too, so neither gets more than one
+// stretch ahead; when one answers, the other runs on until it answers too or reaches the first
+// checkpoint past the answer's conflicts, where it is stopped. Each solver thus ends the race at
+// a point fixed by its clauses alone and can be used again as it is, and its checks for a stop
+// ("ticks", the nodes the count reports) are the same on every run.
 //
 // Solver 0 runs on the calling thread, which alone asks `stop` (it may call the caller's progress
 // callback); solver 1 runs on a second thread and only reads a flag. While the calling thread
@@ -23,8 +23,14 @@
 
 namespace tallix {
 
+// Checkpoints come every `stride` conflicts, or every `growth`-th part of the conflicts so far
+// when that is more (0: never): the two settings' pace per conflict swings over a search, and
+// long stretches between checkpoints even it out (on a 25 x 35 board a stride of 128 left the
+// winner waiting a fifth of its time), while the one that answered waits for the other to reach
+// the next checkpoint, a sixteenth more conflicts than its own at most.
 struct SatRacePace {
-    std::int64_t stride = 128;  // ticks between checkpoints
+    std::int64_t stride = 128;
+    std::int64_t growth = 16;
     // A pause on every tick of each solver, for tests that make one side slow.
     std::chrono::microseconds delay[2] = {};
 };
@@ -38,11 +44,11 @@ class SatRace {
     // `stop` gets the ticks since its last call; true: stop the race.
     SatRace(const std::function<bool(std::int64_t ticks)>& stop, const SatRacePace& pace);
 
-    // Solver k's check for a stop; true stops it.
+    // Solver k's check for a stop, after `clock` conflicts in this race; true stops it.
     bool Tick(int k, std::int64_t clock);
     // True once Tick(k) has said stop: solver k's search is over for this race.
     bool Stopped(int k) const { return stopped_[k]; }
-    // Solver k's search ended with CaDiCaL's `status`.
+    // Solver k's search ended with CaDiCaL's `status` after `clock` conflicts.
     void Finish(int k, int status, std::int64_t clock);
     // On the calling thread, after solver 0 ended: until solver 1 ends too.
     void AwaitSolverOne();
@@ -58,6 +64,7 @@ class SatRace {
   private:
     bool AskStop();
     bool Checked(int k, std::int64_t clock);
+    std::int64_t Following(std::int64_t checkpoint) const;
     bool Answered(int k) const {
         return status_[k] == kSatisfiable || status_[k] == kUnsatisfiable;
     }
@@ -71,7 +78,7 @@ class SatRace {
     std::atomic<std::int64_t> ticks_[2] = {{0}, {0}};  // each written by its own solver's thread
     std::int64_t reported_ = 0;                        // calling thread only
     bool stopped_[2] = {false, false};                 // each its own solver's thread
-    std::int64_t passed_[2] = {-1, -1};                // the same
+    std::int64_t next_[2] = {0, 0};                    // the same
     // Under the mutex:
     std::int64_t reached_[2] = {0, 0};  // the last checkpoint each has come to
     bool done_[2] = {false, false};
