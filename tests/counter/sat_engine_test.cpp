@@ -2,7 +2,9 @@
 // the counter's own search on small boards of both rules, real solutions, the first difference
 // in board order, the limit, no solution, and the cancel flag. Every hand-over probes first and
 // gives the search a second window, so the same table covers probing that leaves no solution
-// and counts that end in that window, below the limit and at it.
+// and counts that end in that window, below the limit and at it. Then the engine on its own: its
+// two solvers race on two threads, and neither their answers nor the nodes depend on which one
+// runs faster; a cancel while one waits for the other stops it.
 #include <gtest/gtest.h>
 
 #include <atomic>
