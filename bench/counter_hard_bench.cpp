@@ -13,8 +13,10 @@
 // and a board made by another build of the counter is the same board only when read back.
 // The SAT side is the board's clauses (solver/counter/BoardCnf.h) with every digit allowed in
 // every cell, so no propagation of the counter helps it, given to CaDiCaL; the second solution
-// is asked for with a clause that rules out the first. Times are thread CPU time, one count
-// each. The exit status is 1 when the counts disagree.
+// is asked for with a clause that rules out the first. Times are CPU time, one count each: the
+// counter's of the whole process, as its SAT engine runs a second thread (nothing else runs
+// meanwhile), with its wall time beside it on the hard set; CaDiCaL alone's of its thread. The
+// exit status is 1 when the counts disagree.
 #include <algorithm>
 #include <cadical.hpp>
 #include <cstdio>
@@ -38,10 +40,18 @@ namespace {
 
 using tallix::Puzzle;
 
-double ThreadMilliseconds() {
+double Milliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double ThreadMilliseconds() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Measured {
@@ -49,6 +59,7 @@ struct Measured {
     bool finished = true;
     long nodes = 0;
     double ms = 0;
+    double wallMs = 0;
 };
 
 // The counter, with its SAT engine or alone, stopped after `capMs` of CPU time.
@@ -59,13 +70,15 @@ Measured Counter(const Puzzle& state, bool nonConsecutive, bool withSat, double 
     if (!withSat) {
         options.satAfterWork = -1;
     }
-    const double start = ThreadMilliseconds();
+    const double wallStart = Milliseconds(CLOCK_MONOTONIC);
+    const double start = ProcessMilliseconds();
     options.cancel = &cancel;
     options.progressInterval = 256;
-    options.progress = [&](std::int64_t) { cancel = ThreadMilliseconds() - start > capMs; };
+    options.progress = [&](std::int64_t) { cancel = ProcessMilliseconds() - start > capMs; };
     const tallix::SolutionCount result = tallix::CountSolutions(state, options);
     Measured m;
-    m.ms = ThreadMilliseconds() - start;
+    m.ms = ProcessMilliseconds() - start;
+    m.wallMs = Milliseconds(CLOCK_MONOTONIC) - wallStart;
     m.count = result.count;
     m.finished = result.complete;
     m.nodes = static_cast<long>(result.nodes);
@@ -432,9 +445,11 @@ std::unique_ptr<Puzzle> KeptBoard(const Recipe& r, int index, const std::string&
 }
 
 int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
-    std::printf("(b) hard set, count to 2; ms of CPU, '>' a count stopped at the cap:\n");
-    std::printf("    %-30s %5s | %10s %9s | %10s %9s | %10s %5s | %6s\n", "board", "count",
-                "alone ms", "nodes", "shipped ms", "nodes", "SAT ms", "count", "SAT/sh");
+    std::printf(
+        "(b) hard set, count to 2; ms of CPU (and wall), '>' a count stopped at the cap:\n");
+    std::printf("    %-30s %5s | %10s %9s | %10s %10s %9s | %10s %5s | %6s\n", "board", "count",
+                "alone ms", "nodes", "shipped ms", "wall ms", "nodes", "SAT ms", "count",
+                "SAT/wall");
     int wrong = 0;
     for (const Recipe& r : kRecipes) {
         if (only >= 0 && &r != &kRecipes[only]) {
@@ -454,10 +469,10 @@ int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
         const bool agree = (!alone.finished || alone.count == shipped.count) &&
                            (!sat.finished || std::min(sat.count, 2) == shipped.count);
         wrong += !agree;
-        std::printf("    %-30s %5s | %10s %9ld | %10s %9ld | %10s %5s | %6.1f%s\n", label.c_str(),
-                    CountText(shipped).c_str(), Shown(alone).c_str(), alone.nodes,
-                    Shown(shipped).c_str(), shipped.nodes, Shown(sat).c_str(),
-                    CountText(sat).c_str(), sat.ms / std::max(shipped.ms, 1e-6),
+        std::printf("    %-30s %5s | %10s %9ld | %10s %10.2f %9ld | %10s %5s | %6.1f%s\n",
+                    label.c_str(), CountText(shipped).c_str(), Shown(alone).c_str(), alone.nodes,
+                    Shown(shipped).c_str(), shipped.wallMs, shipped.nodes, Shown(sat).c_str(),
+                    CountText(sat).c_str(), sat.ms / std::max(shipped.wallMs, 1e-6),
                     agree ? "" : "  DISAGREE");
     }
     return wrong;

@@ -5,6 +5,7 @@
 
 #if TALLIX_HAVE_CADICAL
 #include <cadical.hpp>
+#include <thread>
 #endif
 
 namespace tallix {
@@ -15,32 +16,81 @@ bool SatEngineAvailable() {
     return true;
 }
 
-// Two solvers on the same clauses, taking turns with a doubling budget of conflicts: the time
-// a SAT solver takes to its first filling varies by tens between settings and boards, and
-// turns bound the count by twice the faster one's time. One decides "false" first (of the nine
-// variables of a cell eight are false in every filling) with the settings for satisfiable
-// problems; the other keeps the solver's defaults.
+// Two solvers on the same clauses, racing on two threads: the time a SAT solver takes to its
+// first filling varies by tens between settings and boards, and the race ends about when the
+// faster setting answers. One decides "false" first (of the nine variables of a cell eight are
+// false in every filling) with the settings for satisfiable problems; the other keeps the
+// solver's defaults. Each searches in rounds with a doubling budget of conflicts (a round
+// starts over from the top with what it learnt: that finds fillings the one long search misses
+// for minutes) and keeps what it learnt from one answer to the next, as both end every race at a
+// point fixed by the clauses (SatRace.h).
 struct SatSolutions::Solver {
+    // The race's clock: the clauses a solver learns, one per conflict. Its checks for a stop
+    // come at a rate that differs twofold between the two settings; conflicts take about the
+    // same time in both, so neither waits long for the other at a checkpoint.
+    struct ConflictClock : CaDiCaL::Learner {
+        std::int64_t conflicts = 0;
+        bool learning(int) override {
+            ++conflicts;
+            return false;  // nothing to export
+        }
+        void learn(int) override {}
+    };
     struct Instance : CaDiCaL::Terminator {
         CaDiCaL::Solver sat;
-        const std::function<bool()>* stop = nullptr;
-        bool stopped = false;
-        bool terminate() override {
-            stopped = stopped || (stop != nullptr && (*stop)());
-            return stopped;
+        ConflictClock clock;
+        SatRace* race = nullptr;
+        int index = 0;
+        int conflicts = kFirstConflicts;  // the budget of its next round
+        bool terminate() override { return race->Tick(index, clock.conflicts); }
+
+        // Rounds until an answer or until the race stops it; CaDiCaL's last status.
+        int Solve() {
+            for (;;) {
+                sat.limit("conflicts", conflicts);
+                const int status = sat.solve();
+                if (status != 0 || race->Stopped(index)) {
+                    return status;
+                }
+                conflicts = conflicts > (1 << 29) ? (1 << 30) : 2 * conflicts;
+            }
         }
     };
-    Instance instances[2];
-    int turn = 0;
-    int conflicts[2] = {kFirstConflicts, kFirstConflicts};
     static constexpr int kFirstConflicts = 1000;
+    Instance instances[2];
 };
 
-SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains)
-    : solver_(std::make_unique<Solver>()), board_(board), domains_(domains) {
+namespace {
+
+// Solver 1's thread, joined on every way out of a race.
+class SolverThread {
+  public:
+    SolverThread(SatRace& race, const std::function<void()>& run) : race_(race), thread_(run) {}
+    ~SolverThread() {
+        if (thread_.joinable()) {
+            race_.Abort();
+            thread_.join();
+        }
+    }
+    SolverThread(const SolverThread&) = delete;
+    SolverThread& operator=(const SolverThread&) = delete;
+    void Join() { thread_.join(); }
+
+  private:
+    SatRace& race_;
+    std::thread thread_;
+};
+
+}  // namespace
+
+SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains,
+                           const SatRacePace& pace)
+    : solver_(std::make_unique<Solver>()), board_(board), domains_(domains), pace_(pace) {
     const BoardCnf cnf = EncodeBoard(board, domains);
     for (int k = 0; k < 2; ++k) {
-        CaDiCaL::Solver& sat = solver_->instances[k].sat;
+        Solver::Instance& instance = solver_->instances[k];
+        instance.index = k;
+        CaDiCaL::Solver& sat = instance.sat;
         sat.set("quiet", 1);  // it would write to the standard output, tallix-cli's
         if (k == 0) {
             sat.configure("sat");
@@ -50,13 +100,15 @@ SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domai
         for (int literal : cnf.literals) {
             sat.add(literal);
         }
-        sat.connect_terminator(&solver_->instances[k]);
+        sat.connect_terminator(&instance);
+        sat.connect_learner(&instance.clock);
     }
 }
 
 SatSolutions::~SatSolutions() {
     for (auto& instance : solver_->instances) {
         instance.sat.disconnect_terminator();
+        instance.sat.disconnect_learner();
     }
 }
 
@@ -72,37 +124,38 @@ void SatSolutions::Exclude(const std::uint8_t* digits) {
     }
 }
 
-SatAnswer SatSolutions::Next(std::uint8_t* digits, const std::function<bool()>& stop) {
-    for (;;) {
-        const int k = solver_->turn;
-        Solver::Instance& instance = solver_->instances[k];
-        instance.stop = &stop;
-        instance.sat.limit("conflicts", solver_->conflicts[k]);
-        const int status = instance.sat.solve();
-        instance.stop = nullptr;
-        if (status == 20) {
-            return SatAnswer::kNone;
-        }
-        if (instance.stopped) {
-            return SatAnswer::kStopped;
-        }
-        if (status == 10) {
-            for (int i = 0; i < board_.cellCount; ++i) {
-                digits[i] = 0;
-                for (int d = 1; d <= 9 && digits[i] == 0; ++d) {
-                    if ((domains_[i] & DigitBit(d)) != 0 &&
-                        instance.sat.val(CellDigitVariable(i, d)) > 0) {
-                        digits[i] = static_cast<std::uint8_t>(d);
-                    }
-                }
-            }
-            return SatAnswer::kFound;
-        }
-        // Out of conflicts: the other one's turn, each with twice the budget of its last.
-        solver_->conflicts[k] =
-            solver_->conflicts[k] > (1 << 29) ? (1 << 30) : 2 * solver_->conflicts[k];
-        solver_->turn = 1 - k;
+SatAnswer SatSolutions::Next(std::uint8_t* digits, const std::function<bool(std::int64_t)>& stop) {
+    SatRace race(stop, pace_);
+    for (auto& instance : solver_->instances) {
+        instance.race = &race;
+        instance.clock.conflicts = 0;
     }
+    {
+        Solver::Instance& one = solver_->instances[1];
+        SolverThread other(race,
+                           [&race, &one] { race.Finish(1, one.Solve(), one.clock.conflicts); });
+        Solver::Instance& zero = solver_->instances[0];
+        race.Finish(0, zero.Solve(), zero.clock.conflicts);
+        race.AwaitSolverOne();
+        other.Join();
+    }
+    const int winner = race.Winner();
+    if (winner < 0 || race.ReportRest()) {
+        return SatAnswer::kStopped;
+    }
+    if (race.Status(winner) == SatRace::kUnsatisfiable) {
+        return SatAnswer::kNone;
+    }
+    CaDiCaL::Solver& sat = solver_->instances[winner].sat;
+    for (int i = 0; i < board_.cellCount; ++i) {
+        digits[i] = 0;
+        for (int d = 1; d <= 9 && digits[i] == 0; ++d) {
+            if ((domains_[i] & DigitBit(d)) != 0 && sat.val(CellDigitVariable(i, d)) > 0) {
+                digits[i] = static_cast<std::uint8_t>(d);
+            }
+        }
+    }
+    return SatAnswer::kFound;
 }
 
 #else
@@ -113,11 +166,12 @@ bool SatEngineAvailable() {
 
 struct SatSolutions::Solver {};
 
-SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains)
-    : board_(board), domains_(domains) {}
+SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains,
+                           const SatRacePace& pace)
+    : board_(board), domains_(domains), pace_(pace) {}
 SatSolutions::~SatSolutions() = default;
 void SatSolutions::Exclude(const std::uint8_t*) {}
-SatAnswer SatSolutions::Next(std::uint8_t*, const std::function<bool()>&) {
+SatAnswer SatSolutions::Next(std::uint8_t*, const std::function<bool(std::int64_t)>&) {
     return SatAnswer::kStopped;
 }
 

@@ -262,7 +262,9 @@ class CounterSearch {
         if (result_.count >= 2) {
             sat.Exclude(secondDigits_);
         }
-        const std::function<bool()> stop = [this] { return StopAsked(); };
+        const std::function<bool(std::int64_t)> stop = [this](std::int64_t checks) {
+            return StopAsked(checks);
+        };
         int found = result_.count;
         while (found < limit_) {
             std::uint8_t* digits = found == 0 ? firstDigits_ : secondDigits_;
@@ -296,16 +298,23 @@ class CounterSearch {
         return 4 * (before - after) >= before ? domain_ : unprobed_;
     }
 
-    // A check for a stop outside the search, counted as a node for the progress.
-    bool StopAsked() {
-        if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
-            result_.cancelled = true;
-            return true;
-        }
-        ++result_.nodes;
-        if (options_.progress && result_.nodes % options_.progressInterval == 0) {
-            options_.progress(result_.nodes);
-        }
+    // A check for a stop outside the search, after `nodes` more nodes (a probe, or the SAT
+    // engine's checks for a stop), counted for the progress one report at a time, so a cancel
+    // raised by a report stops the count at the node it was raised at.
+    bool StopAsked(std::int64_t nodes = 1) {
+        const std::int64_t interval = options_.progressInterval;
+        do {
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
+                return true;
+            }
+            const std::int64_t step = std::min(nodes, interval - result_.nodes % interval);
+            result_.nodes += step;
+            nodes -= step;
+            if (step > 0 && options_.progress && result_.nodes % interval == 0) {
+                options_.progress(result_.nodes);
+            }
+        } while (nodes > 0);
         return false;
     }
 

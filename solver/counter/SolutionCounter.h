@@ -49,10 +49,11 @@
 //   (CountOptions::satAfterWork) the count goes on in a SAT solver (SatSolutions.h), which
 //   learns a clause from every dead end: it starts from the candidates the propagation at the
 //   start left, rules out the solutions kept so far, and each one it finds, so the count stays
-//   exact and the solutions differ. Its checks for a stop count as nodes. The budget is far
-//   above what any published puzzle needs, which keeps their counts, solutions and times as
-//   they were; with the non-consecutive rule it is an eighth, as restarts rarely rescue those
-//   boards.
+//   exact and the solutions differ. Two solvers with different settings race on two threads,
+//   kept abreast in conflicts so the answer taken never depends on timing. Their checks for a
+//   stop count as nodes. The budget is far above what any published puzzle needs, which keeps
+//   their counts, solutions and times as they were; with the non-consecutive rule it is an
+//   eighth, as restarts rarely rescue those boards.
 // - Probing at the hand-over: before the SAT engine, every candidate of every open cell is
 //   tried with the propagation alone and removed when it meets a dead end (to a fixpoint; each
 //   probe counts as a node). The run reasoning behind a removal is what the clauses make a

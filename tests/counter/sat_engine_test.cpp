@@ -2,14 +2,19 @@
 // the counter's own search on small boards of both rules, real solutions, the first difference
 // in board order, the limit, no solution, and the cancel flag. Every hand-over probes first and
 // gives the search a second window, so the same table covers probing that leaves no solution
-// and counts that end in that window, below the limit and at it.
+// and counts that end in that window, below the limit and at it. Then the engine on its own: its
+// two solvers race on two threads, and neither their answers nor the nodes depend on which one
+// runs faster; a cancel while one waits for the other stops it.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "counter/PlainEnumeration.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/counter/CounterBoard.h"
 #include "solver/counter/SatSolutions.h"
 #include "solver/counter/SolutionCounter.h"
 #include "support/PuzzleGenerator.h"
@@ -169,6 +174,105 @@ TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
             ExpectFirstDifference(*state, true, result, "cancelled");
         }
     }
+}
+
+// The fillings the engine finds one after another, each excluded before the next, and the
+// checks for a stop it reported, on a board where every cell may take every digit.
+struct Enumerated {
+    std::vector<std::vector<std::uint8_t>> fillings;
+    std::int64_t checks = 0;
+    bool none = false;  // ended by "no filling left"
+};
+
+Enumerated EnumerateWithSat(const Puzzle& state, bool nonConsecutive, int most,
+                            const SatRacePace& pace) {
+    auto board = std::make_unique<CounterBoard>();
+    Enumerated out;
+    if (!BuildCounterBoard(state, nonConsecutive, *board).ok()) {
+        return out;
+    }
+    const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);
+    SatSolutions sat(*board, all.data(), pace);
+    const std::function<bool(std::int64_t)> stop = [&](std::int64_t checks) {
+        out.checks += checks;
+        return false;
+    };
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(board->cellCount));
+    while (static_cast<int>(out.fillings.size()) < most) {
+        const SatAnswer answer = sat.Next(digits.data(), stop);
+        if (answer != SatAnswer::kFound) {
+            out.none = answer == SatAnswer::kNone;
+            break;
+        }
+        out.fillings.push_back(digits);
+        sat.Exclude(digits.data());
+    }
+    return out;
+}
+
+// The two solvers race on two threads, yet which answer is taken, the solvers' state after it
+// (so every later filling) and the checks counted never depend on timing: the same with either
+// solver slowed down, and checkpoints every few conflicts so the solvers wait for each other
+// often. Boards of both rules, with many fillings and with few.
+TEST_F(SatEngine, AnswersDoNotDependOnWhichSolverIsFaster) {
+    using std::chrono::microseconds;
+    struct Case {
+        int width;
+        int height;
+        int blackPercent;
+        bool nonConsecutive;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {
+        {12, 12, 15, false, 1}, {12, 12, 15, true, 2}, {10, 14, 25, true, 3}, {9, 9, 30, false, 4}};
+    for (const Case& c : cases) {
+        GeneratorOptions generator;
+        generator.width = c.width;
+        generator.height = c.height;
+        generator.blackPercent = c.blackPercent;
+        generator.nonConsecutive = c.nonConsecutive;
+        auto state = std::make_unique<Puzzle>();
+        GeneratePuzzle(*state, c.seed, generator);
+        SatRacePace pace;
+        pace.stride = 4;
+        const Enumerated first = EnumerateWithSat(*state, c.nonConsecutive, 4, pace);
+        ASSERT_FALSE(first.fillings.empty()) << "seed " << c.seed;
+        for (int slow : {0, 1, -1}) {
+            SatRacePace paced = pace;
+            if (slow >= 0) {
+                paced.delay[slow] = microseconds(300);
+            }
+            const Enumerated again = EnumerateWithSat(*state, c.nonConsecutive, 4, paced);
+            const std::string name =
+                "seed " + std::to_string(c.seed) + " slow " + std::to_string(slow);
+            EXPECT_EQ(again.fillings, first.fillings) << name;
+            EXPECT_EQ(again.checks, first.checks) << name;
+            EXPECT_EQ(again.none, first.none) << name;
+        }
+    }
+}
+
+// A cancel while the calling thread waits for the other solver (slowed down, so the first
+// checkpoint finds it behind) is seen there and ends the search as stopped.
+TEST_F(SatEngine, ACancelDuringTheWaitForTheOtherSolverStops) {
+    GeneratorOptions generator;
+    generator.width = 12;
+    generator.height = 12;
+    generator.blackPercent = 15;
+    generator.nonConsecutive = true;
+    auto state = std::make_unique<Puzzle>();
+    GeneratePuzzle(*state, 2, generator);
+    auto board = std::make_unique<CounterBoard>();
+    ASSERT_TRUE(BuildCounterBoard(*state, true, *board).ok());
+    const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);
+    SatRacePace pace;
+    pace.stride = 1;
+    pace.delay[1] = std::chrono::milliseconds(50);
+    SatSolutions sat(*board, all.data(), pace);
+    int asked = 0;
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(board->cellCount));
+    EXPECT_EQ(sat.Next(digits.data(), [&](std::int64_t) { return ++asked > 20; }),
+              SatAnswer::kStopped);
 }
 
 }  // namespace
