@@ -6,6 +6,7 @@
 #if TALLIX_HAVE_CADICAL
 #include <cadical.hpp>
 #include <thread>
+#include <vector>
 #endif
 
 namespace tallix {
@@ -16,14 +17,17 @@ bool SatEngineAvailable() {
     return true;
 }
 
-// Two solvers on the same clauses, racing on two threads: the time a SAT solver takes to its
-// first filling varies by tens between settings and boards, and the race ends about when the
-// faster setting answers. One decides "false" first (of the nine variables of a cell eight are
-// false in every filling) with the settings for satisfiable problems; the other keeps the
-// solver's defaults. Each searches in rounds with a doubling budget of conflicts (a round
-// starts over from the top with what it learnt: that finds fillings the one long search misses
-// for minutes) and keeps what it learnt from one answer to the next, as both end every race at a
-// point fixed by the clauses (SatRace.h).
+// Two solvers racing on two threads: the time a SAT solver takes to its first filling varies by
+// tens between settings, clauses and boards, and the race ends about when the faster one
+// answers. Solver 0 starts from the counter's candidates, decides "false" first (of the nine
+// variables of a cell eight are false in every filling) with the settings for satisfiable
+// problems, and searches in rounds with a doubling budget of conflicts (a round starts over from
+// the top with what it learnt: that finds fillings its one long search misses for minutes).
+// Solver 1 is the plain SAT solver: every digit allowed in every cell, the solver's defaults,
+// one long search. Neither wins everywhere (on open non-consecutive boards each was several
+// times faster than the other on some), and with solver 1 in the race the count is never much
+// slower than the SAT solver alone. Both keep what they learnt from one
+// answer to the next, as both end every race at a point fixed by the clauses (SatRace.h).
 struct SatSolutions::Solver {
     // The race's clock: the clauses a solver learns, one per conflict. Its checks for a stop
     // come at a rate that differs twofold between the two settings; conflicts take about the
@@ -41,11 +45,15 @@ struct SatSolutions::Solver {
         ConflictClock clock;
         SatRace* race = nullptr;
         int index = 0;
+        bool inRounds = false;
         int conflicts = kFirstConflicts;  // the budget of its next round
         bool terminate() override { return race->Tick(index, clock.conflicts); }
 
         // Rounds until an answer or until the race stops it; CaDiCaL's last status.
         int Solve() {
+            if (!inRounds) {
+                return sat.solve();
+            }
             for (;;) {
                 sat.limit("conflicts", conflicts);
                 const int status = sat.solve();
@@ -86,10 +94,14 @@ class SolverThread {
 SatSolutions::SatSolutions(const CounterBoard& board, const std::uint16_t* domains,
                            const SatRacePace& pace)
     : solver_(std::make_unique<Solver>()), board_(board), domains_(domains), pace_(pace) {
-    const BoardCnf cnf = EncodeBoard(board, domains);
+    // The counter's candidates hold in every filling, so both clause sets have the same fillings.
+    const std::vector<std::uint16_t> everyDigit(static_cast<std::size_t>(board.cellCount),
+                                                kAllDigits);
     for (int k = 0; k < 2; ++k) {
+        const BoardCnf cnf = EncodeBoard(board, k == 0 ? domains : everyDigit.data());
         Solver::Instance& instance = solver_->instances[k];
         instance.index = k;
+        instance.inRounds = k == 0;
         CaDiCaL::Solver& sat = instance.sat;
         sat.set("quiet", 1);  // it would write to the standard output, tallix-cli's
         if (k == 0) {

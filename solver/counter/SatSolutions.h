@@ -1,7 +1,7 @@
 // The counter's second engine: a SAT solver (CaDiCaL) on the board's clauses (BoardCnf.h), which
 // learns from its dead ends where the counter's search can only retry them; two of them with
-// different settings race on two threads (SatRace.h), as the time to a filling varies by tens
-// between settings, and the one that answers after fewer checks for a stop is taken, so the
+// different clauses and settings race on two threads (SatRace.h), as the time to a filling varies
+// by tens between settings, and the one that answers after fewer checks for a stop is taken, so the
 // answers are the same on every run.
 // Finds the fillings of the board one at a time; each found one is excluded by a clause of its
 // digits, so the next is a different one.
