@@ -144,10 +144,14 @@ SatAnswer SatSolutions::Next(std::uint8_t* digits, const std::function<bool(std:
     }
     {
         Solver::Instance& one = solver_->instances[1];
-        SolverThread other(race,
-                           [&race, &one] { race.Finish(1, one.Solve(), one.clock.conflicts); });
+        SolverThread other(race, [&race, &one] {
+            // The search first: the conflicts are read after it (argument order is open).
+            const int status = one.Solve();
+            race.Finish(1, status, one.clock.conflicts);
+        });
         Solver::Instance& zero = solver_->instances[0];
-        race.Finish(0, zero.Solve(), zero.clock.conflicts);
+        const int status = zero.Solve();
+        race.Finish(0, status, zero.clock.conflicts);
         race.AwaitSolverOne();
         other.Join();
     }
