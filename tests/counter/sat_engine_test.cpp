@@ -22,6 +22,19 @@
 namespace tallix::test {
 namespace {
 
+// A generated board of the test generator's kind.
+std::unique_ptr<Puzzle> GeneratedSatBoard(int width, int height, int blackPercent,
+                                          bool nonConsecutive, std::uint32_t seed) {
+    GeneratorOptions generator;
+    generator.width = width;
+    generator.height = height;
+    generator.blackPercent = blackPercent;
+    generator.nonConsecutive = nonConsecutive;
+    auto state = std::make_unique<Puzzle>();
+    GeneratePuzzle(*state, seed, generator);
+    return state;
+}
+
 // The count with the SAT engine taking over after `work` (nodes times white cells).
 SolutionCount CountHandingOver(const Puzzle& state, bool nonConsecutive, int limit,
                                std::int64_t work) {
@@ -141,13 +154,7 @@ TEST_F(SatEngine, ANoSolutionOnlyTheSearchFindsCountsZero) {
 // set, from the progress as the command line's time limit does, and the count says what was
 // proven: the solutions found before, all different.
 TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
-    GeneratorOptions generator;
-    generator.width = 25;
-    generator.height = 35;
-    generator.blackPercent = 25;
-    generator.nonConsecutive = true;
-    auto state = std::make_unique<Puzzle>();
-    GeneratePuzzle(*state, 3, generator);
+    const auto state = GeneratedSatBoard(25, 35, 25, true, 3);
     for (std::int64_t stopAt : {1, 100}) {
         std::atomic<bool> cancel{false};
         CountOptions options;
@@ -226,13 +233,8 @@ TEST_F(SatEngine, AnswersDoNotDependOnWhichSolverIsFaster) {
     const Case cases[] = {
         {12, 12, 15, false, 1}, {12, 12, 15, true, 2}, {10, 14, 25, true, 3}, {9, 9, 30, false, 4}};
     for (const Case& c : cases) {
-        GeneratorOptions generator;
-        generator.width = c.width;
-        generator.height = c.height;
-        generator.blackPercent = c.blackPercent;
-        generator.nonConsecutive = c.nonConsecutive;
-        auto state = std::make_unique<Puzzle>();
-        GeneratePuzzle(*state, c.seed, generator);
+        const auto state =
+            GeneratedSatBoard(c.width, c.height, c.blackPercent, c.nonConsecutive, c.seed);
         SatRacePace pace;
         pace.stride = 4;
         const Enumerated first = EnumerateWithSat(*state, c.nonConsecutive, 4, pace);
@@ -255,13 +257,7 @@ TEST_F(SatEngine, AnswersDoNotDependOnWhichSolverIsFaster) {
 // A cancel while the calling thread waits for the other solver (slowed down, so the first
 // checkpoint finds it behind) is seen there and ends the search as stopped.
 TEST_F(SatEngine, ACancelDuringTheWaitForTheOtherSolverStops) {
-    GeneratorOptions generator;
-    generator.width = 12;
-    generator.height = 12;
-    generator.blackPercent = 15;
-    generator.nonConsecutive = true;
-    auto state = std::make_unique<Puzzle>();
-    GeneratePuzzle(*state, 2, generator);
+    const auto state = GeneratedSatBoard(12, 12, 15, true, 2);
     auto board = std::make_unique<CounterBoard>();
     ASSERT_TRUE(BuildCounterBoard(*state, true, *board).ok());
     const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);
