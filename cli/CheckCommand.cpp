@@ -107,20 +107,6 @@ std::string UnreadableLine(const std::string& path, const std::string& error) {
         .text();
 }
 
-// Past this a time limit is no limit.
-constexpr double kMostSeconds = 1e7;
-
-// A number of seconds above 0, such as "60" or "0.5".
-bool ParseSeconds(const std::string& text, double& seconds) {
-    if (text.empty() || text.size() > 16 ||
-        text.find_first_not_of("0123456789.") != std::string::npos ||
-        text.find('.') != text.rfind('.') || text == ".") {
-        return false;
-    }
-    seconds = std::strtod(text.c_str(), nullptr);
-    return seconds > 0;
-}
-
 using Clock = std::chrono::steady_clock;
 
 // The counts that run now, shown on the status line once the oldest has run for a second.
@@ -248,19 +234,8 @@ int RunCheck(const Arguments& args) {
     }
     CheckSettings settings;
     settings.limit = static_cast<int>(limit);
-    if (parser.isSet(timeLimitOption)) {
-        double seconds = 0;
-        const std::string text = Bytes(parser.value(timeLimitOption));
-        if (!ParseSeconds(text, seconds)) {
-            return UsageError("check",
-                              "--time-limit needs a number of seconds above 0, such as 60 or "
-                              "0.5, not '" +
-                                  text + "'",
-                              CheckUsage());
-        }
-        if (seconds < kMostSeconds) {
-            settings.seconds = seconds;
-        }
+    if (!ReadTimeLimitOption(parser, timeLimitOption, settings.seconds, reason)) {
+        return UsageError("check", reason, CheckUsage());
     }
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.empty()) {

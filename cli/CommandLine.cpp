@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tallix::cli {
 
@@ -76,6 +77,42 @@ bool ReadCountOption(const QCommandLineParser& parser, const QCommandLineOption&
     }
     reason = spelling + " needs a whole number of at least 1, not '" + text + "'";
     return false;
+}
+
+namespace {
+
+// Past this a time limit is no limit.
+constexpr double kMostSeconds = 1e7;
+
+// A number of seconds above 0, such as "60" or "0.5".
+bool ParseSeconds(const std::string& text, double& seconds) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.') || text == ".") {
+        return false;
+    }
+    seconds = std::strtod(text.c_str(), nullptr);
+    return seconds > 0;
+}
+
+}  // namespace
+
+bool ReadTimeLimitOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                         std::optional<double>& seconds, std::string& reason) {
+    if (!parser.isSet(option)) {
+        return true;
+    }
+    double value = 0;
+    const std::string text = Bytes(parser.value(option));
+    if (!ParseSeconds(text, value)) {
+        reason = "--time-limit needs a number of seconds above 0, such as 60 or 0.5, not '" +
+                 text + "'";
+        return false;
+    }
+    if (value < kMostSeconds) {
+        seconds = value;
+    }
+    return true;
 }
 
 int UsageError(const std::string& command, const std::string& message, const char* usage) {

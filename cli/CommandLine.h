@@ -46,6 +46,12 @@ bool ReadCountOption(const QCommandLineParser& parser, const QCommandLineOption&
                      const std::string& spelling, std::size_t most, std::size_t& value,
                      std::string& reason);
 
+// Reads --time-limit SECONDS, a number above 0 such as "60" or "0.5", into seconds (left empty
+// when the option is not given or past any useful limit). False, with the reason, when the text
+// is not such a number.
+bool ReadTimeLimitOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                         std::optional<double>& seconds, std::string& reason);
+
 // "tallix-cli COMMAND: message", the usage on standard error, exit status 2.
 int UsageError(const std::string& command, const std::string& message, const char* usage);
 

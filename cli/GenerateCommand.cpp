@@ -4,19 +4,25 @@
 #include <sys/stat.h>
 
 #include <QCommandLineParser>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
+#include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
 #include "generator/UniquePuzzle.h"
 #include "model/files/SumFile.h"
@@ -29,7 +35,8 @@ namespace {
 const char kGenerateUsage[] =
     "usage: tallix-cli generate [--width W] [--height H | --pattern FILE.sum]\n"
     "                           [--stars N | --score A-B] [--nonconsecutive] [--seed S]\n"
-    "                           [--count N] [--tries N] [--] OUTDIR|OUT.sum\n"
+    "                           [--count N] [--tries N] [--time-limit SECONDS] [--]\n"
+    "                           OUTDIR|OUT.sum\n"
     "\n"
     "Makes new puzzles with exactly one solution that the analyser solves, and writes each\n"
     "as a .sum file in answer start mode: OUT.sum for one puzzle, else OUTDIR/puzzle-SEED.sum\n"
@@ -49,6 +56,10 @@ const char kGenerateUsage[] =
     "  --count N              make N puzzles, 1..100000 (default 1; more than one needs\n"
     "                         OUTDIR)\n"
     "  --tries N              tries per puzzle before giving up, 1..100000 (default 300)\n"
+    "  --time-limit SECONDS   give up a puzzle after SECONDS (such as 60 or 0.5)\n"
+    "\n"
+    "When standard error is a terminal, a puzzle that takes longer than a second shows its\n"
+    "tries there on one line, cleared when it ends.\n"
     "\n"
     "Exit status: 0 every puzzle was made and written, 1 some puzzle missed its target in\n"
     "its tries or could not be written, 2 bad usage.\n";
@@ -141,6 +152,76 @@ std::string OutputLine(const std::string& file, std::uint64_t seed, const Genera
         .text();
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Sets the flag once the seconds have passed (never without them), unless destroyed first.
+class Deadline {
+  public:
+    Deadline(std::optional<double> seconds, std::atomic<bool>& flag) {
+        if (!seconds) {
+            return;
+        }
+        const Clock::time_point end =
+            Clock::now() +
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+        watcher_ = std::thread([this, end, &flag] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (!woken_.wait_until(lock, end, [this] { return done_; })) {
+                flag = true;
+            }
+        });
+    }
+    ~Deadline() {
+        if (!watcher_.joinable()) {
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_one();
+        watcher_.join();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::thread watcher_;
+};
+
+// The tries of the puzzle being made, on the status line once it has run for a second.
+void ShowProgress(StatusLine& line, std::uint64_t seed, const GeneratorProgress& progress,
+                  Clock::time_point& drawn) {
+    const Clock::time_point now = Clock::now();
+    if (!line.shown() || progress.seconds < 1 || now - drawn < std::chrono::milliseconds(100)) {
+        return;
+    }
+    drawn = now;
+    line.Show("tallix-cli generate: seed " + std::to_string(seed) + ": try " +
+              std::to_string(progress.tries) + " of " + std::to_string(progress.maxTries) + ", " +
+              std::to_string(progress.repairs) + " repairs, " +
+              std::to_string(static_cast<long long>(progress.seconds)) + " s");
+}
+
+// Why a puzzle was not made, for its seed's line on standard error.
+std::string MissText(const GeneratorRequest& request, const GeneratedPuzzle& made,
+                     bool timeUp) {
+    const auto tries = [](int n) { return std::to_string(n) + (n == 1 ? " try" : " tries"); };
+    if (timeUp) {
+        return "no puzzle met the target within the time limit (" + tries(made.tries) + ")";
+    }
+    if (made.outcome != GeneratorOutcome::kOutOfTries) {
+        return made.error;
+    }
+    if (request.pattern && !made.patternProblem.ok()) {
+        return PatternProblemText(made.patternProblem);
+    }
+    return "no puzzle met the target in " + tries(request.maxTries);
+}
+
 bool PrintLine(const std::string& line) {
     const std::string text = line + "\n";
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -161,8 +242,10 @@ int RunGenerate(const Arguments& args) {
     const QCommandLineOption triesOption(QStringLiteral("tries"), QString(), QStringLiteral("N"));
     const QCommandLineOption patternOption(QStringLiteral("pattern"), QString(),
                                            QStringLiteral("FILE"));
+    const QCommandLineOption timeLimitOption(QStringLiteral("time-limit"), QString(),
+                                             QStringLiteral("SECONDS"));
     parser.addOptions({widthOption, heightOption, starsOption, scoreOption, nonConsecutiveOption,
-                       seedOption, countOption, triesOption, patternOption});
+                       seedOption, countOption, triesOption, patternOption, timeLimitOption});
     if (const std::optional<int> answered =
             ParseOrAnswer(parser, "generate", args, kGenerateUsage)) {
         return *answered;
@@ -220,6 +303,11 @@ int RunGenerate(const Arguments& args) {
         return Usage("--score '" + text(scoreOption) +
                      "' is no range A-B of numbers with A <= B, such as 20-40");
     }
+    std::optional<double> timeLimit;
+    std::string reason;
+    if (!ReadTimeLimitOption(parser, timeLimitOption, timeLimit, reason)) {
+        return Usage(reason);
+    }
     const std::string problem = GeneratorRequestProblem(request);
     if (!problem.empty()) {
         return Usage(problem);
@@ -261,20 +349,26 @@ int RunGenerate(const Arguments& args) {
     }
 
     bool allMade = true;
+    StatusLine status;
     for (int i = 0; i < count; ++i, ++seed) {
         request.seed = seed;
-        const GeneratedPuzzle made = GenerateUniquePuzzle(request);
+        std::atomic<bool> timeUp{false};
+        Clock::time_point drawn{};
+        GeneratedPuzzle made;
+        {
+            const Deadline deadline(timeLimit, timeUp);
+            made = GenerateUniquePuzzle(request, &timeUp, [&](const GeneratorProgress& progress) {
+                ShowProgress(status, seed, progress, drawn);
+            });
+        }
+        status.Clear();
+        // What the author's clues decide is the same for every seed: said once, nothing made.
+        if (request.pattern && made.outcome == GeneratorOutcome::kRefused) {
+            return Failure("generate", "cannot fill '" + text(patternOption) + "': " + made.error);
+        }
         if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
-            std::string why = made.outcome == GeneratorOutcome::kOutOfTries
-                                  ? "no puzzle met the target in " +
-                                        std::to_string(request.maxTries) +
-                                        (request.maxTries == 1 ? " try" : " tries")
-                                  : made.error;
-            if (request.pattern && made.outcome == GeneratorOutcome::kOutOfTries) {
-                why = PatternProblemText(made.patternProblem);
-            }
             std::fprintf(stderr, "tallix-cli generate: seed %s: %s\n", std::to_string(seed).c_str(),
-                         why.c_str());
+                         MissText(request, made, timeUp.load()).c_str());
             allMade = false;
             continue;
         }

@@ -24,26 +24,21 @@ class Propagator {
           reasoning_(reasoning),
           tables_(digitsets::kTables),
           runOf_(plan.cells.size() * 2, -1) {
-        for (int direction = 0; direction < 2; ++direction) {
-            const int dx = direction == 0 ? 1 : 0;
-            const int dy = 1 - dx;
-            for (int y = 1; y < plan.height; ++y) {
-                for (int x = 1; x < plan.width; ++x) {
-                    if (plan.Black(x, y) || !plan.Black(x - dx, y - dy)) {
-                        continue;
-                    }
-                    ClueRun run;
-                    run.first = static_cast<int>(runCells_.size());
-                    for (int cx = x, cy = y; !plan.Black(cx, cy); cx += dx, cy += dy) {
-                        const int at = plan.Index(cx, cy);
-                        runCells_.push_back(at);
-                        runOf_[2 * at + direction] = static_cast<int>(runs_.size());
-                        run.sum += plan.cells[at];
-                        ++run.length;
-                    }
-                    runs_.push_back(run);
+        for (const Direction direction : kRunDirections) {
+            const RunStep step = StepAlong(direction);
+            ForEachRunStart(plan, direction, [&](int x, int y) {
+                ClueRun run;
+                run.first = static_cast<int>(runCells_.size());
+                for (int cx = x, cy = y; !plan.Black(cx, cy); cx += step.dx, cy += step.dy) {
+                    const int at = plan.Index(cx, cy);
+                    runCells_.push_back(at);
+                    RunOf(at, direction) = static_cast<int>(runs_.size());
+                    run.sum += plan.cells[at];
+                    ++run.length;
                 }
-            }
+                runs_.push_back(run);
+                return false;
+            });
         }
     }
 
@@ -63,8 +58,8 @@ class Propagator {
                 continue;
             }
             (*domain_)[at] = digitsets::kAll;
-            for (int direction = 0; direction < 2; ++direction) {
-                const int r = runOf_[2 * at + direction];
+            for (const Direction direction : kRunDirections) {
+                const int r = RunOf(static_cast<int>(at), direction);
                 if (!queued_[r]) {
                     queued_[r] = true;
                     queue_.push_back(r);
@@ -108,8 +103,8 @@ class Propagator {
             return;
         }
         domain = static_cast<DigitMask>(domain & mask);
-        for (int direction = 0; direction < 2; ++direction) {
-            const int r = runOf_[2 * at + direction];
+        for (const Direction direction : kRunDirections) {
+            const int r = RunOf(at, direction);
             if (r >= 0 && !queued_[r]) {
                 queued_[r] = true;
                 queue_.push_back(r);
@@ -120,17 +115,12 @@ class Propagator {
         }
     }
 
+    // The run of a white cell in a direction ([2 * cell + slot]).
+    int& RunOf(int at, Direction direction) { return runOf_[2 * at + DirectionSlot(direction)]; }
+
     // Kept neighbours of a fresh cell pass their bans on to it.
     void QueueNeighbours(int at) {
-        const int x = at % plan_.width;
-        const int y = at / plan_.width;
-        const int nx[4] = {x - 1, x + 1, x, x};
-        const int ny[4] = {y, y, y - 1, y + 1};
-        for (int i = 0; i < 4; ++i) {
-            if (!plan_.Black(nx[i], ny[i])) {
-                cellQueue_.push_back(plan_.Index(nx[i], ny[i]));
-            }
-        }
+        ForEachWhiteNeighbour(plan_, at, [this](int next) { cellQueue_.push_back(next); });
     }
 
     // Non-consecutive: the neighbours lose the digits every candidate of the cell touches (the
@@ -144,15 +134,8 @@ class Propagator {
         if (ban == 0) {
             return;
         }
-        const int x = at % plan_.width;
-        const int y = at / plan_.width;
-        const int nx[4] = {x - 1, x + 1, x, x};
-        const int ny[4] = {y, y, y - 1, y + 1};
-        for (int i = 0; i < 4; ++i) {
-            if (!plan_.Black(nx[i], ny[i])) {
-                Narrow(plan_.Index(nx[i], ny[i]), static_cast<DigitMask>(~ban & digitsets::kAll));
-            }
-        }
+        const DigitMask keep = static_cast<DigitMask>(~ban & digitsets::kAll);
+        ForEachWhiteNeighbour(plan_, at, [this, keep](int next) { Narrow(next, keep); });
     }
 
     // Each cell of the run keeps the digits that some filling of the whole run puts there.
@@ -229,7 +212,7 @@ class Propagator {
     const digitsets::Tables& tables_;
     std::vector<ClueRun> runs_;
     std::vector<int> runCells_;
-    std::vector<int> runOf_;  // [2 * cell + direction]
+    std::vector<int> runOf_;  // RunOf
     std::vector<DigitMask>* domain_ = nullptr;
     std::vector<int> queue_;  // runs to revise
     std::vector<bool> queued_;

@@ -71,6 +71,7 @@ class Filler {
     }
 
     bool Run() { return Search(static_cast<int>(open_.size())); }
+    bool GaveUp() const { return nodes_ > kNodeLimit; }
 
   private:
     std::uint16_t Allowed(int at) const {
@@ -82,16 +83,17 @@ class Filler {
             used = static_cast<std::uint16_t>(used | NeighbourBan(plan_, x, y));
         }
         std::uint16_t allowed = static_cast<std::uint16_t>(kAllDigits & ~used);
-        for (int direction = 0; direction < 2 && allowed != 0; ++direction) {
-            allowed = static_cast<std::uint16_t>(allowed & WithinGivenSum(x, y, direction));
+        for (const Direction direction : kRunDirections) {
+            if (allowed != 0) {
+                allowed = static_cast<std::uint16_t>(allowed & WithinGivenSum(x, y, direction));
+            }
         }
         return allowed;
     }
 
     // The digits that still let a run with an author's clue reach it.
-    std::uint16_t WithinGivenSum(int x, int y, int direction) const {
-        const int dx = direction == 0 ? 1 : 0;
-        const int dy = 1 - dx;
+    std::uint16_t WithinGivenSum(int x, int y, Direction direction) const {
+        const auto [dx, dy] = StepAlong(direction);
         const int clue = plan_.GivenClue(x, y, dx, dy);
         if (clue == 0) {
             return kAllDigits;
@@ -284,6 +286,15 @@ bool DrawDigitChange(const GridPlan& plan, const std::vector<int>& places, bool 
 bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
                 GeneratorRandom& random) {
     return Filler(plan, nonConsecutive, preference, random).Run();
+}
+
+FillAnswer TryFillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
+                         GeneratorRandom& random) {
+    Filler filler(plan, nonConsecutive, preference, random);
+    if (filler.Run()) {
+        return FillAnswer::kFilled;
+    }
+    return filler.GaveUp() ? FillAnswer::kGaveUp : FillAnswer::kNoFilling;
 }
 
 std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive) {

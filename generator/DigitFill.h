@@ -22,6 +22,12 @@ enum class DigitPreference {
 bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
                 GeneratorRandom& random);
 
+// FillDigits that tells a search that gave up from one that proved no digits fit (the plan's
+// digits and the author's clues as they are).
+enum class FillAnswer { kFilled, kNoFilling, kGaveUp };
+FillAnswer TryFillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
+                         GeneratorRandom& random);
+
 // Moves the digits toward sums with few combinations (stepsPerCell > 0; the combination lookup
 // then settles more and the puzzle gets easier) or with many (< 0): that many changes of one
 // cell's digit per white cell are tried, each kept when it does not add to (take from) the

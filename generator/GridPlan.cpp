@@ -68,21 +68,19 @@ bool DropLoneCells(GridPlan& plan) {
 
 // Splits the first run longer than nine cells at a cell that leaves two pieces of two or more.
 bool SplitLongRun(GridPlan& plan, GeneratorRandom& random) {
-    for (int direction = 0; direction < 2; ++direction) {
-        const int dx = direction == 0 ? 1 : 0;
-        const int dy = 1 - dx;
-        for (int y = 1; y < plan.height; ++y) {
-            for (int x = 1; x < plan.width; ++x) {
-                if (plan.Black(x, y) || !plan.Black(x - dx, y - dy)) {
-                    continue;  // not the first cell of a run
-                }
-                const int length = plan.RunThrough(x, y, dx, dy);
-                if (length > kLongestRun) {
-                    const int at = kShortestRun + random.Below(length - 2 * kShortestRun);
-                    plan.MakeBlackPair(x + at * dx, y + at * dy);
-                    return true;
-                }
+    for (const Direction direction : kRunDirections) {
+        const RunStep step = StepAlong(direction);
+        const bool split = ForEachRunStart(plan, direction, [&](int x, int y) {
+            const int length = plan.RunThrough(x, y, step.dx, step.dy);
+            if (length <= kLongestRun) {
+                return false;
             }
+            const int at = kShortestRun + random.Below(length - 2 * kShortestRun);
+            plan.MakeBlackPair(x + at * step.dx, y + at * step.dy);
+            return true;
+        });
+        if (split) {
+            return true;
         }
     }
     return false;
@@ -105,16 +103,12 @@ bool KeepMainGroup(GridPlan& plan) {
             const int at = stack.back();
             stack.pop_back();
             ++sizes[id];
-            const int x = at % plan.width;
-            const int y = at / plan.width;
-            const int nx[4] = {x - 1, x + 1, x, x};
-            const int ny[4] = {y, y, y - 1, y + 1};
-            for (int i = 0; i < 4; ++i) {
-                if (!plan.Black(nx[i], ny[i]) && group[plan.Index(nx[i], ny[i])] < 0) {
-                    group[plan.Index(nx[i], ny[i])] = id;
-                    stack.push_back(plan.Index(nx[i], ny[i]));
+            ForEachWhiteNeighbour(plan, at, [&](int next) {
+                if (group[next] < 0) {
+                    group[next] = id;
+                    stack.push_back(next);
                 }
-            }
+            });
         }
     }
     int keep = -1;

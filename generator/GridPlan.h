@@ -49,6 +49,52 @@ struct GridPlan {
     int RunThrough(int x, int y, int dx, int dy) const;
 };
 
+// The two directions of the runs, in the order the generator scans them.
+constexpr Direction kRunDirections[] = {Direction::Across, Direction::Down};
+
+// The step from one cell of a run to the next.
+struct RunStep {
+    int dx;
+    int dy;
+};
+constexpr RunStep StepAlong(Direction direction) {
+    return direction == Direction::Across ? RunStep{1, 0} : RunStep{0, 1};
+}
+// 0 across, 1 down: the index of a per-direction slot.
+constexpr int DirectionSlot(Direction direction) {
+    return direction == Direction::Across ? 0 : 1;
+}
+
+// Calls visit(x, y) for the first cell of every run in the direction, rows from the top and
+// columns from the left, until it returns true; true when it did.
+template <typename Visit>
+bool ForEachRunStart(const GridPlan& plan, Direction direction, Visit&& visit) {
+    const RunStep step = StepAlong(direction);
+    for (int y = 1; y < plan.height; ++y) {
+        for (int x = 1; x < plan.width; ++x) {
+            if (!plan.Black(x, y) && plan.Black(x - step.dx, y - step.dy) && visit(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Calls visit(at) for the white cells beside the cell at plan index `at`: left, right, above,
+// below.
+template <typename Visit>
+void ForEachWhiteNeighbour(const GridPlan& plan, int at, Visit&& visit) {
+    const int x = at % plan.width;
+    const int y = at / plan.width;
+    const int nx[4] = {x - 1, x + 1, x, x};
+    const int ny[4] = {y, y, y - 1, y + 1};
+    for (int i = 0; i < 4; ++i) {
+        if (!plan.Black(nx[i], ny[i])) {
+            visit(plan.Index(nx[i], ny[i]));
+        }
+    }
+}
+
 // Makes the pattern one the puzzles use, keeping point symmetry: a white cell alone in a run
 // turns black, a run longer than nine is split, and only the largest self-symmetric group of
 // connected white cells stays white. Digits already placed stay valid (runs only shrink). False

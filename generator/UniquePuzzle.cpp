@@ -86,11 +86,14 @@ class Generation {
 
     GeneratedPuzzle Run() {
         GeneratedPuzzle result;
+        if (request_.pattern && FromGivenCluesAlone(result)) {
+            result.seconds = Seconds();
+            return result;
+        }
         result.outcome = GeneratorOutcome::kOutOfTries;
         GeneratorRandom levelRandom(request_.seed ^ 0x5DEECE66Dull);
         int level = FirstLevel(levelRandom);
         for (int attempt = 0; attempt < request_.maxTries; ++attempt) {
-            result.tries = attempt + 1;
             if (Cancelled()) {
                 result.outcome = GeneratorOutcome::kCancelled;
                 break;
@@ -98,6 +101,7 @@ class Generation {
             if (request_.timeLimitSeconds > 0 && Seconds() > request_.timeLimitSeconds) {
                 break;
             }
+            result.tries = attempt + 1;
             currentTry_ = attempt + 1;
             Report();
             const Verdict verdict = Try(attempt, level, result);
@@ -113,11 +117,13 @@ class Generation {
         }
         result.repairs = repairs_;
         result.seconds = Seconds();
-        if (request_.pattern && result.outcome == GeneratorOutcome::kOutOfTries) {
+        // A try that made a unique puzzle and missed only the target is no fault of the pattern.
+        if (request_.pattern && result.outcome == GeneratorOutcome::kOutOfTries && !madeUnique_) {
             PatternProblem& problem = result.patternProblem;
             problem.fault = PatternFault::kNoUniqueFill;
-            problem.x = lastOpen_ >= 0 ? lastOpen_ % request_.width : 0;
-            problem.y = lastOpen_ >= 0 ? lastOpen_ / request_.width : 0;
+            problem.placed = lastOpen_ >= 0;
+            problem.x = problem.placed ? lastOpen_ % request_.width : 0;
+            problem.y = problem.placed ? lastOpen_ / request_.width : 0;
             problem.tries = result.tries;
         }
         if (result.outcome != GeneratorOutcome::kMade) {
@@ -137,6 +143,92 @@ class Generation {
         if (progress_) {
             progress_({currentTry_, request_.maxTries, repairs_, Seconds()});
         }
+    }
+
+    // What the author's clues decide before any try: a pattern whose every run has its clue is
+    // a puzzle already, which is counted and, with one solution, taken or refused as it is (no
+    // try can change it); other given clues must have some digits that make them. True when
+    // that ends the request (result says how).
+    bool FromGivenCluesAlone(GeneratedPuzzle& result) {
+        const Puzzle& pattern = *request_.pattern;
+        PatternProblem& problem = result.patternProblem;
+        problem.placed = false;
+        result.outcome = GeneratorOutcome::kRefused;
+        if (EveryRunGiven(pattern)) {
+            CountOptions options;
+            options.limit = 2;
+            options.nonConsecutive = request_.nonConsecutive;
+            options.cancel = cancel_;
+            const SolutionCount count = CountSolutions(pattern, options);
+            if (count.cancelled) {
+                result.outcome = GeneratorOutcome::kCancelled;
+                return true;
+            }
+            if (count.count == 0) {
+                problem.fault = PatternFault::kGivensContradict;
+            } else if (count.count >= 2) {
+                problem.fault = PatternFault::kGivensAmbiguous;
+                problem.placed = true;
+                problem.x = count.differColumn;
+                problem.y = count.differRow;
+            } else {
+                GridPlan plan = PlanFromPattern(pattern);
+                for (int y = 1; y < plan.height; ++y) {
+                    for (int x = 1; x < plan.width; ++x) {
+                        if (!plan.Black(x, y)) {
+                            plan.cells[plan.Index(x, y)] = count.first.digit[x][y];
+                        }
+                    }
+                }
+                TakeGivenPuzzle(plan, result);
+            }
+            result.error = PatternProblemText(problem);
+            return true;
+        }
+        if (!AnyClueGiven(pattern)) {
+            problem = PatternProblem();
+            result.outcome = GeneratorOutcome::kOutOfTries;
+            return false;
+        }
+        GridPlan plan = PlanFromPattern(pattern);
+        GeneratorRandom random(request_.seed);
+        if (TryFillDigits(plan, request_.nonConsecutive, DigitPreference::kEven, random) ==
+            FillAnswer::kNoFilling) {
+            problem.fault = PatternFault::kGivensContradict;
+            result.error = PatternProblemText(problem);
+            return true;
+        }
+        problem = PatternProblem();
+        result.outcome = GeneratorOutcome::kOutOfTries;
+        return false;
+    }
+
+    // The one puzzle the author's clues make: made when it meets the target, else refused with
+    // what it has.
+    void TakeGivenPuzzle(const GridPlan& plan, GeneratedPuzzle& result) {
+        auto state = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *state);
+        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+        if (score.cancelled) {
+            result.outcome = GeneratorOutcome::kCancelled;
+            return;
+        }
+        const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));
+        const bool solved = score.status == Status::Solved;
+        result.tries = 1;
+        if (solved && AgainstTarget(stars, score.score) == Verdict::kHit) {
+            result.outcome = GeneratorOutcome::kMade;
+            result.stars = stars;
+            result.trialRounds = score.trialRounds;
+            result.score = score.score;
+            result.puzzle = std::move(state);
+            return;
+        }
+        PatternProblem& problem = result.patternProblem;
+        problem.fault = PatternFault::kGivensFixed;
+        problem.solved = solved;
+        problem.stars = stars;
+        problem.score = score.score;
     }
 
     // Stars from two on need trial rounds; a score range picks by its middle (the published
@@ -228,10 +320,11 @@ class Generation {
             plan.mostBlackShare = Climbs() ? kClimbLargeBlackShare : kEasyLargeBlackShare;
         }
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
+        fixedByGivens_ = false;
         if (!MakeUnique(plan, random, repairs)) {
             return Verdict::kFailed;
         }
-        if (byRules) {
+        if (byRules && !fixedByGivens_) {
             if (!SolveByRules(plan, repairs)) {
                 return Verdict::kFailed;
             }
@@ -309,6 +402,13 @@ class Generation {
                     fromCounter = true;
                 }
             }
+            // No repair or refill may change a cell of the author's runs: when every cell left
+            // open is one, the clues can settle no more, and only a count tells whether the
+            // givens pin those cells down already.
+            if (AllFrozen(plan, settled.open) && AllFrozen(plan, targets)) {
+                fixedByGivens_ = Unique(plan);
+                return fixedByGivens_;
+            }
             Report();
             int made = 0;
             if (large && !fromCounter) {
@@ -317,6 +417,17 @@ class Generation {
             repairs_ += made > 0 ? made : repairs.BestRepair(plan, targets, measure);
         }
         return false;
+    }
+
+    static bool AllFrozen(const GridPlan& plan, const std::vector<int>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [&plan](int at) { return plan.Frozen(at); });
+    }
+
+    bool Unique(const GridPlan& plan) {
+        auto state = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *state);
+        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
+        return count.complete && count.count == 1;
     }
 
     // The clues' settling stands in for the analyser's rules, which may still leave a cell or
@@ -414,19 +525,28 @@ class Generation {
         if (score.cancelled || score.status != Status::Solved) {
             return Verdict::kFailed;
         }
+        madeUnique_ = true;
         const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));
-        if ((request_.stars != 0 && stars < request_.stars) ||
-            (request_.minScore >= 0 && score.score < request_.minScore)) {
-            return Verdict::kTooEasy;
-        }
-        if ((request_.stars != 0 && stars > request_.stars) ||
-            (request_.maxScore >= 0 && score.score > request_.maxScore)) {
-            return Verdict::kTooHard;
+        const Verdict verdict = AgainstTarget(stars, score.score);
+        if (verdict != Verdict::kHit) {
+            return verdict;
         }
         result.stars = stars;
         result.trialRounds = score.trialRounds;
         result.score = score.score;
         result.puzzle = std::move(state);
+        return Verdict::kHit;
+    }
+
+    Verdict AgainstTarget(int stars, double score) const {
+        if ((request_.stars != 0 && stars < request_.stars) ||
+            (request_.minScore >= 0 && score < request_.minScore)) {
+            return Verdict::kTooEasy;
+        }
+        if ((request_.stars != 0 && stars > request_.stars) ||
+            (request_.maxScore >= 0 && score > request_.maxScore)) {
+            return Verdict::kTooHard;
+        }
         return Verdict::kHit;
     }
 
@@ -438,6 +558,9 @@ class Generation {
     int repairs_ = 0;
     int currentTry_ = 0;
     int lastOpen_ = -1;  // a cell the last try left open
+    bool madeUnique_ = false;  // some try made a puzzle with one solution the analyser solves
+    // The try's open cells all lie in the author's runs and the givens already pin them down.
+    bool fixedByGivens_ = false;
     ClueReasoning reasoning_ = ClueReasoning::kExact;
 };
 

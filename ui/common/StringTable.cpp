@@ -67,6 +67,20 @@ const StringEntry kStrings[] = {
     {UiText::PatternNoWhiteCell, "白マスがありません。"},
     {UiText::PatternNoUniqueFill,
      "左から%1列目，上から%2行目のあたりのマスが，%3回試しても一つに決まりませんでした。"},
+    {UiText::PatternNoUniqueFillUnplaced, "%1回試しても，マスが一つに決まりませんでした。"},
+    {UiText::PatternMirroredBlock,
+     "左から%1列目，上から%2行目から始まる横%3マス，縦%4マスの白マスは黒マスで囲まれています。"
+     "9マスの列の合計はどれも45になるため，%5ものも答えになり，答えが一つに決まりません。"},
+    {UiText::PatternMirroredUpsideDown, "上下を入れ替えた"},
+    {UiText::PatternMirroredLeftRight, "左右を入れ替えた"},
+    {UiText::PatternGivensContradict, "付いている合計をすべて満たす数字の入れ方がありません。"},
+    {UiText::PatternGivensAmbiguous,
+     "すべての列に合計が付いていますが，答えが2通り以上あります（左から%1列目，上から%2行目で"
+     "異なります）。"},
+    {UiText::PatternGivensFixed,
+     "すべての列に合計が付いていて，答えは一つですが，難易度が%1（ｽｺｱ＝%2）で，指定と異なります。"},
+    {UiText::PatternGivensUnsolved,
+     "すべての列に合計が付いていて，答えは一つですが，このプログラムでは解けません。"},
     {UiText::ScoreCaption, "難易度ｽｺｱ＝%1"},
 };
 

@@ -60,6 +60,14 @@ enum class UiText {
     PatternWhiteBorder,
     PatternNoWhiteCell,
     PatternNoUniqueFill,
+    PatternNoUniqueFillUnplaced,
+    PatternMirroredBlock,
+    PatternMirroredUpsideDown,
+    PatternMirroredLeftRight,
+    PatternGivensContradict,
+    PatternGivensAmbiguous,
+    PatternGivensFixed,
+    PatternGivensUnsolved,
     // The score after a solved auto-solve, after the window's caption.
     ScoreCaption,
 };

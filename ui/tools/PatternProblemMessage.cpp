@@ -27,7 +27,27 @@ QString PatternProblemMessage(const PatternProblem& problem) {
                 .arg(side)
                 .arg(problem.clue)
                 .arg(problem.length);
+        case PatternFault::kMirroredBlock:
+            return placed(UiText::PatternMirroredBlock)
+                .arg(problem.width)
+                .arg(problem.height)
+                .arg(UiString(problem.width == kLongestRun ? UiText::PatternMirroredUpsideDown
+                                                 : UiText::PatternMirroredLeftRight));
+        case PatternFault::kGivensContradict:
+            return UiString(UiText::PatternGivensContradict);
+        case PatternFault::kGivensAmbiguous:
+            return placed(UiText::PatternGivensAmbiguous);
+        case PatternFault::kGivensFixed:
+            if (!problem.solved) {
+                return UiString(UiText::PatternGivensUnsolved);
+            }
+            return UiString(UiText::PatternGivensFixed)
+                .arg(QString(problem.stars, QChar(0x2605)))
+                .arg(problem.score, 0, 'f', 1);
         case PatternFault::kNoUniqueFill:
+            if (!problem.placed) {
+                return UiString(UiText::PatternNoUniqueFillUnplaced).arg(problem.tries);
+            }
             return placed(UiText::PatternNoUniqueFill).arg(problem.tries);
     }
     return QString();
