@@ -72,8 +72,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const Puzzle& state,
-                      const SolutionCount& count) {
+std::string CountLine(const std::string& path, const Puzzle& state, const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
         .Add("solutions", count.count)

@@ -105,8 +105,8 @@ bool ReadTimeLimitOption(const QCommandLineParser& parser, const QCommandLineOpt
     double value = 0;
     const std::string text = Bytes(parser.value(option));
     if (!ParseSeconds(text, value)) {
-        reason = "--time-limit needs a number of seconds above 0, such as 60 or 0.5, not '" +
-                 text + "'";
+        reason =
+            "--time-limit needs a number of seconds above 0, such as 60 or 0.5, not '" + text + "'";
         return false;
     }
     if (value < kMostSeconds) {

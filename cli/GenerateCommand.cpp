@@ -161,9 +161,8 @@ class Deadline {
         if (!seconds) {
             return;
         }
-        const Clock::time_point end =
-            Clock::now() +
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(*seconds));
         watcher_ = std::thread([this, end, &flag] {
             std::unique_lock<std::mutex> lock(mutex_);
             if (!woken_.wait_until(lock, end, [this] { return done_; })) {
@@ -207,8 +206,7 @@ void ShowProgress(StatusLine& line, std::uint64_t seed, const GeneratorProgress&
 }
 
 // Why a puzzle was not made, for its seed's line on standard error.
-std::string MissText(const GeneratorRequest& request, const GeneratedPuzzle& made,
-                     bool timeUp) {
+std::string MissText(const GeneratorRequest& request, const GeneratedPuzzle& made, bool timeUp) {
     const auto tries = [](int n) { return std::to_string(n) + (n == 1 ? " try" : " tries"); };
     if (timeUp) {
         return "no puzzle met the target within the time limit (" + tries(made.tries) + ")";

@@ -179,7 +179,8 @@ std::string PatternProblemText(const PatternProblem& problem) {
                    std::to_string(problem.height) +
                    " white cells walled in by black cells: its runs of nine cells all add up to "
                    "45, so the block " +
-                   (problem.width == kLongestRun ? "turned upside down" : "mirrored left to right") +
+                   (problem.width == kLongestRun ? "turned upside down"
+                                                 : "mirrored left to right") +
                    " is a second solution whatever the clues";
         case PatternFault::kGivensContradict:
             return "the given clues have no solution";
@@ -196,8 +197,9 @@ std::string PatternProblemText(const PatternProblem& problem) {
                    std::to_string(problem.stars) + (problem.stars == 1 ? " star" : " stars") +
                    " (score " + FixedOne(problem.score) + "), not the difficulty asked";
         case PatternFault::kNoUniqueFill:
-            return place + "no clues pinned down the white cells" + (problem.placed ? " here" : "") +
-                   " in " + std::to_string(problem.tries) + (problem.tries == 1 ? " try" : " tries");
+            return place + "no clues pinned down the white cells" +
+                   (problem.placed ? " here" : "") + " in " + std::to_string(problem.tries) +
+                   (problem.tries == 1 ? " try" : " tries");
     }
     return "";
 }

@@ -557,7 +557,7 @@ class Generation {
     std::chrono::steady_clock::time_point start_;
     int repairs_ = 0;
     int currentTry_ = 0;
-    int lastOpen_ = -1;  // a cell the last try left open
+    int lastOpen_ = -1;        // a cell the last try left open
     bool madeUnique_ = false;  // some try made a puzzle with one solution the analyser solves
     // The try's open cells all lie in the author's runs and the givens already pin them down.
     bool fixedByGivens_ = false;

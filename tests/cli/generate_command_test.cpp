@@ -143,11 +143,17 @@ TEST_F(GenerateCommand, FillsAnAuthorsPattern) {
     EXPECT_EQ(ReadBytes(Path("again.sum")), ReadBytes(Path("cross.sum")));
 
     WriteBytes(Path("lone.txt"), "5 5\n- - - - -\n- 0 - 0 -\n- 0 - 0 -\n- 0 0 0 -\n- - - - -\n");
+    // Every clue given, and no digits make them (the columns add up to 7, the rows to 6).
+    WriteBytes(Path("none.txt"),
+               "5 5\n- - - - -\n- - 3, 4, -\n- ,3 0 0 -\n- ,3 0 0 -\n- - - - -\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"--pattern", Path("lone.txt"), Path("x.sum")},
          "tallix-cli generate: cannot fill '" + Path("lone.txt") +
              "': column 1, row 1: a white cell alone in its across run (a run needs two cells "
              "or more)\n"},
+        {{"--pattern", Path("none.txt"), "--seed", "3", "--count", "2", Path("set")},
+         "tallix-cli generate: cannot fill '" + Path("none.txt") +
+             "': the given clues have no solution\n"},
         {{"--pattern", Path("none.sum"), Path("x.sum")},
          "tallix-cli generate: cannot open '" + Path("none.sum") + "'"},
     };
@@ -159,6 +165,14 @@ TEST_F(GenerateCommand, FillsAnAuthorsPattern) {
         EXPECT_EQ(failed.err.rfind(message, 0), 0u) << failed.err;
         EXPECT_EQ(failed.out, "");
     }
+    EXPECT_EQ(Entries(Path("set")), std::vector<std::string>{});
+    const CliRun limit = RunCli({"generate", "--time-limit", "0", Path("x.sum")});
+    EXPECT_EQ(limit.exitCode, 2);
+    EXPECT_EQ(limit.err.rfind("tallix-cli generate: --time-limit needs a number of seconds above "
+                              "0, such as 60 or 0.5, not '0'\n",
+                              0),
+              0u)
+        << limit.err;
     const CliRun sized =
         RunCli({"generate", "--pattern", Path("cross.txt"), "--width", "8", Path("x.sum")});
     EXPECT_EQ(sized.exitCode, 2);

@@ -32,7 +32,7 @@ QString PatternProblemMessage(const PatternProblem& problem) {
                 .arg(problem.width)
                 .arg(problem.height)
                 .arg(UiString(problem.width == kLongestRun ? UiText::PatternMirroredUpsideDown
-                                                 : UiText::PatternMirroredLeftRight));
+                                                           : UiText::PatternMirroredLeftRight));
         case PatternFault::kGivensContradict:
             return UiString(UiText::PatternGivensContradict);
         case PatternFault::kGivensAmbiguous:
