@@ -3,16 +3,19 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/BatchCommand.h"
 #include "cli/BoardNotation.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -52,28 +55,21 @@ const char kCheckUsageHead[] =
     "the exit status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends at once.\n"
     "\n";
 
-const char kCheckUsageTail[] =
-    "\n"
-    "  --nonconsecutive  side-by-side digits may not differ by one\n"
+const char kCheckOwnOptions[] =
     "  --limit N         stop at N solutions (default 2)\n"
     "  --time-limit SECONDS\n"
-    "                    stop each file's count after SECONDS (such as 60 or 0.5)\n"
-    "  -j N              check N files at a time (default: one per core; at most one per\n"
-    "                    file and 64)\n"
-    "\n"
-    "Exit status: 0 every file was read, 1 some file was unreadable or standard output could\n"
-    "not be written, 2 bad usage, 130 or 143 interrupted.\n";
+    "                    stop each file's count after SECONDS (such as 60 or 0.5)\n";
 
 const char* CheckUsage() {
-    static const std::string usage = std::string(kCheckUsageHead) + kInputsHelp + kCheckUsageTail;
+    static const std::string usage =
+        BatchUsage(kCheckUsageHead, kCheckOwnOptions, "check", ", 130 or 143 interrupted");
     return usage.c_str();
 }
 
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const Puzzle& state,
-                      const SolutionCount& count) {
+std::string CountLine(const std::string& path, const Puzzle& state, const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
         .Add("solutions", count.count)
@@ -98,27 +94,30 @@ std::string CountLine(const std::string& path, const Puzzle& state,
     return line.Add("nodes", static_cast<qint64>(count.nodes)).text();
 }
 
-std::string UnreadableLine(const std::string& path, const std::string& error) {
-    return JsonLine()
-        .Add("file", Utf8Value(path))
-        .Add("status", static_cast<int>(Status::Unreadable))
-        .Add("verdict", QStringLiteral("unreadable"))
-        .Add("error", Utf8Value(error))
-        .text();
-}
-
 // Past this a time limit is no limit.
 constexpr double kMostSeconds = 1e7;
 
-// A number of seconds above 0, such as "60" or "0.5".
+// A number of seconds above 0 in decimal, such as "60", "0.5" or "1e308" (no sign, no "inf" or
+// "nan", no hexadecimal). A number too large for a double counts as the largest: any time limit
+// from kMostSeconds on is no limit. One too small for a double (1e-400) is the smallest above 0,
+// so a positive number always gives a limit.
 bool ParseSeconds(const std::string& text, double& seconds) {
-    if (text.empty() || text.size() > 16 ||
-        text.find_first_not_of("0123456789.") != std::string::npos ||
-        text.find('.') != text.rfind('.') || text == ".") {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) {
         return false;
     }
-    seconds = std::strtod(text.c_str(), nullptr);
-    return seconds > 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), end, seconds);
+    if (read.ptr != end) {
+        return false;
+    }
+    if (read.ec == std::errc::result_out_of_range) {
+        const std::size_t exponent = text.find_first_of("eE");
+        const bool tiny = exponent != std::string::npos && text[exponent + 1] == '-';
+        seconds =
+            tiny ? std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::max();
+        return true;
+    }
+    return read.ec == std::errc() && std::isfinite(seconds) && seconds > 0;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -227,52 +226,47 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
 }  // namespace
 
 int RunCheck(const Arguments& args) {
+    // Before anything else: a signal while the arguments are read must not end the process
+    // with nothing printed.
+    CatchStopSignals();
     QCommandLineParser parser;
-    const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
     const QCommandLineOption limitOption(QStringLiteral("limit"), QString(), QStringLiteral("N"));
     const QCommandLineOption timeLimitOption(QStringLiteral("time-limit"), QString(),
                                              QStringLiteral("SECONDS"));
-    const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
-                                        QString(), QStringLiteral("N"));
-    parser.addOptions({nonConsecutiveOption, limitOption, timeLimitOption, jobsOption});
-    if (const std::optional<int> answered =
-            ParseOrAnswer(parser, "check", args, CheckUsage(), true)) {
-        return *answered;
-    }
-    std::string reason;
-    std::size_t jobs = DefaultJobs();
-    std::size_t limit = 2;
-    if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason) ||
-        !ReadCountOption(parser, limitOption, "--limit", kMostLimit, limit, reason)) {
-        return UsageError("check", reason, CheckUsage());
-    }
+    parser.addOptions({limitOption, timeLimitOption});
     CheckSettings settings;
-    settings.limit = static_cast<int>(limit);
-    if (parser.isSet(timeLimitOption)) {
+    const auto readOwnOptions = [&](const QCommandLineParser& parsed, std::string& reason) {
+        std::size_t limit = 2;
+        if (!ReadCountOption(parsed, limitOption, "--limit", kMostLimit, limit, reason)) {
+            return false;
+        }
+        settings.limit = static_cast<int>(limit);
+        if (!parsed.isSet(timeLimitOption)) {
+            return true;
+        }
         double seconds = 0;
-        const std::string text = Bytes(parser.value(timeLimitOption));
+        const std::string text = Bytes(parsed.value(timeLimitOption));
         if (!ParseSeconds(text, seconds)) {
-            return UsageError("check",
-                              "--time-limit needs a number of seconds above 0, such as 60 or "
-                              "0.5, not '" +
-                                  text + "'",
-                              CheckUsage());
+            reason = "--time-limit needs a number of seconds above 0, such as 60 or 0.5, not '" +
+                     text + "'";
+            return false;
         }
         if (seconds < kMostSeconds) {
             settings.seconds = seconds;
         }
+        return true;
+    };
+    BatchArguments batch;
+    if (const std::optional<int> answered =
+            ParseBatchCommand(parser, "check", args, CheckUsage(), readOwnOptions, batch)) {
+        return StopSignal() != 0 ? StoppedStatus() : *answered;
     }
-    const std::vector<std::string> files = PositionalBytes(parser);
-    if (files.empty()) {
-        return UsageError("check", "no puzzle file", CheckUsage());
-    }
-    settings.nonConsecutive = parser.isSet(nonConsecutiveOption);
-    CatchStopSignals();
+    settings.nonConsecutive = batch.nonConsecutive;
     StatusLine status;
     CountProgress progress(status);
     const int exitStatus = PrintLinesInOrder(
-        "check", files.size(), jobs,
-        [&](std::size_t i) { return Check(i, files[i], settings, progress); }, &status);
+        "check", batch.files.size(), batch.jobs,
+        [&](std::size_t i) { return Check(i, batch.files[i], settings, progress); }, &status);
     if (StopSignal() != 0) {
         std::fprintf(stderr,
                      "tallix-cli check: interrupted by %s: the counts not finished show "

@@ -17,6 +17,47 @@ std::string Bytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+namespace {
+
+// An unknown option as it was typed: "--stars" when given with two dashes, else "-x".
+std::string TypedOption(const std::string& name, const Arguments& args) {
+    const std::string longForm = "--" + name;
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            break;
+        }
+        if (arg == longForm || arg.rfind(longForm + "=", 0) == 0) {
+            return longForm;
+        }
+    }
+    return "-" + name;
+}
+
+// The parser's reason in the program's own form: lower case, no full stop, and an unknown
+// option with its dashes, as the user typed it (Qt names it without them).
+std::string UsageReason(const QCommandLineParser& parser, const Arguments& args) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        std::string reason = unknown.size() == 1 ? "unknown option " : "unknown options ";
+        for (qsizetype i = 0; i < unknown.size(); ++i) {
+            reason += (i > 0 ? ", '" : "'") + TypedOption(Bytes(unknown[i]), args) + "'";
+        }
+        return reason;
+    }
+    // "Missing value after '--width'." and "Unexpected value after '--solve'." already name the
+    // option as typed.
+    std::string reason = Bytes(parser.errorText());
+    if (!reason.empty() && reason.back() == '.') {
+        reason.pop_back();
+    }
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    }
+    return reason;
+}
+
+}  // namespace
+
 bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
                   std::string& reason, bool shortOptions) {
     parser.setSingleDashWordOptionMode(shortOptions
@@ -24,7 +65,7 @@ bool ParseCommand(QCommandLineParser& parser, const std::string& command, const 
                                            : QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     if (!parser.parse(ParserArguments(command, args))) {
-        reason = Bytes(parser.errorText());
+        reason = UsageReason(parser, args);
         return false;
     }
     return true;

@@ -6,8 +6,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "model/files/PuzzleFile.h"
 #include "model/board/Puzzle.h"
+#include "model/files/PuzzleFile.h"
 
 namespace tallix::cli {
 
