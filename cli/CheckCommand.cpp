@@ -6,13 +6,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/BatchCommand.h"
 #include "cli/BoardNotation.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -52,20 +52,14 @@ const char kCheckUsageHead[] =
     "the exit status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends at once.\n"
     "\n";
 
-const char kCheckUsageTail[] =
-    "\n"
-    "  --nonconsecutive  side-by-side digits may not differ by one\n"
+const char kCheckOwnOptions[] =
     "  --limit N         stop at N solutions (default 2)\n"
     "  --time-limit SECONDS\n"
-    "                    stop each file's count after SECONDS (such as 60 or 0.5)\n"
-    "  -j N              check N files at a time (default: one per core; at most one per\n"
-    "                    file and 64)\n"
-    "\n"
-    "Exit status: 0 every file was read, 1 some file was unreadable or standard output could\n"
-    "not be written, 2 bad usage, 130 or 143 interrupted.\n";
+    "                    stop each file's count after SECONDS (such as 60 or 0.5)\n";
 
 const char* CheckUsage() {
-    static const std::string usage = std::string(kCheckUsageHead) + kInputsHelp + kCheckUsageTail;
+    static const std::string usage =
+        BatchUsage(kCheckUsageHead, kCheckOwnOptions, "check", ", 130 or 143 interrupted");
     return usage.c_str();
 }
 
@@ -95,15 +89,6 @@ std::string CountLine(const std::string& path, const Puzzle& state, const Soluti
                                .Add("second", count.differSecond));
     }
     return line.Add("nodes", static_cast<qint64>(count.nodes)).text();
-}
-
-std::string UnreadableLine(const std::string& path, const std::string& error) {
-    return JsonLine()
-        .Add("file", Utf8Value(path))
-        .Add("status", static_cast<int>(Status::Unreadable))
-        .Add("verdict", QStringLiteral("unreadable"))
-        .Add("error", Utf8Value(error))
-        .text();
 }
 
 using Clock = std::chrono::steady_clock;
@@ -212,41 +197,34 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
 }  // namespace
 
 int RunCheck(const Arguments& args) {
+    // Before anything else: a signal while the arguments are read must not end the process
+    // with nothing printed.
+    CatchStopSignals();
     QCommandLineParser parser;
-    const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
     const QCommandLineOption limitOption(QStringLiteral("limit"), QString(), QStringLiteral("N"));
     const QCommandLineOption timeLimitOption(QStringLiteral("time-limit"), QString(),
                                              QStringLiteral("SECONDS"));
-    const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
-                                        QString(), QStringLiteral("N"));
-    parser.addOptions({nonConsecutiveOption, limitOption, timeLimitOption, jobsOption});
-    if (const std::optional<int> answered =
-            ParseOrAnswer(parser, "check", args, CheckUsage(), true)) {
-        return *answered;
-    }
-    std::string reason;
-    std::size_t jobs = DefaultJobs();
-    std::size_t limit = 2;
-    if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason) ||
-        !ReadCountOption(parser, limitOption, "--limit", kMostLimit, limit, reason)) {
-        return UsageError("check", reason, CheckUsage());
-    }
+    parser.addOptions({limitOption, timeLimitOption});
     CheckSettings settings;
-    settings.limit = static_cast<int>(limit);
-    if (!ReadTimeLimitOption(parser, timeLimitOption, settings.seconds, reason)) {
-        return UsageError("check", reason, CheckUsage());
+    const auto readOwnOptions = [&](const QCommandLineParser& parsed, std::string& reason) {
+        std::size_t limit = 2;
+        if (!ReadCountOption(parsed, limitOption, "--limit", kMostLimit, limit, reason)) {
+            return false;
+        }
+        settings.limit = static_cast<int>(limit);
+        return ReadTimeLimitOption(parsed, timeLimitOption, settings.seconds, reason);
+    };
+    BatchArguments batch;
+    if (const std::optional<int> answered =
+            ParseBatchCommand(parser, "check", args, CheckUsage(), readOwnOptions, batch)) {
+        return StopSignal() != 0 ? StoppedStatus() : *answered;
     }
-    const std::vector<std::string> files = PositionalBytes(parser);
-    if (files.empty()) {
-        return UsageError("check", "no puzzle file", CheckUsage());
-    }
-    settings.nonConsecutive = parser.isSet(nonConsecutiveOption);
-    CatchStopSignals();
+    settings.nonConsecutive = batch.nonConsecutive;
     StatusLine status;
     CountProgress progress(status);
     const int exitStatus = PrintLinesInOrder(
-        "check", files.size(), jobs,
-        [&](std::size_t i) { return Check(i, files[i], settings, progress); }, &status);
+        "check", batch.files.size(), batch.jobs,
+        [&](std::size_t i) { return Check(i, batch.files[i], settings, progress); }, &status);
     if (StopSignal() != 0) {
         std::fprintf(stderr,
                      "tallix-cli check: interrupted by %s: the counts not finished show "

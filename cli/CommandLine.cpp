@@ -1,8 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tallix::cli {
 
@@ -18,6 +21,47 @@ std::string Bytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+namespace {
+
+// An unknown option as it was typed: "--stars" when given with two dashes, else "-x".
+std::string TypedOption(const std::string& name, const Arguments& args) {
+    const std::string longForm = "--" + name;
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            break;
+        }
+        if (arg == longForm || arg.rfind(longForm + "=", 0) == 0) {
+            return longForm;
+        }
+    }
+    return "-" + name;
+}
+
+// The parser's reason in the program's own form: lower case, no full stop, and an unknown
+// option with its dashes, as the user typed it (Qt names it without them).
+std::string UsageReason(const QCommandLineParser& parser, const Arguments& args) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        std::string reason = unknown.size() == 1 ? "unknown option " : "unknown options ";
+        for (qsizetype i = 0; i < unknown.size(); ++i) {
+            reason += (i > 0 ? ", '" : "'") + TypedOption(Bytes(unknown[i]), args) + "'";
+        }
+        return reason;
+    }
+    // "Missing value after '--width'." and "Unexpected value after '--solve'." already name the
+    // option as typed.
+    std::string reason = Bytes(parser.errorText());
+    if (!reason.empty() && reason.back() == '.') {
+        reason.pop_back();
+    }
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    }
+    return reason;
+}
+
+}  // namespace
+
 bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
                   std::string& reason, bool shortOptions) {
     parser.setSingleDashWordOptionMode(shortOptions
@@ -25,7 +69,7 @@ bool ParseCommand(QCommandLineParser& parser, const std::string& command, const 
                                            : QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     if (!parser.parse(ParserArguments(command, args))) {
-        reason = Bytes(parser.errorText());
+        reason = UsageReason(parser, args);
         return false;
     }
     return true;
@@ -84,15 +128,27 @@ namespace {
 // Past this a time limit is no limit.
 constexpr double kMostSeconds = 1e7;
 
-// A number of seconds above 0, such as "60" or "0.5".
+// A number of seconds above 0 in decimal, such as "60", "0.5" or "1e308" (no sign, no "inf" or
+// "nan", no hexadecimal). A number too large for a double counts as the largest: any time limit
+// from kMostSeconds on is no limit. One too small for a double (1e-400) is the smallest above 0,
+// so a positive number always gives a limit.
 bool ParseSeconds(const std::string& text, double& seconds) {
-    if (text.empty() || text.size() > 16 ||
-        text.find_first_not_of("0123456789.") != std::string::npos ||
-        text.find('.') != text.rfind('.') || text == ".") {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) {
         return false;
     }
-    seconds = std::strtod(text.c_str(), nullptr);
-    return seconds > 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), end, seconds);
+    if (read.ptr != end) {
+        return false;
+    }
+    if (read.ec == std::errc::result_out_of_range) {
+        const std::size_t exponent = text.find_first_of("eE");
+        const bool tiny = exponent != std::string::npos && text[exponent + 1] == '-';
+        seconds =
+            tiny ? std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::max();
+        return true;
+    }
+    return read.ec == std::errc() && std::isfinite(seconds) && seconds > 0;
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ QStringList ParserArguments(const std::string& command, const Arguments& args);
 std::string Bytes(const QString& text);
 
 // Parses args for the command; --help/-h is added here. Returns true when parsing succeeded;
-// otherwise reason says why (the parser's own words, e.g. "Unknown option 'x'."). A word after a
-// single dash is one option ("-out.pdf" is unknown option 'out.pdf') unless shortOptions is set
-// ("-j4" is -j 4).
+// otherwise reason says why ("unknown option '--x'", "missing value after '--width'"). A word
+// after a single dash is one option ("-out.pdf" is unknown option '-out.pdf') unless
+// shortOptions is set ("-j4" is -j 4).
 bool ParseCommand(QCommandLineParser& parser, const std::string& command, const Arguments& args,
                   std::string& reason, bool shortOptions = false);
 

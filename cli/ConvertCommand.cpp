@@ -11,6 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
+#include "cli/OutputName.h"
 #include "cli/PuzzleInput.h"
 #include "draw/BoardImage.h"
 #include "model/exchange/ExchangeImport.h"
@@ -28,7 +29,8 @@ const char kConvertUsage[] =
     "IN is a .sum file, a puzz.link URL (the argument itself, or a .url file), a pzprv3 file\n"
     "or a grid text file (a .txt file is read as pzprv3 when it starts with \"pzprv3\", else\n"
     "as grid text). OUT is a .sum, .url, .png or .svg file, a .txt file with --to pzprv3 or\n"
-    "--to grid, or '-' for standard output (the URL unless --to says otherwise).\n"
+    "--to grid, or '-' for standard output (the URL unless --to says otherwise). An OUT named\n"
+    "as another kind of file than the one written (.jpg, or a.png with --to svg) is refused.\n"
     "KIND is sum, url, pzprv3, grid, png or svg (png and svg for OUT only).\n"
     "\n"
     "  --from KIND   read IN as KIND, whatever its name\n"
@@ -42,6 +44,26 @@ const char kConvertUsage[] =
 
 bool IsImage(PuzzleKind kind) {
     return kind == PuzzleKind::kPng || kind == PuzzleKind::kSvg;
+}
+
+// What a file of the kind is, as NamedFileKind names it; the text formats have no ending of
+// their own ("" for them: a .txt file may hold either).
+std::string KindHolds(PuzzleKind kind) {
+    switch (kind) {
+        case PuzzleKind::kSum:
+            return kSumFile;
+        case PuzzleKind::kUrl:
+            return kUrlFile;
+        case PuzzleKind::kPng:
+            return kPngImage;
+        case PuzzleKind::kSvg:
+            return kSvgImage;
+        case PuzzleKind::kPzprv3:
+            return "pzprv3 text";
+        case PuzzleKind::kGrid:
+            return "grid text";
+    }
+    return "";
 }
 
 std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
@@ -151,9 +173,20 @@ int RunConvert(const Arguments& args) {
         to =
             toStandardOutput ? std::optional<PuzzleKind>(PuzzleKind::kUrl) : KindFromExtension(out);
     }
+    if (!to && !NamedFileKind(out).empty()) {
+        return UsageError("convert",
+                          MisnamedOutput(out, "") + ": convert writes images as PNG or SVG",
+                          kConvertUsage);
+    }
     if (!to) {
         return UsageError("convert",
                           "cannot tell the kind of '" + out + "' from its name: give --to KIND",
+                          kConvertUsage);
+    }
+    if (!toStandardOutput && !MisnamedOutput(out, KindHolds(*to)).empty()) {
+        return UsageError("convert",
+                          MisnamedOutput(out, KindHolds(*to)) + ": --to " +
+                              Bytes(parser.value(toOption)) + " writes " + KindHolds(*to),
                           kConvertUsage);
     }
     if (!from && !LooksLikeUrl(in) && KindFromExtension(in) && IsImage(*KindFromExtension(in))) {

@@ -6,8 +6,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "model/files/PuzzleFile.h"
 #include "model/board/Puzzle.h"
+#include "model/files/PuzzleFile.h"
 
 namespace tallix::cli {
 
@@ -16,7 +16,9 @@ namespace {
 const char kExportUsage[] =
     "usage: tallix-cli export [--] FILE.sum OUT.txt\n"
     "\n"
-    "Writes the puzzle in FILE.sum as a box-drawing text file (Shift_JIS, CR LF line ends).\n";
+    "Writes the puzzle in FILE.sum as a box-drawing text file (Shift_JIS, CR LF line ends).\n"
+    "\n"
+    "Exit status: 0 written, 1 the file could not be read or OUT.txt not written, 2 bad usage.\n";
 
 }  // namespace
 

@@ -19,7 +19,9 @@ const char kNewUsage[] =
     "usage: tallix-cli new [--width W] [--height H] [--] OUT.sum\n"
     "\n"
     "Writes an empty puzzle in creation mode: W columns and H rows including the clue\n"
-    "border (W 5..25, H 5..35; 10 x 10 by default).\n";
+    "border (W 5..25, H 5..35; 10 x 10 by default).\n"
+    "\n"
+    "Exit status: 0 written, 1 OUT.sum could not be written, 2 bad usage.\n";
 
 // A whole decimal number of at most four digits, nothing else.
 bool ParseNumber(const std::string& text, int& value) {

@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
+#include "cli/OutputName.h"
 #include "model/board/Puzzle.h"
 #include "model/files/PuzzleFile.h"
 #include "model/play/BoardOperations.h"
@@ -21,9 +22,10 @@ const char kPrintUsage[] =
     "\n"
     "Loads FILE.sum as the editor's open command does and writes the page the editor prints\n"
     "(title and board, 7 mm cells) as a one-page A4 PDF to OUT.pdf. OUT.pdf is replaced only\n"
-    "when the whole PDF was written.\n"
+    "when the whole PDF was written; a name that ends as another kind of file (.png, ...) is\n"
+    "refused.\n"
     "\n"
-    "exit status: 0 written, 1 the file could not be read or the PDF not written, 2 bad usage\n";
+    "Exit status: 0 written, 1 the file could not be read or the PDF not written, 2 bad usage\n";
 
 }  // namespace
 
@@ -35,6 +37,10 @@ int RunPrint(const Arguments& args) {
     const std::vector<std::string> files = PositionalBytes(parser);
     if (files.size() != 2) {
         return UsageError("print", "expected FILE.sum and OUT.pdf", kPrintUsage);
+    }
+    const std::string misnamed = MisnamedOutput(files[1], kPdfDocument);
+    if (!misnamed.empty()) {
+        return UsageError("print", misnamed + ": print writes PDF only", kPrintUsage);
     }
     auto state = std::make_unique<Puzzle>();
     ClearBoard(*state);

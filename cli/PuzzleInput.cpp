@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string_view>
 
+#include "model/exchange/ExchangeFile.h"
 #include "model/exchange/ExchangeImport.h"
 #include "model/exchange/PuzzLinkUrl.h"
 #include "model/files/PuzzleFile.h"
-#include "platform/files/FileBytes.h"
 
 namespace tallix::cli {
 
@@ -118,16 +118,18 @@ std::string NoticeText(const ExchangeNotice& notice) {
     return "";
 }
 
-std::optional<ExchangeFormat> TextFormat(PuzzleKind kind) {
+// How a file of the kind is read; a .txt file named without --from is read by its content.
+ExchangeFileFormat FileFormat(PuzzleKind kind, bool byContent) {
+    if (byContent) {
+        return ExchangeFileFormat::kPzprv3OrGrid;
+    }
     switch (kind) {
         case PuzzleKind::kUrl:
-            return ExchangeFormat::kPuzzLinkUrl;
+            return ExchangeFileFormat::kUrl;
         case PuzzleKind::kPzprv3:
-            return ExchangeFormat::kPzprv3;
-        case PuzzleKind::kGrid:
-            return ExchangeFormat::kGridText;
+            return ExchangeFileFormat::kPzprv3;
         default:
-            return std::nullopt;
+            return ExchangeFileFormat::kGridText;
     }
 }
 
@@ -215,26 +217,18 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
         return result;
     }
 
-    std::string text;
-    if (urlArgument) {
-        text = input;
-    } else {
-        // The whole file or nothing: a verdict on a part would depend on where the cut fell.
-        std::string error;
-        if (files::ReadWholeFile(input, kExchangeTextLimit, text, error) !=
-            files::WholeFileRead::kRead) {
-            return Unreadable(error);
-        }
-        if (*kind == PuzzleKind::kUrl) {
-            text = UrlOfUrlFile(text);
-        }
-    }
-    std::optional<ExchangeFormat> format = TextFormat(*kind);
-    if (byContent && DetectExchangeFormat(text) == ExchangeFormat::kPzprv3) {
-        format = ExchangeFormat::kPzprv3;
-    }
     const auto blank = std::make_unique<Puzzle>();
-    ExchangeImport imported = ImportExchangeText(text, *blank, format);
+    ExchangeImport imported;
+    if (urlArgument) {
+        imported = ImportExchangeText(input, *blank, ExchangeFormat::kPuzzLinkUrl);
+    } else {
+        ExchangeFileImport file = ImportExchangeFile(input, *blank, FileFormat(*kind, byContent),
+                                                     *kind == PuzzleKind::kUrl);
+        if (file.read != files::WholeFileRead::kRead) {
+            return Unreadable(file.error);
+        }
+        imported = std::move(file.imported);
+    }
     if (!imported.ok) {
         return Unreadable("cannot read " +
                           (urlArgument ? "URL " + ShownArgument(input) : "'" + input + "'") + ": " +

@@ -24,9 +24,9 @@ bool LooksLikeUrl(const std::string& argument);
 std::optional<PuzzleKind> KindFromExtension(const std::string& path);
 
 struct PuzzleInput {
-    std::unique_ptr<Puzzle> state;  // null when the input could not be read
-    std::string error;                   // when unreadable: names the input and the problem
-    std::vector<std::string> notices;    // what the import changed or left for the author
+    std::unique_ptr<Puzzle> state;     // null when the input could not be read
+    std::string error;                 // when unreadable: names the input and the problem
+    std::vector<std::string> notices;  // what the import changed or left for the author
 };
 
 // Reads a puzzle as the editor's open does. kind: given with --from; without it a URL argument

@@ -8,8 +8,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DrawingModule.h"
-#include "model/files/PuzzleFile.h"
+#include "cli/OutputName.h"
 #include "model/board/Puzzle.h"
+#include "model/files/PuzzleFile.h"
 #include "platform/files/SafeWrite.h"
 #include "solver/analyser/AutoSolve.h"
 
@@ -22,8 +23,14 @@ const char kRenderUsage[] =
     "\n"
     "Paints the editor's view of the puzzle in FILE.sum (the part the window first shows,\n"
     "board width + 320 by the larger of board height + 100 and 340 pixels) into OUT.png.\n"
+    "OUT.png is replaced only when the whole picture was written; a name that ends as another\n"
+    "kind of file (.jpg, .gif, .svg, ...) is refused, as render writes PNG only.\n"
+    "\n"
     "  --solve           run the analyser first, as the auto-solve button does\n"
-    "  --nonconsecutive  with the non-consecutive variant switched on\n";
+    "  --nonconsecutive  with the non-consecutive variant switched on\n"
+    "\n"
+    "Exit status: 0 written, 1 the file could not be read or the picture not written, 2 bad\n"
+    "usage.\n";
 
 }  // namespace
 
@@ -41,6 +48,10 @@ int RunRender(const Arguments& args) {
     }
     const std::string& in = files[0];
     const std::string& out = files[1];
+    const std::string misnamed = MisnamedOutput(out, kPngImage);
+    if (!misnamed.empty()) {
+        return UsageError("render", misnamed + ": render writes PNG only", kRenderUsage);
+    }
 
     auto state = std::make_unique<Puzzle>();
     const bool nonConsecutive = parser.isSet(nonConsecutiveOption);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/BatchCommand.h"
 #include "cli/BoardNotation.h"
-#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonLine.h"
 #include "cli/LinesInOrder.h"
@@ -35,17 +35,8 @@ const char kSolveUsageHead[] =
     "hardest published puzzles, open above; one decimal.\n"
     "\n";
 
-const char kSolveUsageTail[] =
-    "\n"
-    "  --nonconsecutive  side-by-side digits may not differ by one\n"
-    "  -j N              analyse N files at a time (default: one per core; at most one per\n"
-    "                    file and 64)\n"
-    "\n"
-    "Exit status: 0 every file was read, 1 some file was unreadable or standard output could\n"
-    "not be written, 2 bad usage.\n";
-
 const char* SolveUsage() {
-    static const std::string usage = std::string(kSolveUsageHead) + kInputsHelp + kSolveUsageTail;
+    static const std::string usage = BatchUsage(kSolveUsageHead, "", "analyse");
     return usage.c_str();
 }
 
@@ -84,15 +75,6 @@ std::string AnalysisLine(const std::string& path, const Puzzle& state, const Ana
     return line.text();
 }
 
-std::string UnreadableLine(const std::string& path, const std::string& error) {
-    return JsonLine()
-        .Add("file", Utf8Value(path))
-        .Add("status", static_cast<int>(Status::Unreadable))
-        .Add("verdict", QStringLiteral("unreadable"))
-        .Add("error", Utf8Value(error))
-        .text();
-}
-
 LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     PuzzleInput input = ReadPuzzleInput(path);
     if (!input.state) {
@@ -111,26 +93,15 @@ LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
 
 int RunSolve(const Arguments& args) {
     QCommandLineParser parser;
-    const QCommandLineOption nonConsecutiveOption(QStringLiteral("nonconsecutive"));
-    const QCommandLineOption jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
-                                        QString(), QStringLiteral("N"));
-    parser.addOptions({nonConsecutiveOption, jobsOption});
+    BatchArguments batch;
+    const auto noOwnOptions = [](const QCommandLineParser&, std::string&) { return true; };
     if (const std::optional<int> answered =
-            ParseOrAnswer(parser, "solve", args, SolveUsage(), true)) {
+            ParseBatchCommand(parser, "solve", args, SolveUsage(), noOwnOptions, batch)) {
         return *answered;
     }
-    std::string reason;
-    std::size_t jobs = DefaultJobs();
-    if (!ReadCountOption(parser, jobsOption, "-j", kMostJobs, jobs, reason)) {
-        return UsageError("solve", reason, SolveUsage());
-    }
-    const std::vector<std::string> files = PositionalBytes(parser);
-    if (files.empty()) {
-        return UsageError("solve", "no puzzle file", SolveUsage());
-    }
-    const bool nonConsecutive = parser.isSet(nonConsecutiveOption);
-    return PrintLinesInOrder("solve", files.size(), jobs,
-                             [&](std::size_t i) { return Analyse(files[i], nonConsecutive); });
+    return PrintLinesInOrder("solve", batch.files.size(), batch.jobs, [&](std::size_t i) {
+        return Analyse(batch.files[i], batch.nonConsecutive);
+    });
 }
 
 }  // namespace tallix::cli

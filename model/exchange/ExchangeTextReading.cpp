@@ -76,4 +76,15 @@ bool LineProblems::ReadClue(std::string_view token, bool emptyIsNone, int line, 
     return true;
 }
 
+bool LineProblems::ReadCluePair(std::string_view token, bool emptyIsNone, int line, int index,
+                                int& before, int& after, ExchangeRead& failure) const {
+    const std::size_t comma = token.find(',');
+    if (comma == std::string_view::npos) {
+        failure = Fail(ExchangeError::kUnknownCharacter, line, index, token);
+        return false;
+    }
+    return ReadClue(token.substr(0, comma), emptyIsNone, line, index, before, failure) &&
+           ReadClue(token.substr(comma + 1), emptyIsNone, line, index, after, failure);
+}
+
 }  // namespace tallix

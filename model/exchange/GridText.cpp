@@ -50,37 +50,23 @@ ExchangeRead ReadGridText(std::string_view text) {
 
     ExchangeRead read;
     read.puzzle = ExchangePuzzle(columns, rows);
-    for (int y = 0; y < rows; ++y) {
-        const ExchangeLine& line = lines[static_cast<std::size_t>(1 + y)];
-        if (problems.TokenCountFails(line, columns, failure)) {
-            return failure;
+    const auto readCell = [&](std::string_view token, int x, int y, int line, ExchangeRead& fails) {
+        ExchangeCell& cell = read.puzzle.at(x, y);
+        const int place = x + 1;
+        if (token == "0") {
+            if (x == 0 || y == 0) {
+                fails = problems.Fail(ExchangeError::kWhiteInBorder, line, place);
+                return false;
+            }
+            cell.black = false;
+            return true;
         }
-        for (int x = 0; x < columns; ++x) {
-            const std::string_view token = line.tokens[static_cast<std::size_t>(x)];
-            ExchangeCell& cell = read.puzzle.at(x, y);
-            const int place = x + 1;
-            if (token == "0") {
-                if (x == 0 || y == 0) {
-                    return problems.Fail(ExchangeError::kWhiteInBorder, line.number, place);
-                }
-                cell.black = false;
-                continue;
-            }
-            cell.black = true;
-            if (token == "-") {
-                continue;
-            }
-            const std::size_t comma = token.find(',');
-            if (comma == std::string_view::npos) {
-                return problems.Fail(ExchangeError::kUnknownCharacter, line.number, place, token);
-            }
-            if (!problems.ReadClue(token.substr(0, comma), true, line.number, place, cell.down,
-                                   failure) ||
-                !problems.ReadClue(token.substr(comma + 1), true, line.number, place, cell.across,
-                                   failure)) {
-                return failure;
-            }
-        }
+        cell.black = true;
+        return token == "-" ||
+               problems.ReadCluePair(token, true, line, place, cell.down, cell.across, fails);
+    };
+    if (!problems.ReadRows(lines, 1, columns, rows, readCell, failure)) {
+        return failure;
     }
     read.ok = true;
     return read;

@@ -78,41 +78,24 @@ ExchangeRead ReadPzprv3(std::string_view text) {
 
     ExchangeRead read;
     read.puzzle = ExchangePuzzle(columns, rows);
-    for (int y = 0; y < rows; ++y) {
-        const ExchangeLine& line = lines[static_cast<std::size_t>(4 + y)];
-        if (problems.TokenCountFails(line, columns, failure)) {
-            return failure;
+    const auto readCell = [&](std::string_view token, int x, int y, int line, ExchangeRead& fails) {
+        ExchangeCell& cell = read.puzzle.at(x, y);
+        const int place = x + 1;
+        if (x == 0 && y == 0) {
+            return true;  // the corner holds nothing
         }
-        for (int x = 0; x < columns; ++x) {
-            const std::string_view token = line.tokens[static_cast<std::size_t>(x)];
-            ExchangeCell& cell = read.puzzle.at(x, y);
-            const int place = x + 1;
-            if (x == 0 && y == 0) {
-                continue;  // the corner holds nothing
-            }
-            if (x == 0 || y == 0) {
-                int& clue = y == 0 ? cell.down : cell.across;
-                if (token != "." &&
-                    !problems.ReadClue(token, false, line.number, place, clue, failure)) {
-                    return failure;
-                }
-                continue;
-            }
-            if (token == ".") {
-                continue;
-            }
-            const std::size_t comma = token.find(',');
-            if (comma == std::string_view::npos) {
-                return problems.Fail(ExchangeError::kUnknownCharacter, line.number, place, token);
-            }
-            cell.black = true;
-            if (!problems.ReadClue(token.substr(0, comma), false, line.number, place, cell.across,
-                                   failure) ||
-                !problems.ReadClue(token.substr(comma + 1), false, line.number, place, cell.down,
-                                   failure)) {
-                return failure;
-            }
+        if (x == 0 || y == 0) {
+            int& clue = y == 0 ? cell.down : cell.across;
+            return token == "." || problems.ReadClue(token, false, line, place, clue, fails);
         }
+        if (token == ".") {
+            return true;
+        }
+        cell.black = true;
+        return problems.ReadCluePair(token, false, line, place, cell.across, cell.down, fails);
+    };
+    if (!problems.ReadRows(lines, 4, columns, rows, readCell, failure)) {
+        return failure;
     }
     // Answers, when the file has them: one line per inner row, one item per inner cell; digits
     // become entered digits, anything else leaves the cell empty. A section that is there must be

@@ -75,6 +75,15 @@ std::string HistoryProblem(const Puzzle& read) {
     return "";
 }
 
+// Every .sum file starts with its mode (0..3) and, after one byte, its size (5..25 by 5..35), all
+// raw control bytes; a text file or a picture starts with printable bytes or a signature above 3.
+// When the mode and the size are both impossible the file was never a .sum file, and saying so
+// helps more than a reason in the header's terms; a .sum file damaged in one of them keeps its
+// precise reason ("mode 4 outside 0..3"). An empty file is one that ends early.
+bool NotASumFile(int mode, int width, int height) {
+    return mode > static_cast<int>(Mode::AutoSolved) && !BoardSizeProblem(width, height).empty();
+}
+
 FileResult Unreadable(Puzzle& state, const std::string& error) {
     state.status = Status::Unreadable;
     return FileResult{false, error};
@@ -124,6 +133,9 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
     const int selectedNumber = in.Get() - kOffset;
     const int hundreds = in.Get() - kOffset;
     const int historyCount = hundreds * 100 + (in.Get() - kOffset);
+    if (NotASumFile(mode, width, height)) {
+        return Unreadable(state, Quoted(name) + " is not a .sum puzzle file");
+    }
     if (in.eof()) {
         return Unreadable(state, Quoted(name) + " ends early");
     }

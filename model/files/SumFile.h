@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/files/PuzzleFile.h"
 #include "model/board/Puzzle.h"
+#include "model/files/PuzzleFile.h"
 
 namespace tallix {
 
@@ -30,7 +30,8 @@ std::string SumFileBytes(const Puzzle& state);
 // board, what the view shows (ShowReadPuzzle in model/play/ViewState.h) and forgetting what was
 // undone (ForgetRedo) are the caller's job.
 // A file that ends early or holds a value the program cannot use leaves state as it was except
-// status 3; the error names the file (name) and what is wrong.
+// status 3; the error names the file (name) and what is wrong, or says it is not a .sum puzzle
+// file at all when its mode and its size bytes are both impossible (a text file, a picture).
 FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name);
 
 }  // namespace tallix

@@ -256,6 +256,45 @@ TEST(ExchangeCommands, ATooLargeOrCutInputChangesNothingAndSaysWhy) {
     EXPECT_EQ(ExchangeFromState(running->state()), Expected());
 }
 
+// Clipboard data that counts how often its text is asked for as a QString.
+class TextRequests : public QMimeData {
+  public:
+    mutable int asString = 0;
+
+  protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (type.id() == QMetaType::QString) {
+            ++asString;
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
+// A clipboard text over the limit is refused by the size of its bytes, before it is turned into
+// a QString (a 200 MB text cost three times that in memory and seconds of conversion), also
+// one short enough in characters but not in UTF-8.
+TEST(ExchangeCommands, ATooLargeClipboardTextIsRefusedBeforeItIsConverted) {
+    std::string wide;
+    for (int i = 0; i < 400000; ++i) {
+        wide += "\xe3\x81\x82";  // three bytes of UTF-8, one UTF-16 unit
+    }
+    auto running = StartApp();
+    MakeOldPuzzle(running->state());
+    const auto before = std::make_unique<Puzzle>(running->state());
+    for (const std::string& text : {std::string((1 << 20) + 1, ' '), wide}) {
+        auto* data = new TextRequests;
+        data->setText(QString::fromStdString(text));
+        QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+        running->dialogs.errors.clear();
+        running->mainWindow().RouteCommand(Command::Paste);
+        EXPECT_EQ(data->asString, 0);
+        ASSERT_EQ(running->dialogs.errors.size(), 1u);
+        EXPECT_TRUE(running->dialogs.errors[0].contains(
+            QString::fromUtf8("読み込む内容が大きすぎます（1 MiBまで）")));
+        EXPECT_TRUE(SameState(*before, running->state(), Compared::Board));
+    }
+}
+
 TEST(ExchangeCommands, APuzzleSmallerThanTheBoardComesWithItsNotice) {
     ExchangePuzzle small(3, 3);
     small.at(1, 0).down = 3;

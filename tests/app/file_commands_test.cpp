@@ -13,6 +13,7 @@
 #include "model/files/PuzzleFile.h"
 #include "ui/app/EditorArguments.h"
 #include "ui/common/Command.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix::test {
 namespace {
@@ -196,6 +197,17 @@ TEST(LoadProblem, TheReasonShowsOnTheMessageLine) {
     running->dialogs.paths = {broken.fileName()};
     running->mainWindow().RouteCommand(Command::OpenPuzzle);
     EXPECT_TRUE(running->view().loadProblem().contains(QStringLiteral("broken.sum")));
+
+    // A file that is no puzzle at all is said to be none, in the window's own sentence.
+    QFile text(folder.filePath("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Notes on the puzzle\n");
+    text.close();
+    running->dialogs.paths = {text.fileName()};
+    running->mainWindow().RouteCommand(Command::OpenPuzzle);
+    EXPECT_EQ(running->view().loadProblem(),
+              UiString(UiText::LoadProblemTip)
+                  .arg(QStringLiteral("'%1' is not a .sum puzzle file").arg(text.fileName())));
 
     // A good load takes the reason away with the message.
     const QString good = folder.filePath("good.sum");

@@ -6,11 +6,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +230,45 @@ TEST_F(CheckInterrupt, ATerminalShowsTheProgressOfALongCount) {
     EXPECT_EQ(shown.substr(lineEnd), "\r" + std::string(lineEnd - lastDrawn - 1, ' ') + "\r")
         << shown.substr(lastDrawn);
     EXPECT_NE(check.Out().find("\"complete\":false"), std::string::npos);
+}
+
+// The first line of /proc/PID/syscall: the number of the system call the process is blocked in.
+long BlockedIn(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    file >> number;
+    return number;
+}
+
+// The handlers are in place before check reads its arguments: a signal that comes while it still
+// answers them (held up here writing its usage to a full pipe) is caught and told by the exit
+// status, where it used to end the process with nothing more written.
+TEST_F(CheckInterrupt, ASignalWhileTheArgumentsAreReadIsCaught) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, '.');
+    while (::write(fds[1], filler.data(), filler.size()) > 0) {
+    }
+    ::fcntl(fds[1], F_SETFL, 0);  // the flag belongs to the pipe, which the child shares
+    Running check({"check", "--bogus", small_}, fds[1]);
+    ::close(fds[1]);
+    ASSERT_GT(check.pid(), 0);
+    const auto start = Clock::now();
+    while (BlockedIn(check.pid()) != SYS_write && Clock::now() - start < std::chrono::seconds(20)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(BlockedIn(check.pid()), SYS_write);
+    ::kill(check.pid(), SIGINT);
+    std::string err;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+        err.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fds[0]);
+    EXPECT_EQ(check.Wait(), 130);
+    EXPECT_NE(err.find("tallix-cli check: unknown option '--bogus'\n\nusage:"), std::string::npos);
 }
 
 TEST_F(CheckInterrupt, ABadTimeLimitIsBadUsage) {

@@ -24,6 +24,19 @@ QImage BoardBitmap(const Puzzle& state) {
     return image;
 }
 
+// The clipboard's text as the bytes it holds, before any conversion: a text over the limit is
+// refused by their count, never turned into a QString (two bytes a character) and a copy of
+// that. The platform's clipboard hands text/plain over as UTF-8, as do Qt's own QMimeData.
+bool ClipboardTextTooLarge(const QMimeData& data, std::size_t maxBytes) {
+    for (const QString& format :
+         {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}) {
+        if (data.hasFormat(format)) {
+            return static_cast<std::size_t>(data.data(format).size()) > maxBytes;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void CopyPuzzleToClipboard(const Puzzle& state) {
@@ -42,7 +55,14 @@ void CopyPuzzleToClipboard(const Puzzle& state) {
 
 bool ClipboardText(std::size_t maxBytes, std::string& text) {
     text.clear();
-    const QString held = QGuiApplication::clipboard()->text();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return true;
+    }
+    if (ClipboardTextTooLarge(*data, maxBytes)) {
+        return false;
+    }
+    const QString held = data->text();
     // Each UTF-16 unit takes at least one byte in UTF-8: a longer text is too large as it is.
     if (static_cast<std::size_t>(held.size()) > maxBytes) {
         return false;

@@ -12,7 +12,8 @@ namespace tallix {
 void CopyPuzzleToClipboard(const Puzzle& state);
 
 // The clipboard's text as UTF-8, "" when it holds none. False, with text empty, when it holds
-// more than maxBytes of UTF-8: such a text is refused before any copy of it is read.
+// more than maxBytes of UTF-8: such a text is refused by the size of the bytes the clipboard
+// holds, before it is converted.
 bool ClipboardText(std::size_t maxBytes, std::string& text);
 
 }  // namespace tallix

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "draw/BoardImage.h"
+#include "model/exchange/ExchangeFile.h"
 #include "model/exchange/ExchangeImport.h"
-#include "model/exchange/PuzzLinkUrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
@@ -77,23 +77,14 @@ void ExchangeCommands::ImportPuzzle() {
     if (path.isEmpty()) {
         return;
     }
-    // The whole file or nothing: a verdict on a part would depend on where the cut fell.
-    std::string text;
-    std::string error;
-    switch (files::ReadWholeFile(LocalPath(path), kExchangeTextLimit, text, error)) {
-        case files::WholeFileRead::kRead:
-            break;
-        case files::WholeFileRead::kTooLarge:
-            TakeImport(TooLong(), UiText::ImportFailed, path);
-            return;
-        case files::WholeFileRead::kFailed:
-            ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(error.c_str()));
-            return;
+    ExchangeFileImport file =
+        ImportExchangeFile(LocalPath(path), state_, ExchangeFileFormat::kDetect,
+                           Suffix(path) == QStringLiteral("url"));
+    if (file.read == files::WholeFileRead::kFailed) {
+        ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(file.error.c_str()));
+        return;
     }
-    if (Suffix(path) == QStringLiteral("url")) {
-        text = UrlOfUrlFile(text);
-    }
-    TakeImport(ImportExchangeText(text, state_), UiText::ImportFailed, path);
+    TakeImport(file.imported, UiText::ImportFailed, path);
 }
 
 void ExchangeCommands::ExportPuzzle() {
