@@ -81,6 +81,42 @@ TEST(PencilMarksApp, ShiftDigitAndCtrlMMarkAndTheScreenShowsThemInBlue) {
     EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), PencilMarkBit(1));
 }
 
+// Ctrl+N keeps the board: undo goes on taking back digits and marks in their order, and
+// neither a digit nor a mark undone before it can be redone after it.
+TEST(PencilMarksApp, CtrlNKeepsTheUndoOfMarksAsOfDigitsAndDropsTheRedoOfBoth) {
+    auto running = StartAnswering();
+    Puzzle& state = running->state();
+    Stroke(*running, Qt::Key_Home, Qt::ControlModifier);
+    Stroke(*running, Qt::Key_Down);
+    Stroke(*running, Qt::Key_Right);
+    Stroke(*running, Qt::Key_Right);  // (2, 1)
+    Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+    Stroke(*running, Qt::Key_Right);  // (3, 1)
+    Stroke(*running, Qt::Key_9);
+    Stroke(*running, Qt::Key_Down);  // (3, 2)
+    Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+    Stroke(*running, Qt::Key_Left);  // (2, 2)
+    Stroke(*running, Qt::Key_8);
+    ASSERT_EQ(state.cell(3, 1).digit(), 9);
+    ASSERT_EQ(state.cell(2, 2).digit(), 8);
+    ASSERT_EQ(PencilMarksOf(state.cell(3, 2)), PencilMarkBit(1));
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);  // the 8 goes; redo would bring it back
+
+    running->mainWindow().RouteCommand(Command::NewPuzzle);
+    PaintAndSettle(*running);
+    Stroke(*running, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(state.cell(2, 2).isEmptyWhite());  // nothing to redo
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PencilMarksOf(state.cell(3, 2)), 0);  // the last mark first
+    EXPECT_EQ(state.cell(3, 1).digit(), 9);
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(state.cell(3, 1).isEmptyWhite());
+    EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), PencilMarkBit(1));
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), 0);
+    EXPECT_EQ(state.historyCount, 0);
+}
+
 TEST(CombinationView, ListsTheRunsCombinationsAndSharedDigits) {
     Puzzle state;
     DrawBoard(state, kCombinationBoard);

@@ -409,7 +409,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     const bool japaneseLayout =
         QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
     const std::optional<KeyStroke> stroke =
-        StrokeOf(event->key(), event->modifiers(), event->nativeScanCode(), japaneseLayout);
+        StrokeOf(event->key(), event->modifiers(), event->nativeScanCode(), japaneseLayout,
+                 HoldsPencilMarks(state_.mode));
     if (stroke && HandleBoardKey(parts_, *this, keys_, *stroke)) {
         if (!keys_.message.empty()) {
             ViewMarks said;
