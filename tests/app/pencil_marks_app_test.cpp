@@ -2,7 +2,9 @@
 // the board, what the screen shows, and the tool window that follows the cursor.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTest>
+#include <cstring>
 
 #include "AppTestSupport.h"
 #include "draw/Layout.h"
@@ -115,6 +117,51 @@ TEST(PencilMarksApp, CtrlNKeepsTheUndoOfMarksAsOfDigitsAndDropsTheRedoOfBoth) {
     Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), 0);
     EXPECT_EQ(state.historyCount, 0);
+}
+
+// In creation and auto-solved mode the flags are not the marks': Shift + digit, M and Ctrl+M
+// write no byte and draw nothing on the canvas (the fill says why in a box, as the hint does).
+TEST(PencilMarksApp, OutsideTheAnswerModesTheMarksKeysAndTheFillLeaveBoardAndCanvas) {
+    for (const Mode mode : {Mode::Creation, Mode::AutoSolved}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto running = StartAnswering();
+        Puzzle& state = running->state();
+        state.mode = mode;
+        state.selectedNumber = 5;
+        state.cell(2, 1).setDigit(7);  // the marks' keys had a message for a filled cell
+        running->view().InvalidateAll();
+        PaintAndSettle(*running);
+        Stroke(*running, Qt::Key_Home, Qt::ControlModifier);
+        Stroke(*running, Qt::Key_Down);
+        Stroke(*running, Qt::Key_Right);
+        Stroke(*running, Qt::Key_Right);  // (2, 1)
+        const auto before = std::make_unique<Puzzle>(state);
+        const QImage canvasBefore = running->view().viewport()->grab().toImage();
+
+        Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+        Stroke(*running, Qt::Key_M);
+        QString shown;
+        ModalAnswerer answerer({[&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            Accept(modal);
+        }});
+        running->mainWindow().RouteCommand(Command::FillPencilMarks);
+        // The box had the keys; the cursor's frame shows again with them.
+        running->mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&running->mainWindow()));
+        running->view().setFocus();
+        PaintAndSettle(*running);
+
+        EXPECT_EQ(shown, QString::fromUtf8("メモは解答モードで使えます。"));
+        EXPECT_FALSE(running->view().parts().viewState.digitBarMarks);
+        EXPECT_TRUE(running->view().marks().empty());
+        EXPECT_EQ(std::memcmp(state.grid, before->grid, sizeof state.grid), 0);
+        EXPECT_EQ(state.selectedNumber, before->selectedNumber);
+        EXPECT_EQ(state.status, before->status);
+        EXPECT_TRUE(running->view().viewport()->grab().toImage() == canvasBefore);
+    }
 }
 
 TEST(CombinationView, ListsTheRunsCombinationsAndSharedDigits) {
