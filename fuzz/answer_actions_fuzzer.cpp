@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/FuzzInput.h"
 #include "model/board/Puzzle.h"
 #include "model/board/RunWalk.h"
 #include "model/files/SumFile.h"
@@ -25,24 +26,8 @@
 namespace {
 
 using namespace tallix;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return position_ >= size_; }
-    std::uint8_t Next() { return position_ < size_ ? data_[position_++] : 0; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
-};
+using fuzz::Bytes;
+using fuzz::Require;
 
 // A board of 5..7 x 5..7 (the border counted) in answer start: each inner cell white three
 // times in four, and every black cell followed by white cells a clue of 3..45.
