@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fuzz/FuzzInput.h"
 #include "model/board/Puzzle.h"
 #include "model/play/BoardOperations.h"
 #include "solver/analyser/AutoSolve.h"
@@ -14,24 +15,8 @@ namespace {
 
 using tallix::Puzzle;
 using tallix::Status;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    // The next byte, or 0 once they are used up (an empty white cell).
-    std::uint8_t Next() { return position_ < size_ ? data_[position_++] : 0; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
-};
+using tallix::fuzz::Bytes;
+using tallix::fuzz::Require;
 
 void FillCell(tallix::Cell& cell, Bytes& bytes) {
     const std::uint8_t kind = bytes.Next();

@@ -68,6 +68,43 @@ def exchange_seeds():
     return seeds
 
 
+# The answer actions fuzzer's input: width and height (5 + byte % 3), one byte per inner cell
+# (black when byte % 4 is 0), one per clue (3 + byte % 43), then actions of four bytes: the
+# action (byte % 12), column, row and digit.
+ENTER, ERASE, TOGGLE, CLEAR, FILL, SWITCH, ACTION, UNDO_REDO, RESET, NEW = 0, 2, 3, 5, 6, 7, 8, 9, 10, 11
+
+
+def answer_seeds():
+    """An open 4 x 4 board with runs of 10 or of 30, and a 2 x 2 block of 3s that the analyser
+    leaves open, each played through marks, entries, undo, redo and the modes."""
+    def act(action, x=1, y=1, digit=1):
+        return bytes([action, x - 1, y - 1, digit - 1])
+    open4x4 = lambda clue: bytes([0, 0] + [1] * 16 + [clue - 3] * 8)
+    # Columns 3 and 4 black, rows 3 and 4 black: the block of 3s in the corner.
+    block = bytes([0, 0] + [1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0] + [0] * 4)
+    play = (act(FILL) + act(TOGGLE, 2, 2, 5) + act(ENTER, 1, 1, 1) + act(ENTER, 2, 1, 2) +
+            act(TOGGLE, 3, 3, 3) + act(ERASE, 2, 1) + act(UNDO_REDO, digit=2) +
+            act(UNDO_REDO, digit=2) + act(UNDO_REDO, digit=1) + act(NEW) + act(UNDO_REDO, digit=2) +
+            act(RESET) + act(TOGGLE, 4, 4, 9) + act(SWITCH) + act(SWITCH) + act(TOGGLE, 1, 2, 4) +
+            act(ACTION) + act(ENTER, 1, 1, 1) + act(ENTER, 2, 2, 1) + act(TOGGLE, 3, 3, 2) +
+            act(FILL) + act(ERASE, 1, 1) + act(SWITCH) + act(CLEAR, 4, 4))
+    return {
+        "open-4x4-runs-of-10": open4x4(10) + play,
+        "open-4x4-runs-of-30": open4x4(30) + play,
+        "block-of-3s": block + act(TOGGLE, 1, 1, 1) + act(ACTION) + act(ENTER, 1, 1, 1) +
+                       act(ENTER, 2, 2, 1) + act(ENTER, 2, 1, 2) + act(ERASE, 2, 1) + act(NEW) +
+                       act(RESET) + act(TOGGLE, 1, 2, 2) + act(SWITCH) + act(SWITCH),
+    }
+
+
+def write_answer_seeds():
+    out = os.path.join(HERE, "answer-seeds")
+    os.makedirs(out, exist_ok=True)
+    for name, data in answer_seeds().items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
 def write_exchange_seeds():
     out = os.path.join(HERE, "exchange-seeds")
     os.makedirs(out, exist_ok=True)
@@ -79,3 +116,4 @@ def write_exchange_seeds():
 if __name__ == "__main__":
     main()
     write_exchange_seeds()
+    write_answer_seeds()

@@ -30,3 +30,5 @@ run sum_reader_fuzzer 20000 100 fuzz/seeds/*.sum tests/data/model/*.sum
 # A 25 x 35 board takes at most about 11 bytes a cell; long inputs (large boards) from the start.
 run analyser_fuzzer 10000 0
 run exchange_fuzzer 4000 100 fuzz/exchange-seeds/*
+# Short sequences on small boards: each action takes four bytes.
+run answer_actions_fuzzer 1000 100 fuzz/answer-seeds/*

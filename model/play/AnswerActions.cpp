@@ -5,6 +5,7 @@
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
 #include "model/play/PencilMarks.h"
+#include "model/play/PlacementCheck.h"
 
 namespace tallix {
 namespace {
@@ -32,12 +33,27 @@ void PushMarkStep(RedoRecord& redo, PencilStep step) {
     PushStep(redo, std::move(step));
 }
 
-// Sets the cell's marks, noting what they were; the step names each cell once.
-void ChangeMarks(Puzzle& state, PencilStep& step, int x, int y, std::uint16_t marks) {
+std::size_t CellIndex(int x, int y) {
+    return static_cast<std::size_t>(x) * kGridRows + static_cast<std::size_t>(y);
+}
+
+// Sets the cell's marks, noting what they were in the step (which names each cell once) and,
+// the first time, in the journal's flags before any mark.
+void ChangeMarks(Puzzle& state, RedoRecord& redo, PencilStep& step, int x, int y,
+                 std::uint16_t marks) {
     Cell& cell = state.cell(x, y);
     const std::uint16_t before = PencilMarksOf(cell);
     if (before == marks) {
         return;
+    }
+    std::vector<std::int16_t>& flagsBefore = redo.pencil.flagsBefore;
+    if (flagsBefore.empty()) {
+        flagsBefore.assign(static_cast<std::size_t>(kGridColumns) * kGridRows,
+                           PencilJournal::kNotChanged);
+    }
+    std::int16_t& first = flagsBefore[CellIndex(x, y)];
+    if (first == PencilJournal::kNotChanged) {
+        first = static_cast<std::int16_t>(before);
     }
     step.changes.push_back({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), before});
     SetPencilMarks(cell, marks);
@@ -56,13 +72,13 @@ void SwapMarks(Puzzle& state, PencilStep& step) {
 }
 
 // The digit's marks out of the other cells of the run through (x, y).
-void TakeDigitFromRun(Puzzle& state, PencilStep& step, int x, int y, Direction direction,
-                      int digit) {
+void TakeDigitFromRun(Puzzle& state, RedoRecord& redo, PencilStep& step, int x, int y,
+                      Direction direction, int digit) {
     int clueX = 0;
     int clueY = 0;
     const auto take = [&](Cell& cell, int cx, int cy) {
         if (cell.isEmptyWhite() && (cx != x || cy != y)) {
-            ChangeMarks(state, step, cx, cy, PencilMarksOf(cell) & ~PencilMarkBit(digit));
+            ChangeMarks(state, redo, step, cx, cy, PencilMarksOf(cell) & ~PencilMarkBit(digit));
         }
     };
     if (WalkToRunClue(state, x, y, direction, clueX, clueY, [](Cell&, int, int) {})) {
@@ -88,15 +104,50 @@ int EntriesAhead(const PencilJournal& journal) {
 
 void RecordAnswerAction(Puzzle& state, RedoRecord& redo, int x, int y, int valueBefore) {
     RecordHistoryEntry(state, redo, x, y, valueBefore);
+    if (!HoldsPencilMarks(state.mode)) {
+        // After an auto-solve the flags are the analyser's candidates: an entry there changes
+        // the content byte and the history alone, and no undo step is kept (none is offered).
+        return;
+    }
     PencilStep step;
     step.entry = true;
     if (state.inGrid(x, y) && state.cell(x, y).holdsDigit()) {
         const int digit = state.cell(x, y).digit();
-        ChangeMarks(state, step, x, y, 0);
-        TakeDigitFromRun(state, step, x, y, Direction::Across, digit);
-        TakeDigitFromRun(state, step, x, y, Direction::Down, digit);
+        ChangeMarks(state, redo, step, x, y, 0);
+        TakeDigitFromRun(state, redo, step, x, y, Direction::Across, digit);
+        TakeDigitFromRun(state, redo, step, x, y, Direction::Down, digit);
     }
     PushStep(redo, std::move(step));
+}
+
+bool EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
+    if (!state.onBoard(x, y) || !state.inGrid(x, y) || !state.cell(x, y).isEmptyWhite() ||
+        state.mode == Mode::Creation) {
+        return false;
+    }
+    if (CheckPlacement(state, x, y) != Placement::Allowed) {
+        return false;
+    }
+    state.cell(x, y).setDigit(state.selectedNumber);
+    if (state.mode == Mode::AnswerStart) {
+        state.mode = Mode::Answering;
+    }
+    RecordAnswerAction(state, redo, x, y, 0);
+    return true;
+}
+
+bool EraseDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
+    if (state.mode != Mode::Answering || !state.onBoard(x, y) || !state.inGrid(x, y) ||
+        !state.cell(x, y).holdsDigit()) {
+        return false;
+    }
+    // An erase is not checked against the rules and keeps the mode.
+    Cell& cell = state.cell(x, y);
+    const int digit = cell.digit();
+    cell.setContent(kEmptyWhite);
+    RecordAnswerAction(state, redo, x, y, digit);
+    state.status = Status::None;
+    return true;
 }
 
 bool TogglePencilMark(Puzzle& state, RedoRecord& redo, int x, int y, int digit) {
@@ -104,7 +155,7 @@ bool TogglePencilMark(Puzzle& state, RedoRecord& redo, int x, int y, int digit) 
         return false;
     }
     PencilStep step;
-    ChangeMarks(state, step, x, y, PencilMarksOf(state.cell(x, y)) ^ PencilMarkBit(digit));
+    ChangeMarks(state, redo, step, x, y, PencilMarksOf(state.cell(x, y)) ^ PencilMarkBit(digit));
     PushMarkStep(redo, std::move(step));
     ClearRefusal(state);
     return true;
@@ -115,7 +166,7 @@ bool ClearPencilMarks(Puzzle& state, RedoRecord& redo, int x, int y) {
         return false;
     }
     PencilStep step;
-    ChangeMarks(state, step, x, y, 0);
+    ChangeMarks(state, redo, step, x, y, 0);
     PushMarkStep(redo, std::move(step));
     ClearRefusal(state);
     return true;
@@ -129,7 +180,7 @@ bool FillPencilMarks(Puzzle& state, RedoRecord& redo) {
     for (int x = 1; x < BoardColumns(state); ++x) {
         for (int y = 1; y < BoardRows(state); ++y) {
             if (state.cell(x, y).isEmptyWhite()) {
-                ChangeMarks(state, step, x, y, AllowedDigits(state, x, y));
+                ChangeMarks(state, redo, step, x, y, AllowedDigits(state, x, y));
             }
         }
     }
@@ -139,6 +190,21 @@ bool FillPencilMarks(Puzzle& state, RedoRecord& redo) {
     PushMarkStep(redo, std::move(step));
     ClearRefusal(state);
     return true;
+}
+
+void TakeBackPencilMarks(Puzzle& state, const RedoRecord& redo) {
+    const std::vector<std::int16_t>& flagsBefore = redo.pencil.flagsBefore;
+    if (flagsBefore.empty()) {
+        return;
+    }
+    for (int x = 1; x < BoardColumns(state); ++x) {
+        for (int y = 1; y < BoardRows(state); ++y) {
+            const std::int16_t before = flagsBefore[CellIndex(x, y)];
+            if (before != PencilJournal::kNotChanged && state.cell(x, y).isEmptyWhite()) {
+                SetPencilMarks(state.cell(x, y), static_cast<std::uint16_t>(before));
+            }
+        }
+    }
 }
 
 bool CanUndoAnswerAction(const Puzzle& state, const RedoRecord& redo) {

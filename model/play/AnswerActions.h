@@ -10,9 +10,18 @@
 namespace tallix {
 
 // After the digit of (x, y) was entered or erased: records the history entry (valueBefore, as
-// RecordHistoryEntry) and, for an entry, takes away the cell's own marks and the digit's marks
-// from the other cells of its two runs, undoable with the entry.
+// RecordHistoryEntry) and, in the modes that hold marks, for an entry takes away the cell's own
+// marks and the digit's marks from the other cells of its two runs, undoable with the entry. In
+// auto-solved mode the flags are the analyser's candidates and stay as they are.
 void RecordAnswerAction(Puzzle& state, RedoRecord& redo, int x, int y, int valueBefore);
+
+// selectedNumber into the empty white cell (x, y) of an answer mode when the placement check
+// allows it (the status byte tells the verdict); the first entry of answer start goes on
+// answering. False when nothing was entered.
+bool EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y);
+// While answering, empties the digit cell (x, y) with a history entry and status None; false when
+// nothing was erased (any other mode, a cell without a digit).
+bool EraseDigit(Puzzle& state, RedoRecord& redo, int x, int y);
 
 // Toggles the mark of digit (1..9) in the empty white cell (x, y); false when the cell or the
 // mode takes no marks.
@@ -22,6 +31,11 @@ bool ClearPencilMarks(Puzzle& state, RedoRecord& redo, int x, int y);
 // Marks in every empty white cell exactly the digits the placement check allows there; one step.
 // False when no cell changes.
 bool FillPencilMarks(Puzzle& state, RedoRecord& redo);
+
+// Puts back in every empty white cell the flags it had before the marks made since the journal
+// began (on the way to creation mode, whose flag bytes are the board's own, as a loaded file
+// left them). Nothing can be undone after it: the caller forgets the journal.
+void TakeBackPencilMarks(Puzzle& state, const RedoRecord& redo);
 
 // Whether undo has a step to take back in this mode: an entry or erase while answering, a mark
 // step in both answer modes.

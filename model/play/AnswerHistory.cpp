@@ -83,4 +83,11 @@ void ForgetRedo(RedoRecord& redo) {
     redo.pencil = PencilJournal{};
 }
 
+void DropRedo(RedoRecord& redo) {
+    redo.count = 0;
+    PencilJournal& journal = redo.pencil;
+    journal.done = std::clamp(journal.done, 0, static_cast<int>(journal.steps.size()));
+    journal.steps.resize(static_cast<std::size_t>(journal.done));
+}
+
 }  // namespace tallix

@@ -34,5 +34,8 @@ bool RedoLastEntry(Puzzle& state, RedoRecord& redo);
 // Nothing undone can be redone any more, and no mark step undone: a reset, a cleared board,
 // another puzzle.
 void ForgetRedo(RedoRecord& redo);
+// Nothing undone can be redone any more, digits or marks; what can be undone stays: the board
+// stays as it is under a new name (Ctrl+N).
+void DropRedo(RedoRecord& redo);
 
 }  // namespace tallix

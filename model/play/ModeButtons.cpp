@@ -1,12 +1,19 @@
 #include "model/play/ModeButtons.h"
 
 #include "model/board/StatusText.h"
+#include "model/play/AnswerActions.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/BoardOperations.h"
 
 namespace tallix {
 
 void SwitchMode(Puzzle& state, RedoRecord& redo) {
+    if (state.mode == Mode::AnswerStart) {
+        // The marks are the answer's: creation mode keeps its flag bytes as they always were.
+        // They go for good, as the digits do on every way back to answer start: no undo crosses
+        // a change of mode.
+        TakeBackPencilMarks(state, redo);
+    }
     // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
     ForgetRedo(redo);
     if (state.mode == Mode::Creation) {

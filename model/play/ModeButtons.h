@@ -3,7 +3,7 @@
 //
 //   mode           switch button                    action button
 //   creation       to answer start                  clear the board
-//   answer start   back to creation                 analyse, then auto-solved
+//   answer start   back to creation (marks out)     analyse, then auto-solved
 //   answering      back to answer start (reset)     undo one entry
 //   auto-solved    back to answer start (reset)     clear the board, back to creation
 #pragma once

@@ -28,6 +28,11 @@ struct PencilJournal {
     static constexpr int kCapacity = 300;  // as many steps as the answer history has slots
     std::vector<PencilStep> steps;         // oldest first
     int done = 0;                          // steps[0, done) can be undone, the rest redone
+    // The flags each cell had before its marks first changed since the journal began (column
+    // major, kNotChanged for a cell no mark action touched), beyond the journal's capacity: what
+    // the board held of its own (a loaded file's flags), which the way to creation mode puts back.
+    static constexpr std::int16_t kNotChanged = -1;
+    std::vector<std::int16_t> flagsBefore;
 };
 
 }  // namespace tallix

@@ -1,8 +1,10 @@
 // The player's pencil marks: the digits noted in an empty white cell while answering. They live
 // in the cell's nine candidate flags, which nothing else sets in the answer modes (the analyser
-// clears them before it uses them and leaves the board in auto-solved mode; the reset and the
-// change of mode clear them), so the .sum file keeps them without a new field: flag d is 1 when
-// d is marked. A digit set has bit d - 1 for digit d.
+// clears them before it uses them and leaves the board in auto-solved mode; the reset clears
+// them, the way to creation mode takes them out), so the .sum file keeps them without a new
+// field: flag d is 1 when d is marked. In creation and auto-solved mode the flags are not the
+// marks' (after an auto-solve they are the analyser's candidates), and nothing here writes them. A
+// digit set has bit d - 1 for digit d.
 #pragma once
 
 #include <cstdint>

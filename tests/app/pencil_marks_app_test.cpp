@@ -2,7 +2,9 @@
 // the board, what the screen shows, and the tool window that follows the cursor.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTest>
+#include <cstring>
 
 #include "AppTestSupport.h"
 #include "draw/Layout.h"
@@ -79,6 +81,87 @@ TEST(PencilMarksApp, ShiftDigitAndCtrlMMarkAndTheScreenShowsThemInBlue) {
     EXPECT_EQ(PencilMarksOf(state.cell(3, 1)), 0);
     EXPECT_EQ(bluePixels(3, 1), 0);
     EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), PencilMarkBit(1));
+}
+
+// Ctrl+N keeps the board: undo goes on taking back digits and marks in their order, and
+// neither a digit nor a mark undone before it can be redone after it.
+TEST(PencilMarksApp, CtrlNKeepsTheUndoOfMarksAsOfDigitsAndDropsTheRedoOfBoth) {
+    auto running = StartAnswering();
+    Puzzle& state = running->state();
+    Stroke(*running, Qt::Key_Home, Qt::ControlModifier);
+    Stroke(*running, Qt::Key_Down);
+    Stroke(*running, Qt::Key_Right);
+    Stroke(*running, Qt::Key_Right);  // (2, 1)
+    Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+    Stroke(*running, Qt::Key_Right);  // (3, 1)
+    Stroke(*running, Qt::Key_9);
+    Stroke(*running, Qt::Key_Down);  // (3, 2)
+    Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+    Stroke(*running, Qt::Key_Left);  // (2, 2)
+    Stroke(*running, Qt::Key_8);
+    ASSERT_EQ(state.cell(3, 1).digit(), 9);
+    ASSERT_EQ(state.cell(2, 2).digit(), 8);
+    ASSERT_EQ(PencilMarksOf(state.cell(3, 2)), PencilMarkBit(1));
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);  // the 8 goes; redo would bring it back
+
+    running->mainWindow().RouteCommand(Command::NewPuzzle);
+    PaintAndSettle(*running);
+    Stroke(*running, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(state.cell(2, 2).isEmptyWhite());  // nothing to redo
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PencilMarksOf(state.cell(3, 2)), 0);  // the last mark first
+    EXPECT_EQ(state.cell(3, 1).digit(), 9);
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(state.cell(3, 1).isEmptyWhite());
+    EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), PencilMarkBit(1));
+    Stroke(*running, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PencilMarksOf(state.cell(2, 1)), 0);
+    EXPECT_EQ(state.historyCount, 0);
+}
+
+// In creation and auto-solved mode the flags are not the marks': Shift + digit, M and Ctrl+M
+// write no byte and draw nothing on the canvas (the fill says why in a box, as the hint does).
+TEST(PencilMarksApp, OutsideTheAnswerModesTheMarksKeysAndTheFillLeaveBoardAndCanvas) {
+    for (const Mode mode : {Mode::Creation, Mode::AutoSolved}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto running = StartAnswering();
+        Puzzle& state = running->state();
+        state.mode = mode;
+        state.selectedNumber = 5;
+        state.cell(2, 1).setDigit(7);  // the marks' keys had a message for a filled cell
+        running->view().InvalidateAll();
+        PaintAndSettle(*running);
+        Stroke(*running, Qt::Key_Home, Qt::ControlModifier);
+        Stroke(*running, Qt::Key_Down);
+        Stroke(*running, Qt::Key_Right);
+        Stroke(*running, Qt::Key_Right);  // (2, 1)
+        const auto before = std::make_unique<Puzzle>(state);
+        const QImage canvasBefore = running->view().viewport()->grab().toImage();
+
+        Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
+        Stroke(*running, Qt::Key_M);
+        QString shown;
+        ModalAnswerer answerer({[&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            Accept(modal);
+        }});
+        running->mainWindow().RouteCommand(Command::FillPencilMarks);
+        // The box had the keys; the cursor's frame shows again with them.
+        running->mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&running->mainWindow()));
+        running->view().setFocus();
+        PaintAndSettle(*running);
+
+        EXPECT_EQ(shown, QString::fromUtf8("メモは解答モードで使えます。"));
+        EXPECT_FALSE(running->view().parts().viewState.digitBarMarks);
+        EXPECT_TRUE(running->view().marks().empty());
+        EXPECT_EQ(std::memcmp(state.grid, before->grid, sizeof state.grid), 0);
+        EXPECT_EQ(state.selectedNumber, before->selectedNumber);
+        EXPECT_EQ(state.status, before->status);
+        EXPECT_TRUE(running->view().viewport()->grab().toImage() == canvasBefore);
+    }
 }
 
 TEST(CombinationView, ListsTheRunsCombinationsAndSharedDigits) {

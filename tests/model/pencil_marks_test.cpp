@@ -8,6 +8,7 @@
 #include "FileTestSupport.h"
 #include "model/files/SumFile.h"
 #include "model/play/AnswerActions.h"
+#include "model/play/ModeButtons.h"
 #include "model/play/PencilMarks.h"
 
 namespace tallix::test {
@@ -200,6 +201,26 @@ TEST_F(PencilMarksTest, JournalKeepsTheNewestStepsWhenFull) {
 TEST_F(PencilMarksTest, ResetAndModeSwitchClearMarks) {
     ASSERT_TRUE(FillPencilMarks(state, redo));
     ResetToStart(state);
+    EXPECT_EQ(Marks(state, 2, 1), 0);
+}
+
+// The way to creation mode takes out the marks made since the journal began, also those the
+// journal's capacity let go and those Ctrl+N kept, and puts back what a cell held of its own (a
+// file's flags), which the switch never touched.
+TEST_F(PencilMarksTest, TheWayToCreationTakesOutThePlayersMarksAndKeepsTheBoardsFlags) {
+    SetPencilMarks(state.cell(1, 2), Digits({4}));  // read from a file
+    SetPencilMarks(state.cell(2, 2), Digits({6}));
+    for (int i = 0; i < PencilJournal::kCapacity + 3; ++i) {
+        ASSERT_TRUE(TogglePencilMark(state, redo, 1, 1, 1 + i % 9));
+    }
+    ASSERT_TRUE(TogglePencilMark(state, redo, 1, 2, 9));
+    DropRedo(redo);
+    ASSERT_NE(Marks(state, 1, 1), 0);
+    SwitchMode(state, redo);
+    ASSERT_EQ(state.mode, Mode::Creation);
+    EXPECT_EQ(Marks(state, 1, 1), 0);
+    EXPECT_EQ(Marks(state, 1, 2), Digits({4}));
+    EXPECT_EQ(Marks(state, 2, 2), Digits({6}));
     EXPECT_EQ(Marks(state, 2, 1), 0);
 }
 

@@ -11,7 +11,13 @@ PuzzleArrival::PuzzleArrival(Session& session, MainWindow& window, BoardView& vi
     : session_(session), window_(window), view_(view) {}
 
 void PuzzleArrival::PuzzleArrived(const ArrivedPuzzle& arrived) {
-    ForgetRedo(session_.redo);
+    // The board that stayed (Ctrl+N) keeps what can be undone on it, marks as digits; only what
+    // could be redone goes.
+    if (arrived.boardChanged) {
+        ForgetRedo(session_.redo);
+    } else {
+        DropRedo(session_.redo);
+    }
     session_.puzzlePath = arrived.path;
     ShowCaption();
     view_.ClearMarks();

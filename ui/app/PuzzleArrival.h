@@ -15,9 +15,9 @@ class PuzzleArrival : public PuzzleReports {
   public:
     PuzzleArrival(Session& session, MainWindow& window, BoardView& view);
 
-    // Forgets what could be redone, names the puzzle in the caption, takes the view's marks
-    // away, resets the scroll sizes, has the next paint size the window when the board changed,
-    // and repaints.
+    // Forgets what could be redone (and, when the board changed, the marks' undo steps), names
+    // the puzzle in the caption, takes the view's marks away, resets the scroll sizes, has the
+    // next paint size the window when the board changed, and repaints.
     void PuzzleArrived(const ArrivedPuzzle& arrived) override;
     void PuzzleSaved(const QString& path) override;
 

@@ -8,7 +8,6 @@
 #include "model/board/StatusText.h"
 #include "model/play/AnswerActions.h"
 #include "model/play/PencilMarks.h"
-#include "model/play/PlacementCheck.h"
 #include "ui/board/ModeButtonPresses.h"
 #include "ui/board/PencilPresses.h"
 
@@ -46,21 +45,20 @@ void ChooseDigit(Puzzle& state, WindowServices& window, const Press& press, int 
 void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& press, int x,
                       int y) {
     Puzzle& state = parts.puzzle;
-    Cell& cell = state.cell(x, y);
-    if (!cell.isEmptyWhite()) {
+    if (!state.cell(x, y).isEmptyWhite()) {
         return;
     }
     const Status statusBefore = state.status;
-    if (CheckPlacement(state, x, y) == Placement::Allowed) {
-        cell.setDigit(state.selectedNumber);
-        if (state.mode == Mode::AnswerStart) {
+    const Mode modeBefore = state.mode;
+    if (tallix::EnterDigit(state, parts.redo, x, y)) {
+        if (state.mode != modeBefore) {
             // The buttons' captions change with the first entry.
-            state.mode = Mode::Answering;
             InvalidateLogical(press, window,
                               layout::ButtonColumn(layout::BoardPixelWidth(state.width)));
         }
-        RecordAnswerAction(state, parts.redo, x, y, 0);
-        RepaintChangedMarks(parts.redo, window, press);
+        if (HoldsPencilMarks(state.mode)) {
+            RepaintChangedMarks(parts.redo, window, press);
+        }
     }
     // Also after a refusal, so that the press is seen to have been handled.
     InvalidateLogical(press, window, layout::CellRect(x, y));
@@ -69,19 +67,10 @@ void EnterChosenDigit(EditorParts& parts, WindowServices& window, const Press& p
 
 void EraseDigit(EditorParts& parts, WindowServices& window, const Press& press, int x, int y) {
     Puzzle& state = parts.puzzle;
-    if (state.mode != Mode::Answering) {
-        return;
-    }
-    Cell& cell = state.cell(x, y);
-    if (!cell.holdsDigit()) {
-        return;
-    }
-    // An erase is not checked against the rules and keeps the mode.
     const Status statusBefore = state.status;
-    const int digit = cell.digit();
-    cell.setContent(kEmptyWhite);
-    RecordAnswerAction(state, parts.redo, x, y, digit);
-    state.status = Status::None;
+    if (!tallix::EraseDigit(state, parts.redo, x, y)) {
+        return;
+    }
     InvalidateLogical(press, window, layout::CellRect(x, y));
     RepaintMessageIfChanged(state, window, press, statusBefore);
 }

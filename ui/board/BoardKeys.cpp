@@ -1,6 +1,7 @@
 #include "ui/board/BoardKeys.h"
 
 #include "draw/Layout.h"
+#include "model/play/PencilMarks.h"
 #include "ui/board/AnswerPresses.h"
 #include "ui/board/CreationPresses.h"
 #include "ui/board/PencilPresses.h"
@@ -61,8 +62,8 @@ void ClearTypedClue(KeyboardState& keys) {
 }
 
 // Arrows, Home and End, in every mode.
-bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at,
-                KeyboardState& keys, const KeyStroke& stroke) {
+bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys,
+                const KeyStroke& stroke) {
     const CellCursor from = keys.cursor;
     CellCursor to = from;
     const auto arrow = [&](CursorDirection direction) {
@@ -248,6 +249,10 @@ Rect CursorArea(const CellCursor& cursor) {
 bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& keys,
                     const KeyStroke& stroke) {
     Puzzle& state = parts.puzzle;
+    if (!HoldsPencilMarks(state.mode) &&
+        (stroke.key == BoardKey::Mark || stroke.key == BoardKey::MarkSwitch)) {
+        return false;  // the marks' keys belong to the modes that hold marks
+    }
     keys.message.clear();
     // The board may have changed its size since the last key.
     keys.cursor = OnBoard(state, keys.cursor);

@@ -7,6 +7,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -293,9 +294,11 @@ void BoardView::RedoOneEntry() {
 
 void BoardView::FillPencilMarks() {
     if (!HoldsPencilMarks(state_.mode)) {
-        ViewMarks said;
-        said.message = QString::fromUtf8("メモは解答モードで使えます");
-        ShowMarks(std::move(said));
+        // A box, as the hint's: the message line keeps the mode's own message (the analyser's
+        // verdict after an auto-solve).
+        QMessageBox box(QMessageBox::Information, UiString(UiText::AppTitle),
+                        UiString(UiText::FillMarksAnswerModeOnly), QMessageBox::Ok, Owner());
+        box.exec();
         return;
     }
     interaction::FillAllMarks(parts_, *this);
@@ -409,7 +412,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     const bool japaneseLayout =
         QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
     const std::optional<KeyStroke> stroke =
-        StrokeOf(event->key(), event->modifiers(), event->nativeScanCode(), japaneseLayout);
+        StrokeOf(event->key(), event->modifiers(), event->nativeScanCode(), japaneseLayout,
+                 HoldsPencilMarks(state_.mode));
     if (stroke && HandleBoardKey(parts_, *this, keys_, *stroke)) {
         if (!keys_.message.empty()) {
             ViewMarks said;

@@ -119,14 +119,14 @@ int MarkDigit(int key, quint32 nativeScanCode, bool japaneseLayout) {
 }  // namespace
 
 std::optional<KeyStroke> StrokeOf(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
-                                  bool japaneseLayout) {
+                                  bool japaneseLayout, bool marksTaken) {
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
     }
     KeyStroke stroke;
     stroke.control = (modifiers & Qt::ControlModifier) != 0;
     // Before the moving keys: Shift with a keypad digit may come as Key_End and the like.
-    if ((modifiers & Qt::ShiftModifier) && !stroke.control) {
+    if (marksTaken && (modifiers & Qt::ShiftModifier) && !stroke.control) {
         if (const int digit = MarkDigit(key, nativeScanCode, japaneseLayout)) {
             stroke.key = BoardKey::Mark;
             stroke.digit = digit;
@@ -145,7 +145,7 @@ std::optional<KeyStroke> StrokeOf(int key, Qt::KeyboardModifiers modifiers, quin
         stroke.digit = key - Qt::Key_0;
         return stroke;
     }
-    if (key == Qt::Key_M && !(modifiers & Qt::ShiftModifier)) {
+    if (marksTaken && key == Qt::Key_M && !(modifiers & Qt::ShiftModifier)) {
         stroke.key = BoardKey::MarkSwitch;
         return stroke;
     }

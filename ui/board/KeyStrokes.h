@@ -14,8 +14,10 @@ namespace tallix {
 // Shift with a digit key (main row or keypad) is a pencil mark, whatever symbol the layout
 // gives it: Qt's key when it is Key_1..9, else the key's native scan code (X11 and Wayland key
 // codes of the main row and the keypad), else the shifted symbol of the Japanese layout (when
-// japaneseLayout) or the US layout.
+// japaneseLayout) or the US layout. Without marksTaken (creation and auto-solved mode) Shift
+// with a digit key and M are what they were before the marks: a digit or moving key, or none.
 std::optional<KeyStroke> StrokeOf(int key, Qt::KeyboardModifiers modifiers,
-                                  quint32 nativeScanCode = 0, bool japaneseLayout = false);
+                                  quint32 nativeScanCode = 0, bool japaneseLayout = false,
+                                  bool marksTaken = true);
 
 }  // namespace tallix

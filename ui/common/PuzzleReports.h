@@ -11,7 +11,8 @@ struct ArrivedPuzzle {
     // The file it was read from; empty for an untitled puzzle (an import, a paste, a generated
     // puzzle, the new-puzzle command, or a command-line file that could not be read).
     QString path;
-    // False when the board stayed as it was (the new-puzzle command): the window keeps its size.
+    // False when the board stayed as it was (the new-puzzle command): the window keeps its size
+    // and undo (digits and marks) still works on it.
     bool boardChanged = true;
 };
 

@@ -41,6 +41,7 @@ const StringEntry kStrings[] = {
     {UiText::HintAnswerModeOnly, "ヒントは解答モードで使えます。"},
     {UiText::EntryCheckRunning, "入力をチェックしています..."},
     {UiText::EntryCheckAnswerModeOnly, "入力チェックは解答モードで使えます。"},
+    {UiText::FillMarksAnswerModeOnly, "メモは解答モードで使えます。"},
     {UiText::GenerateTitle, "問題の自動作成"},
     {UiText::GenerateWidth, "横(&W):"},
     {UiText::GenerateHeight, "縦(&H):"},

@@ -38,6 +38,8 @@ enum class UiText {
     HintAnswerModeOnly,
     EntryCheckRunning,
     EntryCheckAnswerModeOnly,
+    // The pencil marks' fill outside the modes that hold marks.
+    FillMarksAnswerModeOnly,
     // The generator dialog.
     GenerateTitle,
     GenerateWidth,

@@ -1,0 +1,197 @@
+// libFuzzer target for a player's actions. The first bytes draw a small board (black cells and
+// clues as they come), the rest is a sequence of actions as the buttons and keys make them:
+// entries, erases, mark toggles, cleared cells, fills, the switch and the action button (which
+// runs the analyser in answer start), undo, redo, the reset and Ctrl+N. After each action:
+//   - in answer start and answering, only empty white cells hold marks (nonzero flags);
+//   - in creation mode no empty white cell holds a flag, and in auto-solved mode every flag is
+//     the analyser's as it left them: nothing but the analyser writes the flags there;
+//   - when undo takes a step back, redo puts the same file bytes back.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "fuzz/FuzzInput.h"
+#include "model/board/Puzzle.h"
+#include "model/board/RunWalk.h"
+#include "model/files/SumFile.h"
+#include "model/play/AnswerActions.h"
+#include "model/play/AnswerHistory.h"
+#include "model/play/BoardOperations.h"
+#include "model/play/ModeButtons.h"
+#include "model/play/PencilMarks.h"
+#include "solver/analyser/AutoSolve.h"
+
+namespace {
+
+using namespace tallix;
+using fuzz::Bytes;
+using fuzz::Require;
+
+// A board of 5..7 x 5..7 (the border counted) in answer start: each inner cell white three
+// times in four, and every black cell followed by white cells a clue of 3..45.
+void DrawBoard(Puzzle& state, Bytes& bytes) {
+    state.width = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    state.height = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    ClearBoard(state);
+    for (int x = 1; x < state.width; ++x) {
+        for (int y = 1; y < state.height; ++y) {
+            if (bytes.Next() % 4 == 0) {
+                state.cell(x, y).setContent(kBlack);
+            }
+        }
+    }
+    for (int x = 0; x < state.width; ++x) {
+        for (int y = 0; y < state.height; ++y) {
+            Cell& cell = state.cell(x, y);
+            if (!cell.isBlack()) {
+                continue;
+            }
+            if (x + 1 < state.width && !state.cell(x + 1, y).isBlack()) {
+                cell.setAcrossClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
+            }
+            if (y + 1 < state.height && !state.cell(x, y + 1).isBlack()) {
+                cell.setDownClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
+            }
+        }
+    }
+    state.mode = Mode::AnswerStart;
+    state.historyCount = 0;
+    state.selectedNumber = 1;
+}
+
+using Flags = std::array<std::int8_t, kGridColumns * kGridRows * 9>;
+
+Flags FlagsOf(const Puzzle& state) {
+    Flags flags{};
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            const Cell& cell = state.grid[x][y];
+            for (int d = 1; d <= 9; ++d) {
+                flags[(x * kGridRows + y) * 9 + d - 1] = cell.isBlack() ? 0 : cell.excluded(d);
+            }
+        }
+    }
+    return flags;
+}
+
+void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
+    for (int x = 1; x < BoardColumns(state); ++x) {
+        for (int y = 1; y < BoardRows(state); ++y) {
+            const Cell& cell = state.cell(x, y);
+            if (cell.isBlack()) {
+                continue;
+            }
+            const bool marked = PencilMarksOf(cell) != 0;
+            if (HoldsPencilMarks(state.mode)) {
+                Require(!marked || cell.isEmptyWhite());
+            } else if (state.mode == Mode::Creation) {
+                Require(!marked || !cell.isEmptyWhite());
+            }
+        }
+    }
+}
+
+// Undo, then redo, on a copy: the bytes come back (the status aside, which both set to none).
+void CheckUndoThenRedo(const Puzzle& state, const RedoRecord& redo) {
+    auto copy = std::make_unique<Puzzle>(state);
+    RedoRecord copyRedo = redo;
+    if (!UndoAnswerAction(*copy, copyRedo)) {
+        return;
+    }
+    Require(RedoAnswerAction(*copy, copyRedo));
+    copy->status = state.status;
+    Require(SumFileBytes(*copy) == SumFileBytes(state));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    auto state = std::make_unique<Puzzle>();
+    DrawBoard(*state, bytes);
+    RedoRecord redo;
+    Analysis analysis;
+    Flags analysersFlags{};
+    for (int step = 0; step < 200 && !bytes.Empty(); ++step) {
+        const std::uint8_t action = bytes.Next();
+        const int x = 1 + bytes.Next() % (state->width - 1);
+        const int y = 1 + bytes.Next() % (state->height - 1);
+        const int digit = 1 + bytes.Next() % 9;
+        const Mode modeBefore = state->mode;
+        const Flags flagsBefore = FlagsOf(*state);
+        bool flagsMayChange = false;  // the analyser, a cleared board, a change of mode
+        switch (action % 12) {
+            case 0:
+            case 1:
+                if (state->mode != Mode::Creation) {
+                    state->selectedNumber = static_cast<std::int8_t>(digit);  // the digit bar
+                }
+                EnterDigit(*state, redo, x, y);
+                break;
+            case 2:
+                EraseDigit(*state, redo, x, y);
+                break;
+            case 3:
+            case 4:
+                TogglePencilMark(*state, redo, x, y, digit);
+                break;
+            case 5:
+                ClearPencilMarks(*state, redo, x, y);
+                break;
+            case 6:
+                FillPencilMarks(*state, redo);
+                break;
+            case 7:
+                SwitchMode(*state, redo);
+                flagsMayChange = true;
+                break;
+            case 8:
+                switch (ActionButtonAction(state->mode)) {
+                    case ButtonAction::Analyse:
+                        AnalyseAsAutoSolveButton(*state, analysis);
+                        analysersFlags = FlagsOf(*state);
+                        flagsMayChange = true;
+                        break;
+                    case ButtonAction::UndoEntry:
+                        UndoAnswerAction(*state, redo);
+                        break;
+                    case ButtonAction::ClearBoard:
+                        // Rarely: it leaves a board without clues.
+                        if (digit == 9) {
+                            ClearToCreation(*state, redo);
+                            flagsMayChange = true;
+                        }
+                        break;
+                }
+                break;
+            case 9:
+                if (digit % 2 == 0) {
+                    UndoAnswerAction(*state, redo);
+                } else {
+                    RedoAnswerAction(*state, redo);
+                }
+                break;
+            case 10:
+                // The reset: the switch button while answering or after an auto-solve.
+                if (state->mode == Mode::Answering || state->mode == Mode::AutoSolved) {
+                    SwitchMode(*state, redo);
+                    flagsMayChange = true;
+                }
+                break;
+            default:
+                DropRedo(redo);  // Ctrl+N: the board stays, and what can be undone on it
+                break;
+        }
+        CheckMarksOnlyWhereTheyBelong(*state);
+        if (!flagsMayChange && (modeBefore == Mode::Creation || modeBefore == Mode::AutoSolved)) {
+            Require(FlagsOf(*state) == flagsBefore);
+        }
+        if (state->mode == Mode::AutoSolved) {
+            Require(FlagsOf(*state) == analysersFlags);
+        }
+        CheckUndoThenRedo(*state, redo);
+    }
+    return 0;
+}
