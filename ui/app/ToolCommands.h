@@ -9,13 +9,14 @@ namespace tallix {
 
 class BoardView;
 class CombinationWindow;
+class EditorState;
 class MainWindow;
-class PuzzleReports;
 
 class ToolCommands : public CommandTarget {
   public:
-    // A generated puzzle is told to reports.
-    ToolCommands(BoardView& view, MainWindow& window, PuzzleReports& reports);
+    // editor: the state the tools work on, which takes a generated puzzle; view: where their
+    // marks and circles show.
+    ToolCommands(EditorState& editor, BoardView& view, MainWindow& window);
 
     bool HandleCommand(Command command) override;
     void CheckUniqueness();
@@ -28,9 +29,12 @@ class ToolCommands : public CommandTarget {
     void FillPattern();
 
   private:
+    // The generator dialog, then the puzzle made, when one was.
+    void Generate(bool patternFirst);
+
+    EditorState& editor_;
     BoardView& view_;
     MainWindow& window_;
-    PuzzleReports& reports_;
     CombinationWindow* combinations_ = nullptr;  // made at first use, owned by the window
     GeneratorChoices generatorChoices_;  // the generator dialog's last choices, for the session
 };

@@ -7,8 +7,8 @@
 #include "solver/analyser/AutoSolve.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/SolverDriver.h"
-#include "ui/tools/BackgroundWork.h"
 #include "ui/common/StringTable.h"
+#include "ui/tools/BackgroundWork.h"
 
 namespace tallix {
 namespace {
@@ -82,7 +82,7 @@ void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid&
     state.mode = Mode::AutoSolved;
 }
 
-bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
+UniquenessShown CheckUniqueness(EditorParts& parts, QWidget* parent) {
     Puzzle& state = parts.puzzle;
     ViewState& view = parts.viewState;
     // The worker reads its own copies; the editor's state is written only here, after it has
@@ -99,16 +99,20 @@ bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
     };
     job.progressText = [&nodes]() { return UiString(UiText::CheckProgress).arg(nodes.load()); };
     if (!RunInBackground(parent, job) || result.count.cancelled) {
-        return false;
+        return {};
     }
 
     const SolutionCount& count = result.count;
     if (!count.wellFormed.ok()) {
+        UniquenessShown shown{true, std::nullopt};
+        if (state.status != Status::Contradiction) {
+            shown.replacedStatus = state.status;
+        }
         state.status = Status::Contradiction;
         view.circleColumn = static_cast<std::int16_t>(count.wellFormed.place.column);
         view.circleRow = static_cast<std::int16_t>(count.wellFormed.place.row);
         view.circleKind = static_cast<std::int16_t>(count.wellFormed.place.kind);
-        return true;
+        return shown;
     }
     if (result.shown) {
         // Paints during the check may have moved the paint stage on; it stays.
@@ -120,11 +124,11 @@ bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
         view.circleKind = 0;
         view.messageNumber = static_cast<std::int16_t>(count.differSecond);
         view.trialRounds = result.shownAnalysis.trialRounds;
-        return true;
+        return {true, std::nullopt};
     }
     if (count.count == 0) {
         Tell(parent, UiString(UiText::CheckNoSolution));
-        return false;
+        return {};
     }
     QString text = UiString(UiText::CheckUnique) + QStringLiteral("\n");
     if (result.solved && result.solved->status == Status::Solved) {
@@ -134,7 +138,7 @@ bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
         text += UiString(UiText::CheckUniqueBeyond);
     }
     Tell(parent, text);
-    return false;
+    return {};
 }
 
 }  // namespace tallix
