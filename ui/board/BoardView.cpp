@@ -20,6 +20,7 @@
 #include "model/play/AnswerHistory.h"
 #include "model/play/PencilMarks.h"
 #include "model/play/ViewState.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/ClearMarksOnInput.h"
 #include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
@@ -101,7 +102,7 @@ void BoardView::ShowMarks(ViewMarks marks) {
     marksAreas_ = MarkedAreas(marks_, state_);
     ScrollToFirstCircle();
     for (const Rect& area : marksAreas_) {
-        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+        InvalidateRect(CanvasToScreen(area, *this));
     }
 }
 
@@ -136,7 +137,7 @@ void BoardView::ClearMarks() {
         return;
     }
     for (const Rect& area : marksAreas_) {
-        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+        InvalidateRect(CanvasToScreen(area, *this));
     }
     marks_ = ViewMarks();
     marksAreas_.clear();
@@ -308,7 +309,7 @@ void BoardView::focusOutEvent(QFocusEvent* event) {
 }
 
 void BoardView::InvalidateCursor() {
-    interaction::InvalidateLogical(interaction::KeyOrigin(*this), *this, CursorArea(keys_.cursor));
+    InvalidateRect(CanvasToScreen(CursorArea(keys_.cursor), *this));
 }
 
 void BoardView::ScrollToCursor() {
