@@ -1,51 +1,44 @@
 #include "ui/board/BoardKeys.h"
 
+#include <optional>
+
 #include "draw/Layout.h"
 #include "ui/board/AnswerPresses.h"
 #include "ui/board/CreationPresses.h"
 #include "ui/board/PencilPresses.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix {
 namespace {
 
 constexpr int kLongestClueDigits = 2;
 
-// The message line's words for the keys (UTF-8).
-const char* const kDigitOnFilledCell =
-    "このマスにはもう数字が入っています．消してから入れてください";
-const char* const kDigitOnBlackCell = "黒マスには数字を入れられません";
-const char* const kMarkOnFilledCell = "数字の入ったマスにはメモを書けません";
-const char* const kClueOutOfRange = "合計の数字は3～45にしてください";
-const char* const kClueOnWhiteCell = "合計は黒マスに入れてください";
-const char* const kNoAcrossRun = "このマスの右に白マスがないので，ヨコの合計は入れられません";
-const char* const kNoDownRun = "このマスの下に白マスがないので，タテの合計は入れられません";
-const char* const kClueAlreadySet = "この側にはもう合計が入っています．消してから入れてください";
-
 // The side named as the menus and hints name it, with the clue typed so far.
 std::string SideAndTypedClue(const KeyboardState& keys) {
-    std::string text = keys.cursor.side == ClueSide::Across ? "ﾖｺ" : "ﾀﾃ";
-    if (keys.typedDigits > 0) {
-        text += "：" + std::to_string(keys.typedClue);
+    const UiText side =
+        keys.cursor.side == ClueSide::Across ? UiText::SideAcross : UiText::SideDown;
+    if (keys.typedDigits == 0) {
+        return UiUtf8(side);
     }
-    return text;
+    return UiString(UiText::TypedClue).arg(UiString(side)).arg(keys.typedClue).toStdString();
 }
 
-// Why the cursor's side cannot take a clue now; null when it can.
-const char* ClueRefusal(const Puzzle& state, const CellCursor& cursor) {
+// Why the cursor's side cannot take a clue now; none when it can.
+std::optional<UiText> ClueRefusal(const Puzzle& state, const CellCursor& cursor) {
     const Cell& cell = state.cell(cursor.x, cursor.y);
     if (!cell.isBlack()) {
-        return kClueOnWhiteCell;
+        return UiText::KeyClueOnWhiteCell;
     }
     const bool across = cursor.side == ClueSide::Across;
     const int nextX = across ? cursor.x + 1 : cursor.x;
     const int nextY = across ? cursor.y : cursor.y + 1;
     if (!state.onBoard(nextX, nextY) || state.cell(nextX, nextY).isBlack()) {
-        return across ? kNoAcrossRun : kNoDownRun;
+        return across ? UiText::KeyNoAcrossRun : UiText::KeyNoDownRun;
     }
     if ((across ? cell.acrossClue() : cell.downClue()) != 0) {
-        return kClueAlreadySet;
+        return UiText::KeyClueAlreadySet;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool IsAnswerMode(Mode mode) {
@@ -106,9 +99,9 @@ bool AnswerKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
     if (stroke.key == BoardKey::Digit && stroke.digit >= 1 && stroke.digit <= 9) {
         const Cell& cell = state.cell(x, y);
         if (cell.isBlack()) {
-            keys.message = kDigitOnBlackCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnBlackCell);
         } else if (!cell.isEmptyWhite()) {
-            keys.message = kDigitOnFilledCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnFilledCell);
         }
         // As a press on the digit bar, then a left press on the cursor's cell.
         interaction::ChooseDigit(state, changes, stroke.digit);
@@ -118,9 +111,9 @@ bool AnswerKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
     if (stroke.key == BoardKey::Mark && stroke.digit >= 1 && stroke.digit <= 9) {
         const Cell& cell = state.cell(x, y);
         if (cell.isBlack()) {
-            keys.message = kDigitOnBlackCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnBlackCell);
         } else if (!cell.isEmptyWhite()) {
-            keys.message = kMarkOnFilledCell;
+            keys.message = UiUtf8(UiText::KeyMarkOnFilledCell);
         }
         interaction::ChooseDigit(state, changes, stroke.digit);
         interaction::ToggleMarkAt(parts, changes, x, y, stroke.digit);
@@ -148,11 +141,11 @@ void PutTypedClue(Puzzle& state, BoardChanges& changes, KeyboardState& keys) {
     ClearTypedClue(keys);
     changes.CanvasArea(CursorArea(keys.cursor));
     if (!interaction::ChooseTypedSum(state, changes, clue)) {
-        keys.message = kClueOutOfRange;
+        keys.message = UiUtf8(UiText::KeyClueOutOfRange);
         return;
     }
-    if (const char* refusal = ClueRefusal(state, keys.cursor)) {
-        keys.message = refusal;
+    if (const std::optional<UiText> refusal = ClueRefusal(state, keys.cursor)) {
+        keys.message = UiUtf8(*refusal);
         return;
     }
     interaction::SetCellWithLeftPress(state, changes, keys.cursor.x, keys.cursor.y,

@@ -169,7 +169,7 @@ void BoardView::RedoOneEntry() {
 void BoardView::FillPencilMarks() {
     if (!HoldsPencilMarks(state_.mode)) {
         ViewMarks said;
-        said.message = QString::fromUtf8("メモは解答モードで使えます");
+        said.message = UiString(UiText::MarksAnswerModeOnly);
         ShowMarks(std::move(said));
         return;
     }
