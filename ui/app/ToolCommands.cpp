@@ -31,7 +31,7 @@ bool ToolCommands::HandleCommand(Command command) {
 
 void ToolCommands::CheckUniqueness() {
     EditorParts parts = editor_.parts();
-    const UniquenessShown shown = tallix::CheckUniqueness(parts, &window_);
+    const UniquenessShown shown = tallix::CheckUniqueness(parts, counter_, &window_);
     if (shown.changed) {
         // "Not a puzzle" speaks of the board as it is now: it goes with the next input.
         if (shown.replacedStatus) {
@@ -45,12 +45,12 @@ void ToolCommands::CheckUniqueness() {
 
 void ToolCommands::ShowHint() {
     const EditorParts parts = editor_.parts();
-    tallix::ShowHint(parts.puzzle, parts.nonConsecutive, view_, &window_);
+    tallix::ShowHint(parts.puzzle, parts.nonConsecutive, counter_, view_, &window_);
 }
 
 void ToolCommands::CheckEntries() {
     const EditorParts parts = editor_.parts();
-    CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, view_, &window_);
+    CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, counter_, view_, &window_);
 }
 
 void ToolCommands::GeneratePuzzle() {

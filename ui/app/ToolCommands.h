@@ -4,6 +4,7 @@
 
 #include "ui/common/CommandTarget.h"
 #include "ui/tools/GeneratorChoices.h"
+#include "ui/tools/UniquenessCheck.h"
 
 namespace tallix {
 
@@ -26,6 +27,9 @@ class ToolCommands : public CommandTarget {
     // Shows the combination view beside the main window, or hides it when it shows.
     void ShowCombinations();
     CombinationWindow* combinations() const { return combinations_; }
+    // How the uniqueness check, the hint and the entry check count solutions (CountSolutions
+    // unless a test gives another).
+    void UseSolutionCounter(SolutionCountFunction counter) { counter_ = std::move(counter); }
     void FillPattern();
 
   private:
@@ -36,6 +40,7 @@ class ToolCommands : public CommandTarget {
     BoardView& view_;
     MainWindow& window_;
     CombinationWindow* combinations_ = nullptr;  // made at first use, owned by the window
+    SolutionCountFunction counter_ = CountSolutions;
     GeneratorChoices generatorChoices_;  // the generator dialog's last choices, for the session
 };
 

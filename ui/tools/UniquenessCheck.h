@@ -21,12 +21,9 @@ class QWidget;
 
 namespace tallix {
 
-// How the check counts; tests swap in a slow one to reach the progress dialog.
+// How the check, the hint and the entry check count: CountSolutions, or what a test injects
+// (ToolCommands::UseSolutionCounter) to reach the progress dialog.
 using SolutionCountFunction = std::function<SolutionCount(const Puzzle&, const CountOptions&)>;
-void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: CountSolutions
-
-// Counts with that function; the hint and the entry check count through here too.
-SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options);
 
 // What the check did to the editor's state.
 struct UniquenessShown {
@@ -38,7 +35,8 @@ struct UniquenessShown {
 };
 
 // Runs the check on the editor's puzzle under its variant.
-UniquenessShown CheckUniqueness(EditorParts& parts, QWidget* parent);
+UniquenessShown CheckUniqueness(EditorParts& parts, const SolutionCountFunction& count,
+                                QWidget* parent);
 
 // The board as the analyser leaves it after solving to this filling: every white cell holds
 // its digit with every candidate ruled out, the run records closed.
