@@ -15,6 +15,7 @@
 #include "cli/PuzzleInput.h"
 #include "draw/BoardImage.h"
 #include "model/exchange/ExchangeImport.h"
+#include "model/files/SavedByEditor.h"
 #include "model/files/SumFile.h"
 #include "platform/files/SafeWrite.h"
 
@@ -86,7 +87,7 @@ QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& 
                        std::string& error) {
     switch (kind) {
         case PuzzleKind::kSum: {
-            state.paintStage = 2;  // as the editor saves it, after the first paint
+            AsSavedByEditor(state);
             const std::string bytes = SumFileBytes(state);
             return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }

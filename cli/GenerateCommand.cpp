@@ -25,6 +25,7 @@
 #include "cli/LinesInOrder.h"
 #include "cli/PuzzleInput.h"
 #include "generator/UniquePuzzle.h"
+#include "model/files/SavedByEditor.h"
 #include "model/files/SumFile.h"
 #include "platform/files/SafeWrite.h"
 
@@ -373,7 +374,7 @@ int RunGenerate(const Arguments& args) {
         const std::string file = oneFile ? out
                                          : out + (out.back() == '/' ? "" : "/") + "puzzle-" +
                                                std::to_string(seed) + ".sum";
-        made.puzzle->paintStage = 2;  // as the editor saves it, after the first paint
+        AsSavedByEditor(*made.puzzle);
         if (!files::WriteFileSafely(file, SumFileBytes(*made.puzzle), error)) {
             std::fprintf(stderr, "tallix-cli generate: %s\n", error.c_str());
             allMade = false;

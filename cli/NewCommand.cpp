@@ -9,6 +9,7 @@
 #include "model/board/Puzzle.h"
 #include "model/files/FileChecks.h"
 #include "model/files/PuzzleFile.h"
+#include "model/files/SavedByEditor.h"
 #include "model/play/BoardOperations.h"
 
 namespace tallix::cli {
@@ -75,7 +76,7 @@ int RunNew(const Arguments& args) {
     state.width = static_cast<std::int8_t>(width);
     state.height = static_cast<std::int8_t>(height);
     ClearBoard(state);
-    state.paintStage = 2;  // as after the first paint
+    AsSavedByEditor(state);
     const FileResult result = SavePuzzle(state, files.front());
     return result.ok ? 0 : Failure("new", result.error);
 }

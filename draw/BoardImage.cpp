@@ -11,13 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/Palette.h"
+
 namespace tallix {
 
 namespace {
-
-const QColor kBlackColor(0, 0, 0);
-const QColor kWhiteColor(255, 255, 255);
-const QColor kDigitColor(0, 128, 0);  // the printed page's digit colour
 
 int CellSize(const BoardImageOptions& options) {
     return std::clamp(options.cellSize, kMinImageCell, kMaxImageCell);
@@ -58,9 +56,9 @@ QFont DigitFont(int cell) {
 }
 
 void DrawBlackCell(const Puzzle& state, QPainter& painter, int c, int r, const QRectF& box) {
-    painter.fillRect(box, kBlackColor);
-    painter.setPen(
-        QPen(kWhiteColor, LineWidth(static_cast<int>(box.width())), Qt::SolidLine, Qt::RoundCap));
+    painter.fillRect(box, palette::kBlack);
+    painter.setPen(QPen(palette::kWhite, LineWidth(static_cast<int>(box.width())), Qt::SolidLine,
+                        Qt::RoundCap));
     painter.drawLine(box.topLeft(), box.bottomRight());
     // Neighbouring black cells stay apart by a white line, as on the page.
     if (r > 0 && state.cell(c, r - 1).isBlack()) {
@@ -71,7 +69,7 @@ void DrawBlackCell(const Puzzle& state, QPainter& painter, int c, int r, const Q
     }
     const Cell& cell = state.cell(c, r);
     const double size = box.width();
-    painter.setPen(kWhiteColor);
+    painter.setPen(palette::kWhite);
     // Each clue in the wide part of its triangle, clear of the diagonal: across above it, down
     // below it.
     if (cell.acrossClue() > 0) {
@@ -106,7 +104,7 @@ void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOpti
     // Lines of about one pixel stay crisp without smoothing (smoothed they turn grey).
     painter.setRenderHint(QPainter::Antialiasing, LineWidth(cell) >= 2.0);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRect(QPoint(0, 0), BoardImageSize(state, options)), kWhiteColor);
+    painter.fillRect(QRect(QPoint(0, 0), BoardImageSize(state, options)), palette::kWhite);
     for (int c = 0; c < Columns(state); ++c) {
         for (int r = 0; r < Rows(state); ++r) {
             const QRectF box(margin + c * cell, margin + r * cell, cell, cell);
@@ -116,13 +114,13 @@ void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOpti
                 DrawBlackCell(state, painter, c, r, box);
             } else if (options.digits && content.holdsDigit()) {
                 painter.setFont(digitFont);
-                painter.setPen(kDigitColor);
+                painter.setPen(palette::kDigitGreen);
                 painter.drawText(box, Qt::AlignCenter, QString::number(content.digit()));
             }
         }
     }
     // The grid on top, so every cell has its whole outline.
-    painter.setPen(QPen(kBlackColor, LineWidth(cell)));
+    painter.setPen(QPen(palette::kBlack, LineWidth(cell)));
     painter.setBrush(Qt::NoBrush);
     for (int c = 0; c < Columns(state); ++c) {
         for (int r = 0; r < Rows(state); ++r) {
@@ -140,7 +138,7 @@ QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options) {
         return {};
     }
     QImage image(size, QImage::Format_RGB32);
-    image.fill(kWhiteColor);
+    image.fill(palette::kWhite);
     {
         QPainter painter(&image);
         DrawBoardImage(state, painter, options);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "draw/JapaneseFonts.h"
+#include "draw/Palette.h"
 #include "model/board/RunWalk.h"
 
 namespace tallix {
@@ -18,10 +19,6 @@ namespace tallix {
 namespace {
 
 using namespace print;
-
-const QColor kBlackColor(0, 0, 0);
-const QColor kWhiteColor(255, 255, 255);
-const QColor kDigitColor(0, 128, 0);
 
 // The faces the page asks for, then the Japanese faces installed in their place.
 QFont MinchoFont() {
@@ -56,20 +53,20 @@ class LowMetricPage {
     // (right, bottom) in page units (top above bottom).
     void OutlinedWhiteSquare(int left, int top, int right, int bottom) {
         const QRect area = DeviceRect(left, top, right, bottom);
-        painter_.fillRect(area, kWhiteColor);
-        painter_.setPen(QPen(kBlackColor, 0));  // one device pixel, as the stock black pen
+        painter_.fillRect(area, palette::kWhite);
+        painter_.setPen(QPen(palette::kBlack, 0));  // one device pixel, as the stock black pen
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(area.adjusted(0, 0, -1, -1));
     }
 
     // The same rectangle filled black with the black outline: all of it black.
     void BlackSquare(int left, int top, int right, int bottom) {
-        painter_.fillRect(DeviceRect(left, top, right, bottom), kBlackColor);
+        painter_.fillRect(DeviceRect(left, top, right, bottom), palette::kBlack);
     }
 
     // A white line 0.2 mm wide with round ends.
     void WhiteLine(int x1, int y1, int x2, int y2) {
-        QPen pen(kWhiteColor, kWhitePenWidth * pixelsPerUnit_, Qt::SolidLine, Qt::RoundCap,
+        QPen pen(palette::kWhite, kWhitePenWidth * pixelsPerUnit_, Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
         painter_.setPen(pen);
         painter_.drawLine(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
@@ -122,11 +119,11 @@ void DrawClues(LowMetricPage& page, const Cell& cell, int x, int y) {
     const QFont font = GothicFont();
     auto draw = [&](int left, int top, int clue) {
         if (clue >= 10) {
-            page.Text(left, top, DigitText(clue / 10 % 10), font, kClueHeight, kWhiteColor,
-                      kBlackColor);
+            page.Text(left, top, DigitText(clue / 10 % 10), font, kClueHeight, palette::kWhite,
+                      palette::kBlack);
         }
-        page.Text(left + 16, top, DigitText(clue % 10), font, kClueHeight, kWhiteColor,
-                  kBlackColor);
+        page.Text(left + 16, top, DigitText(clue % 10), font, kClueHeight, palette::kWhite,
+                  palette::kBlack);
     };
     if (cell.acrossClue() > 0) {
         draw(x + 37, y - 5, cell.acrossClue());
@@ -142,8 +139,8 @@ void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
     const Cell& cell = state.cell(c, r);
     page.OutlinedWhiteSquare(x, y, x + kCellSize, y - kCellSize);
     if (cell.holdsDigit()) {
-        page.Text(x + 13, y - 5, DigitText(cell.digit()), MinchoFont(), kDigitHeight, kDigitColor,
-                  kWhiteColor);
+        page.Text(x + 13, y - 5, DigitText(cell.digit()), MinchoFont(), kDigitHeight,
+                  palette::kDigitGreen, palette::kWhite);
     } else if (cell.isBlack()) {
         page.BlackSquare(x, y, x + kCellSize, y - kCellSize);
         page.WhiteLine(x, y, x + kCellSize, y - kCellSize);
@@ -165,7 +162,7 @@ void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch)
     LowMetricPage page(painter, dotsPerInch);
 
     page.Text(kTitleLeft, kTitleTop, QStringLiteral("簡易タリックス"), MinchoFont(), kTitleHeight,
-              kBlackColor, kWhiteColor);
+              palette::kBlack, palette::kWhite);
 
     const int width = BoardColumns(state);
     const int height = BoardRows(state);

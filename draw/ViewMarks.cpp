@@ -5,16 +5,11 @@
 
 #include "draw/Canvas.h"
 #include "draw/Layout.h"
+#include "draw/Palette.h"
 #include "draw/ViewPainter.h"
 
 namespace tallix {
 namespace {
-
-const QColor kTeal(0, 128, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kCyan(0, 255, 255);
 
 // The message line from its text's left edge to the canvas's right edge, as high as its font,
 // so that a message covers every status text (and its stars or digit). In creation mode the
@@ -49,13 +44,13 @@ std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& state) {
 void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas) {
     if (!marks.message.isEmpty()) {
         const Rect band = MessageBand(state);
-        const Pen previousPen = canvas.SetPen({kTeal, 1, true});
-        const Brush previousBrush = canvas.SetBrush({kTeal});
+        const Pen previousPen = canvas.SetPen({palette::kTeal, 1, true});
+        const Brush previousBrush = canvas.SetBrush({palette::kTeal});
         canvas.DrawRectangle({band.left, band.top, band.right + 1, band.bottom + 1});
         canvas.SetPen(previousPen);
         canvas.SetBrush(previousBrush);
-        canvas.SetTextColour(kYellow);
-        canvas.SetBackgroundColour(kTeal);
+        canvas.SetTextColour(palette::kYellow);
+        canvas.SetBackgroundColour(palette::kTeal);
         const QFont previousFont = canvas.SetFont(MessageFont());
         canvas.painter().save();
         canvas.painter().setClipRect(QRect(band.left, band.top, band.width(), band.height()),
@@ -68,9 +63,9 @@ void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas)
         if (!OnBoard(state, mark)) {
             continue;
         }
-        const QColor& colour = mark.style == MarkStyle::kWrong  ? kRed
-                               : mark.style == MarkStyle::kHint ? kBlue
-                                                                : kCyan;
+        const QColor& colour = mark.style == MarkStyle::kWrong  ? palette::kRed
+                               : mark.style == MarkStyle::kHint ? palette::kBlue
+                                                                : palette::kCyan;
         const Pen previous = canvas.SetPen({colour, 2});
         canvas.DrawEllipseOutline(layout::ErrorCircle(mark.kind, mark.column, mark.row));
         canvas.SetPen(previous);

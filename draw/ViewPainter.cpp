@@ -6,21 +6,18 @@
 
 #include "draw/JapaneseFonts.h"
 #include "draw/Layout.h"
+#include "draw/Palette.h"
 #include "draw/PencilMarkPainter.h"
 #include "draw/SpriteSheet.h"
 #include "model/board/RunWalk.h"
 #include "model/board/StatusText.h"
+#include "model/files/SavedByEditor.h"
 #include "model/play/BoardOperations.h"
 #include "model/play/PencilMarks.h"
 
 namespace tallix {
 
 namespace {
-
-const QColor kTeal(0, 128, 128);
-const QColor kLabelPink(255, 128, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kErrorRed(255, 0, 0);
 
 // IPAGothic's line height is about 1.08 em: a cell height converts to a smaller pixel size.
 int PixelSizeForCellHeight(int cellHeight) {
@@ -34,8 +31,8 @@ void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = Raster
 }
 
 void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
-    const Pen previousPen = canvas.SetPen({kTeal, 2});
-    const Brush previousBrush = canvas.SetBrush({kTeal});
+    const Pen previousPen = canvas.SetPen({palette::kTeal, 2});
+    const Brush previousBrush = canvas.SetBrush({palette::kTeal});
     if (plan.fillCanvas) {
         canvas.DrawRectangle({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
     }
@@ -47,7 +44,7 @@ void Background(const PaintPlan& plan, Canvas& canvas, int W, int H) {
 }
 
 void VariantLabel(bool nonConsecutive, Canvas& canvas) {
-    canvas.SetTextColour(kLabelPink);
+    canvas.SetTextColour(palette::kLabelPink);
     const QFont previous = canvas.SetFont(LabelFont());
     canvas.DrawText(layout::kNonConsecutiveLabelAt.x, layout::kNonConsecutiveLabelAt.y,
                     QString::fromUtf8(NonConsecutiveLabel(nonConsecutive)));
@@ -72,7 +69,7 @@ void MessageLine(const Puzzle& state, const ViewState& view, Canvas& canvas) {
     if (text == nullptr) {
         return;
     }
-    canvas.SetTextColour(kYellow);
+    canvas.SetTextColour(palette::kYellow);
     const QFont previous = canvas.SetFont(MessageFont());
     canvas.DrawText(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
     if (state.status == Status::SecondSolution) {
@@ -103,7 +100,7 @@ void BlackCell(const Puzzle& state, Canvas& canvas, int c, int r) {
     const int Y = interior.top;
     Copy(canvas, sheet::BlackCell(), X, Y);
     // Two black cells side by side read as one block: white over their shared grid line.
-    const Pen previous = canvas.SetPen({QColor(255, 255, 255), 1});
+    const Pen previous = canvas.SetPen({palette::kWhite, 1});
     if (r > 0 && state.cell(c, r - 1).isBlack()) {
         canvas.DrawLine(X - 1, Y - 1, X + 24, Y - 1);
     }
@@ -183,7 +180,7 @@ void ErrorCircle(const Puzzle& state, const ViewState& view, Canvas& canvas) {
         return;
     }
     const Rect circle = layout::ErrorCircle(view.circleKind, view.circleColumn, view.circleRow);
-    const Pen previous = canvas.SetPen({kErrorRed, 2});
+    const Pen previous = canvas.SetPen({palette::kRed, 2});
     canvas.DrawEllipseOutline(circle);
     canvas.SetPen(previous);
 }
@@ -231,7 +228,7 @@ PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWind
     PaintPlan plan;
     if (state.paintStage == 1) {
         plan.fillCanvas = true;
-        state.paintStage = 2;
+        AsSavedByEditor(state);  // the stage the editor's files keep
     }
     return plan;
 }
@@ -239,7 +236,7 @@ PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWind
 void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
                const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
-    canvas.SetBackgroundColour(kTeal);
+    canvas.SetBackgroundColour(palette::kTeal);
 
     const int W = layout::BoardPixelWidth(state.width);
     const int H = layout::BoardPixelHeight(state.height);

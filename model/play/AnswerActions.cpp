@@ -120,20 +120,21 @@ void RecordAnswerAction(Puzzle& state, RedoRecord& redo, int x, int y, int value
     PushStep(redo, std::move(step));
 }
 
-bool EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
+std::optional<Placement> EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
     if (!state.onBoard(x, y) || !state.inGrid(x, y) || !state.cell(x, y).isEmptyWhite() ||
         state.mode == Mode::Creation) {
-        return false;
+        return std::nullopt;
     }
-    if (CheckPlacement(state, x, y) != Placement::Allowed) {
-        return false;
+    const Placement verdict = CheckPlacement(state, x, y);
+    if (verdict != Placement::Allowed) {
+        return verdict;
     }
     state.cell(x, y).setDigit(state.selectedNumber);
     if (state.mode == Mode::AnswerStart) {
         state.mode = Mode::Answering;
     }
     RecordAnswerAction(state, redo, x, y, 0);
-    return true;
+    return verdict;
 }
 
 bool EraseDigit(Puzzle& state, RedoRecord& redo, int x, int y) {

@@ -4,8 +4,11 @@
 // order; the digits keep the answer history's semantics (model/play/AnswerHistory.h).
 #pragma once
 
+#include <optional>
+
 #include "model/board/Puzzle.h"
 #include "model/play/AnswerHistory.h"
+#include "model/play/PlacementCheck.h"
 
 namespace tallix {
 
@@ -16,9 +19,9 @@ namespace tallix {
 void RecordAnswerAction(Puzzle& state, RedoRecord& redo, int x, int y, int valueBefore);
 
 // selectedNumber into the empty white cell (x, y) of an answer mode when the placement check
-// allows it (the status byte tells the verdict); the first entry of answer start goes on
-// answering. False when nothing was entered.
-bool EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y);
+// allows it (the status byte shows the verdict too); the first entry of answer start goes on
+// answering. The placement check's verdict, or nothing when the cell or the mode takes no digit.
+std::optional<Placement> EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y);
 // While answering, empties the digit cell (x, y) with a history entry and status None; false when
 // nothing was erased (any other mode, a cell without a digit).
 bool EraseDigit(Puzzle& state, RedoRecord& redo, int x, int y);

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileDialogs.h"
-#include "ui/board/BoardView.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/TallixApplication.h"
+#include "ui/board/BoardView.h"
+#include "ui/files/FileDialogs.h"
 
 namespace tallix::test {
 

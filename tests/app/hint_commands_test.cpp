@@ -16,6 +16,7 @@
 #include "draw/Layout.h"
 #include "model/files/SumFile.h"
 #include "support/BoardText.h"
+#include "ui/app/ToolCommands.h"
 #include "ui/common/Command.h"
 #include "ui/tools/UniquenessCheck.h"
 
@@ -280,7 +281,8 @@ TEST(HintCommand, TheKeyShowsItAndAnyKeyOrCommandClearsIt) {
 }
 
 TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
-    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
+    auto running = AppWithBoard(Block());
+    running->app->tools()->UseSolutionCounter([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }
@@ -288,7 +290,6 @@ TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
         count.cancelled = true;
         return count;
     });
-    auto running = AppWithBoard(Block());
     bool sawProgress = false;
     ModalAnswerer answerer({[&sawProgress](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
@@ -297,7 +298,6 @@ TEST(HintCommand, ALongCountShowsProgressAndCancelShowsNothing) {
         ClickLater(progress->findChild<QPushButton*>());
     }});
     Route(*running, Command::ShowHint);
-    SetSolutionCountFunctionForTest({});
     EXPECT_TRUE(sawProgress);
     EXPECT_TRUE(running->view().marks().empty());
 }

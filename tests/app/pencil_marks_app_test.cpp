@@ -155,7 +155,7 @@ TEST(PencilMarksApp, OutsideTheAnswerModesTheMarksKeysAndTheFillLeaveBoardAndCan
         PaintAndSettle(*running);
 
         EXPECT_EQ(shown, QString::fromUtf8("メモは解答モードで使えます。"));
-        EXPECT_FALSE(running->view().parts().viewState.digitBarMarks);
+        EXPECT_FALSE(running->viewState().digitBarMarks);
         EXPECT_TRUE(running->view().marks().empty());
         EXPECT_EQ(std::memcmp(state.grid, before->grid, sizeof state.grid), 0);
         EXPECT_EQ(state.selectedNumber, before->selectedNumber);

@@ -19,6 +19,7 @@
 #include "model/files/SumFile.h"
 #include "solver/counter/SolutionCounter.h"
 #include "support/BoardText.h"
+#include "ui/app/ToolCommands.h"
 #include "ui/common/Command.h"
 #include "ui/tools/GeneratorDialog.h"
 #include "ui/tools/UniquenessCheck.h"
@@ -131,7 +132,8 @@ TEST(UniquenessCheck, ABoardThatIsNoPuzzleMarksTheFirstBadPlace) {
 
 TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
     // A count that only ends when cancelled.
-    SetSolutionCountFunctionForTest([](const Puzzle&, const CountOptions& options) {
+    auto running = StartApp();
+    running->app->tools()->UseSolutionCounter([](const Puzzle&, const CountOptions& options) {
         while (!options.cancel->load()) {
             QThread::msleep(5);
         }
@@ -139,7 +141,6 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
         count.cancelled = true;
         return count;
     });
-    auto running = StartApp();
     DrawBlock(running->state(), 3, 3, 3, 3);
     const auto before = std::make_unique<Puzzle>(running->state());
     const ViewState viewBefore = running->viewState();
@@ -152,7 +153,6 @@ TEST(UniquenessCheck, ALongCheckShowsProgressAndCancelLeavesEverythingAsItWas) {
         ClickLater(progress->findChild<QPushButton*>());
     }});
     running->mainWindow().RouteCommand(Command::CheckUniqueness);
-    SetSolutionCountFunctionForTest({});
     EXPECT_TRUE(sawProgress);
     EXPECT_TRUE(SameBoard(running->state(), running->viewState(), *before, viewBefore));
 }

@@ -163,7 +163,7 @@ TEST_F(PencilKeyTest, TheSwitchTurnsTheDigitBarToMarkingForTheMouse) {
     state.mode = Mode::Creation;
     view.digitBarMarks = false;
     ClearLog();
-    interaction::SwitchDigitBar(parts, window, Press{});
+    interaction::SwitchDigitBar(parts, window);
     EXPECT_FALSE(view.digitBarMarks);
     EXPECT_TRUE(window.invalidatedRects.empty());
 }

@@ -1,7 +1,7 @@
 // The main window: the menu bar, the keys, the caption and the view. It handles no command
-// itself; it offers each command to its targets in order (the view, the application, the
-// exchange commands, the tool commands), and the first taker wins. The caption names the puzzle:
-// its file's name, or the untitled title.
+// itself; it offers each command to its targets in order (the view, the application, the board
+// commands, the file commands, the exchange commands, the tool commands), and the first taker
+// wins. The caption names the puzzle: its file's name, or the untitled title.
 #pragma once
 
 #include <QMainWindow>

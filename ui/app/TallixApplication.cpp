@@ -1,24 +1,19 @@
 #include "ui/app/TallixApplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 
 #include "draw/Layout.h"
-#include "model/board/StatusText.h"
-#include "model/files/PuzzleFile.h"
-#include "model/play/AnswerHistory.h"
-#include "model/play/BoardOperations.h"
-#include "platform/FileDialogs.h"
+#include "ui/app/BoardCommands.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/PuzzleArrival.h"
 #include "ui/app/ToolCommands.h"
 #include "ui/board/BoardView.h"
 #include "ui/common/ResourcePaths.h"
 #include "ui/dialogs/HelpDialogs.h"
 #include "ui/files/ExchangeCommands.h"
-#include "ui/files/PrintCommands.h"
+#include "ui/files/FileCommands.h"
+#include "ui/files/FileDialogs.h"
 #include "ui/tools/ScoreInTitle.h"
 
 namespace tallix {
@@ -31,13 +26,11 @@ const CommandEntry<TallixApplication> kApplicationCommands[] = {
     {Command::HelpAnswer, &TallixApplication::ShowAnswerHelp},
     {Command::Exit, &TallixApplication::ConfirmExit},
     {Command::NewPuzzle, &TallixApplication::StartNewPuzzle},
-    {Command::PrinterSetup, &TallixApplication::OpenPrinterSetup},
 };
 
 }  // namespace
 
-TallixApplication::TallixApplication(FileDialogs* fileDialogs)
-    : state_(std::make_unique<Puzzle>()), fileDialogs_(fileDialogs) {
+TallixApplication::TallixApplication(FileDialogs* fileDialogs) : fileDialogs_(fileDialogs) {
     if (fileDialogs_ == nullptr) {
         ownFileDialogs_ = std::make_unique<QtFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();
@@ -59,53 +52,36 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
 
     mainWindow_ = std::make_unique<MainWindow>();
-    view_ = new BoardView({*state_, analysis_, viewState_, session_.redo, session_.nonConsecutive},
-                          *fileDialogs_, mainWindow_.get());
+    MainWindow* window = mainWindow_.get();
+    view_ = new BoardView(editor_.parts(), window);
     mainWindow_->setCentralWidget(view_);
     view_->setFocus();  // the board's keys work from the start
-    MainWindow* window = mainWindow_.get();
     // The painter asks for the classic size; the window gives a larger board the room the
     // screen has.
-    const Puzzle* puzzle = state_.get();
+    const Puzzle* puzzle = &editor_.state();
     view_->SetMainWindowResizer([window, puzzle](int, int) {
         window->ResizeForBoard(layout::BoardPixelWidth(puzzle->width),
                                layout::BoardPixelHeight(puzzle->height));
     });
-    arrival_ = std::make_unique<PuzzleArrival>(session_, *window, *view_);
-    view_->SetPuzzleReports(arrival_.get());
-    exchange_ =
-        std::make_unique<ExchangeCommands>(*state_, viewState_, *arrival_, *fileDialogs_, window);
-    tools_ = std::make_unique<ToolCommands>(*view_, *window, *arrival_);
-    mainWindow_->SetRoute({view_, this, exchange_.get(), tools_.get()});
+    editor_.Attach(*window, *view_);
+    board_ =
+        std::make_unique<BoardCommands>(editor_, editor_.session().nonConsecutive, *view_, window);
+    files_ = std::make_unique<FileCommands>(editor_, *view_, *fileDialogs_, window);
+    exchange_ = std::make_unique<ExchangeCommands>(editor_, *fileDialogs_, window);
+    tools_ = std::make_unique<ToolCommands>(editor_, *view_, *window);
+    mainWindow_->SetRoute({view_, this, board_.get(), files_.get(), exchange_.get(), tools_.get()});
     // Owned by the window.
-    new ScoreInTitle(*state_, session_.nonConsecutive, view_, mainWindow_.get());
+    new ScoreInTitle(editor_.state(), editor_.session().nonConsecutive, view_, window);
 
-    if (puzzleFile.empty()) {
-        arrival_->PuzzleArrived({QString(), false});
-    } else {
-        OpenFromCommandLine(puzzleFile);
+    StartNewPuzzle();
+    if (!puzzleFile.empty()) {
+        files_->OpenFile(puzzleFile, true);
     }
 
     // Open at the size that the first paint sets, so the window does not jump.
-    mainWindow_->ResizeForBoard(layout::BoardPixelWidth(state_->width),
-                                layout::BoardPixelHeight(state_->height));
+    mainWindow_->ResizeForBoard(layout::BoardPixelWidth(editor_.state().width),
+                                layout::BoardPixelHeight(editor_.state().height));
     mainWindow_->show();
-}
-
-// A puzzle file named on the command line (as when a file manager opens it) is read like the
-// load command reads it. One that cannot be read leaves the empty board with the cannot-read
-// message, and the caption does not name it.
-void TallixApplication::OpenFromCommandLine(const std::string& path) {
-    const FileResult result = LoadPuzzle(*state_, path);
-    if (result.ok) {
-        ShowReadPuzzle(*state_, viewState_);
-        arrival_->PuzzleArrived({QFile::decodeName(path.c_str()), true});
-        return;
-    }
-    view_->ShowLoadProblem(result.error);
-    ClearBoard(*state_);
-    state_->status = Status::Unreadable;
-    arrival_->PuzzleArrived({QString(), true});
 }
 
 // --- Commands ---------------------------------------------------------------------------------
@@ -138,11 +114,7 @@ void TallixApplication::ConfirmExit() {
 
 // The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
 void TallixApplication::StartNewPuzzle() {
-    arrival_->PuzzleArrived({QString(), false});
-}
-
-void TallixApplication::OpenPrinterSetup() {
-    SetUpPrinter(mainWindow_.get());
+    editor_.ReplacePuzzle(editor_.puzzle(), {PuzzleSource::kNewBoard, {}, {}});
 }
 
 }  // namespace tallix

@@ -1,7 +1,8 @@
-// The application: owns the editor's state (the puzzle, the analysis, the view state and the
-// session) and the main window with its view, starts them up, and
-// takes the application's commands (help dialogs, about, exit, new puzzle, printer setup); the
-// exchange and clipboard commands are ExchangeCommands', the tool menu's ToolCommands'.
+// The application: owns the editor's state (EditorState: the puzzle, the analysis, the view state
+// and the session), the main window with its view and the command targets, starts them up, and
+// takes the application's commands (help dialogs, about, exit, new puzzle). The file menu's own
+// commands are FileCommands', the exchange and clipboard commands ExchangeCommands', the size
+// menu's BoardCommands', the tool menu's ToolCommands'.
 #pragma once
 
 #include <QStringList>
@@ -9,19 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "model/board/Puzzle.h"
-#include "model/play/ViewState.h"
-#include "solver/analyser/Analysis.h"
-#include "ui/app/Session.h"
+#include "ui/app/EditorState.h"
 #include "ui/common/CommandTarget.h"
 
 namespace tallix {
 
 class MainWindow;
 class BoardView;
+class BoardCommands;
 class FileDialogs;
+class FileCommands;
 class ExchangeCommands;
-class PuzzleArrival;
 class ToolCommands;
 
 class TallixApplication : public CommandTarget {
@@ -32,10 +31,8 @@ class TallixApplication : public CommandTarget {
     TallixApplication(const TallixApplication&) = delete;
     TallixApplication& operator=(const TallixApplication&) = delete;
 
-    // Creates the main window and the view and shows the window. arguments are the command
-    // line without the program name; a file named there is loaded as a puzzle.
-    // Shows the window; puzzleFile (the name's bytes as the system gave them), when not empty,
-    // is opened as the load command opens a file.
+    // Creates the main window and the view and shows the window; puzzleFile (the name's bytes
+    // as the system gave them), when not empty, is opened as the open command opens a file.
     void Start(const std::string& puzzleFile);
 
     bool HandleCommand(Command command) override;
@@ -45,27 +42,24 @@ class TallixApplication : public CommandTarget {
     void ShowAnswerHelp();
     void ConfirmExit();
     void StartNewPuzzle();
-    void OpenPrinterSetup();
 
-    Puzzle& state() { return *state_; }
-    Analysis& analysis() { return analysis_; }
-    ViewState& viewState() { return viewState_; }
-    Session& session() { return session_; }
+    EditorState& editor() { return editor_; }
+    Puzzle& state() { return editor_.state(); }
+    Analysis& analysis() { return editor_.analysis(); }
+    ViewState& viewState() { return editor_.viewState(); }
+    Session& session() { return editor_.session(); }
     MainWindow* mainWindow() { return mainWindow_.get(); }
     BoardView* view() { return view_; }
+    ToolCommands* tools() { return tools_.get(); }
 
   private:
-    void OpenFromCommandLine(const std::string& path);
-
-    std::unique_ptr<Puzzle> state_;
-    Analysis analysis_;
-    ViewState viewState_;
-    Session session_;
+    EditorState editor_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_;
     std::unique_ptr<MainWindow> mainWindow_;
     BoardView* view_ = nullptr;  // owned by the main window
-    std::unique_ptr<PuzzleArrival> arrival_;
+    std::unique_ptr<BoardCommands> board_;
+    std::unique_ptr<FileCommands> files_;
     std::unique_ptr<ExchangeCommands> exchange_;
     std::unique_ptr<ToolCommands> tools_;
     QTranslator qtTexts_;

@@ -1,8 +1,8 @@
 #include "ui/app/ToolCommands.h"
 
+#include "ui/app/EditorState.h"
 #include "ui/app/MainWindow.h"
 #include "ui/board/BoardView.h"
-#include "ui/common/PuzzleReports.h"
 #include "ui/tools/CombinationWindow.h"
 #include "ui/tools/GeneratorDialog.h"
 #include "ui/tools/HintCommands.h"
@@ -22,20 +22,20 @@ const CommandEntry<ToolCommands> kToolCommands[] = {
 
 }  // namespace
 
-ToolCommands::ToolCommands(BoardView& view, MainWindow& window, PuzzleReports& reports)
-    : view_(view), window_(window), reports_(reports) {}
+ToolCommands::ToolCommands(EditorState& editor, BoardView& view, MainWindow& window)
+    : editor_(editor), view_(view), window_(window) {}
 
 bool ToolCommands::HandleCommand(Command command) {
     return DispatchCommand(*this, kToolCommands, command);
 }
 
 void ToolCommands::CheckUniqueness() {
-    EditorParts& parts = view_.parts();
-    const Status before = parts.puzzle.status;
-    if (tallix::CheckUniqueness(parts, &window_)) {
+    EditorParts parts = editor_.parts();
+    const UniquenessShown shown = tallix::CheckUniqueness(parts, counter_, &window_);
+    if (shown.changed) {
         // "Not a puzzle" speaks of the board as it is now: it goes with the next input.
-        if (parts.puzzle.status == Status::Contradiction && before != Status::Contradiction) {
-            view_.RestoreStatusAtNextInput(before);
+        if (shown.replacedStatus) {
+            view_.RestoreStatusAtNextInput(*shown.replacedStatus);
         }
         // The circled place (a second solution's, or the fault's) comes into sight.
         view_.ScrollToCell(parts.viewState.circleColumn, parts.viewState.circleRow);
@@ -44,18 +44,24 @@ void ToolCommands::CheckUniqueness() {
 }
 
 void ToolCommands::ShowHint() {
-    EditorParts& parts = view_.parts();
-    tallix::ShowHint(parts.puzzle, parts.nonConsecutive, view_, &window_);
+    const EditorParts parts = editor_.parts();
+    tallix::ShowHint(parts.puzzle, parts.nonConsecutive, counter_, view_, &window_);
 }
 
 void ToolCommands::CheckEntries() {
-    EditorParts& parts = view_.parts();
-    CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, view_, &window_);
+    const EditorParts parts = editor_.parts();
+    CheckEntriesSoFar(parts.puzzle, parts.nonConsecutive, counter_, view_, &window_);
 }
 
 void ToolCommands::GeneratePuzzle() {
-    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, false)) {
-        reports_.PuzzleArrived({QString(), true});  // a new puzzle with no file yet
+    Generate(false);
+}
+
+void ToolCommands::Generate(bool patternFirst) {
+    const std::unique_ptr<Puzzle> made =
+        GeneratePuzzleFromDialog(editor_.parts(), &window_, generatorChoices_, patternFirst);
+    if (made) {
+        editor_.ReplacePuzzle(*made, {PuzzleSource::kGenerated, {}, {}});
     }
 }
 
@@ -66,7 +72,7 @@ void ToolCommands::ShowCombinations() {
         QObject::connect(&view_, &BoardView::Painted, combinations_, [this]() {
             if (combinations_->isVisible()) {
                 const CellCursor& cursor = view_.Keys().cursor;
-                combinations_->ShowCell(view_.parts().puzzle, cursor.x, cursor.y);
+                combinations_->ShowCell(editor_.state(), cursor.x, cursor.y);
             }
         });
     }
@@ -75,14 +81,12 @@ void ToolCommands::ShowCombinations() {
         return;
     }
     const CellCursor& cursor = view_.Keys().cursor;
-    combinations_->ShowCell(view_.parts().puzzle, cursor.x, cursor.y);
+    combinations_->ShowCell(editor_.state(), cursor.x, cursor.y);
     combinations_->ShowBesideOwner();
 }
 
 void ToolCommands::FillPattern() {
-    if (GeneratePuzzleFromDialog(view_.parts(), &window_, generatorChoices_, true)) {
-        reports_.PuzzleArrived({QString(), true});
-    }
+    Generate(true);
 }
 
 }  // namespace tallix

@@ -4,18 +4,20 @@
 
 #include "ui/common/CommandTarget.h"
 #include "ui/tools/GeneratorChoices.h"
+#include "ui/tools/UniquenessCheck.h"
 
 namespace tallix {
 
 class BoardView;
 class CombinationWindow;
+class EditorState;
 class MainWindow;
-class PuzzleReports;
 
 class ToolCommands : public CommandTarget {
   public:
-    // A generated puzzle is told to reports.
-    ToolCommands(BoardView& view, MainWindow& window, PuzzleReports& reports);
+    // editor: the state the tools work on, which takes a generated puzzle; view: where their
+    // marks and circles show.
+    ToolCommands(EditorState& editor, BoardView& view, MainWindow& window);
 
     bool HandleCommand(Command command) override;
     void CheckUniqueness();
@@ -25,13 +27,20 @@ class ToolCommands : public CommandTarget {
     // Shows the combination view beside the main window, or hides it when it shows.
     void ShowCombinations();
     CombinationWindow* combinations() const { return combinations_; }
+    // How the uniqueness check, the hint and the entry check count solutions (CountSolutions
+    // unless a test gives another).
+    void UseSolutionCounter(SolutionCountFunction counter) { counter_ = std::move(counter); }
     void FillPattern();
 
   private:
+    // The generator dialog, then the puzzle made, when one was.
+    void Generate(bool patternFirst);
+
+    EditorState& editor_;
     BoardView& view_;
     MainWindow& window_;
-    PuzzleReports& reports_;
     CombinationWindow* combinations_ = nullptr;  // made at first use, owned by the window
+    SolutionCountFunction counter_ = CountSolutions;
     GeneratorChoices generatorChoices_;  // the generator dialog's last choices, for the session
 };
 

@@ -1,55 +1,45 @@
 #include "ui/board/BoardKeys.h"
 
+#include <optional>
+
 #include "draw/Layout.h"
 #include "model/play/PencilMarks.h"
 #include "ui/board/AnswerPresses.h"
 #include "ui/board/CreationPresses.h"
 #include "ui/board/PencilPresses.h"
-#include "ui/board/PressPrologue.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix {
 namespace {
 
-using interaction::InvalidateLogical;
-
 constexpr int kLongestClueDigits = 2;
-
-// The message line's words for the keys (UTF-8).
-const char* const kDigitOnFilledCell =
-    "このマスにはもう数字が入っています．消してから入れてください";
-const char* const kDigitOnBlackCell = "黒マスには数字を入れられません";
-const char* const kMarkOnFilledCell = "数字の入ったマスにはメモを書けません";
-const char* const kClueOutOfRange = "合計の数字は3～45にしてください";
-const char* const kClueOnWhiteCell = "合計は黒マスに入れてください";
-const char* const kNoAcrossRun = "このマスの右に白マスがないので，ヨコの合計は入れられません";
-const char* const kNoDownRun = "このマスの下に白マスがないので，タテの合計は入れられません";
-const char* const kClueAlreadySet = "この側にはもう合計が入っています．消してから入れてください";
 
 // The side named as the menus and hints name it, with the clue typed so far.
 std::string SideAndTypedClue(const KeyboardState& keys) {
-    std::string text = keys.cursor.side == ClueSide::Across ? "ﾖｺ" : "ﾀﾃ";
-    if (keys.typedDigits > 0) {
-        text += "：" + std::to_string(keys.typedClue);
+    const UiText side =
+        keys.cursor.side == ClueSide::Across ? UiText::SideAcross : UiText::SideDown;
+    if (keys.typedDigits == 0) {
+        return UiUtf8(side);
     }
-    return text;
+    return UiString(UiText::TypedClue).arg(UiString(side)).arg(keys.typedClue).toStdString();
 }
 
-// Why the cursor's side cannot take a clue now; null when it can.
-const char* ClueRefusal(const Puzzle& state, const CellCursor& cursor) {
+// Why the cursor's side cannot take a clue now; none when it can.
+std::optional<UiText> ClueRefusal(const Puzzle& state, const CellCursor& cursor) {
     const Cell& cell = state.cell(cursor.x, cursor.y);
     if (!cell.isBlack()) {
-        return kClueOnWhiteCell;
+        return UiText::KeyClueOnWhiteCell;
     }
     const bool across = cursor.side == ClueSide::Across;
     const int nextX = across ? cursor.x + 1 : cursor.x;
     const int nextY = across ? cursor.y : cursor.y + 1;
     if (!state.onBoard(nextX, nextY) || state.cell(nextX, nextY).isBlack()) {
-        return across ? kNoAcrossRun : kNoDownRun;
+        return across ? UiText::KeyNoAcrossRun : UiText::KeyNoDownRun;
     }
     if ((across ? cell.acrossClue() : cell.downClue()) != 0) {
-        return kClueAlreadySet;
+        return UiText::KeyClueAlreadySet;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool IsAnswerMode(Mode mode) {
@@ -62,7 +52,7 @@ void ClearTypedClue(KeyboardState& keys) {
 }
 
 // Arrows, Home and End, in every mode.
-bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys,
+bool MoveCursor(const Puzzle& state, BoardChanges& changes, KeyboardState& keys,
                 const KeyStroke& stroke) {
     const CellCursor from = keys.cursor;
     CellCursor to = from;
@@ -92,17 +82,17 @@ bool MoveCursor(const Puzzle& state, WindowServices& window, const Press& at, Ke
             return false;
     }
     if (to.x == from.x && to.y == from.y) {
-        DropTypedClue(window, keys);
+        DropTypedClue(changes, keys);
         return true;
     }
     ClearTypedClue(keys);
-    InvalidateLogical(at, window, CursorArea(from));
+    changes.CanvasArea(CursorArea(from));
     keys.cursor = to;
-    InvalidateLogical(at, window, CursorArea(to));
+    changes.CanvasArea(CursorArea(to));
     return true;
 }
 
-bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
+bool AnswerKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
                const KeyStroke& stroke) {
     Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
@@ -110,34 +100,34 @@ bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at, Keyb
     if (stroke.key == BoardKey::Digit && stroke.digit >= 1 && stroke.digit <= 9) {
         const Cell& cell = state.cell(x, y);
         if (cell.isBlack()) {
-            keys.message = kDigitOnBlackCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnBlackCell);
         } else if (!cell.isEmptyWhite()) {
-            keys.message = kDigitOnFilledCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnFilledCell);
         }
         // As a press on the digit bar, then a left press on the cursor's cell.
-        interaction::ChooseDigit(state, window, at, stroke.digit);
-        interaction::EnterChosenDigit(parts, window, at, x, y);
+        interaction::ChooseDigit(state, changes, stroke.digit);
+        interaction::EnterChosenDigit(parts, changes, x, y);
         return true;
     }
     if (stroke.key == BoardKey::Mark && stroke.digit >= 1 && stroke.digit <= 9) {
         const Cell& cell = state.cell(x, y);
         if (cell.isBlack()) {
-            keys.message = kDigitOnBlackCell;
+            keys.message = UiUtf8(UiText::KeyDigitOnBlackCell);
         } else if (!cell.isEmptyWhite()) {
-            keys.message = kMarkOnFilledCell;
+            keys.message = UiUtf8(UiText::KeyMarkOnFilledCell);
         }
-        interaction::ChooseDigit(state, window, at, stroke.digit);
-        interaction::ToggleMarkAt(parts, window, at, x, y, stroke.digit);
+        interaction::ChooseDigit(state, changes, stroke.digit);
+        interaction::ToggleMarkAt(parts, changes, x, y, stroke.digit);
         return true;
     }
     if (stroke.key == BoardKey::MarkSwitch) {
-        interaction::SwitchDigitBar(parts, window, at);
+        interaction::SwitchDigitBar(parts, changes);
         return true;
     }
     if ((stroke.key == BoardKey::Digit && stroke.digit == 0) || stroke.key == BoardKey::Delete ||
         stroke.key == BoardKey::Backspace) {
-        if (!interaction::ClearMarksAt(parts, window, at, x, y)) {
-            interaction::EraseDigit(parts, window, at, x, y);
+        if (!interaction::ClearMarksAt(parts, changes, x, y)) {
+            interaction::EraseDigit(parts, changes, x, y);
         }
         return true;
     }
@@ -147,29 +137,29 @@ bool AnswerKey(EditorParts& parts, WindowServices& window, const Press& at, Keyb
 // Enter and /: the typed clue goes on the cursor's side as the sum bar and a left press on that
 // side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, nor
 // does a side that cannot take it; the message line says why.
-void PutTypedClue(Puzzle& state, WindowServices& window, const Press& at, KeyboardState& keys) {
+void PutTypedClue(Puzzle& state, BoardChanges& changes, KeyboardState& keys) {
     const int clue = keys.typedClue;
     ClearTypedClue(keys);
-    InvalidateLogical(at, window, CursorArea(keys.cursor));
-    if (!interaction::ChooseTypedSum(state, window, at, clue)) {
-        keys.message = kClueOutOfRange;
+    changes.CanvasArea(CursorArea(keys.cursor));
+    if (!interaction::ChooseTypedSum(state, changes, clue)) {
+        keys.message = UiUtf8(UiText::KeyClueOutOfRange);
         return;
     }
-    if (const char* refusal = ClueRefusal(state, keys.cursor)) {
-        keys.message = refusal;
+    if (const std::optional<UiText> refusal = ClueRefusal(state, keys.cursor)) {
+        keys.message = UiUtf8(*refusal);
         return;
     }
-    interaction::SetCellWithLeftPress(state, window, at, keys.cursor.x, keys.cursor.y,
+    interaction::SetCellWithLeftPress(state, changes, keys.cursor.x, keys.cursor.y,
                                       keys.cursor.side);
 }
 
 // The side a typed clue goes to, for the cursor's frame and the message line.
-void TurnSide(WindowServices& window, const Press& at, KeyboardState& keys, ClueSide side) {
+void TurnSide(BoardChanges& changes, KeyboardState& keys, ClueSide side) {
     keys.cursor.side = side;
-    InvalidateLogical(at, window, CursorArea(keys.cursor));
+    changes.CanvasArea(CursorArea(keys.cursor));
 }
 
-bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, KeyboardState& keys,
+bool CreationKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
                  const KeyStroke& stroke) {
     Puzzle& state = parts.puzzle;
     const int x = keys.cursor.x;
@@ -182,55 +172,55 @@ bool CreationKey(EditorParts& parts, WindowServices& window, const Press& at, Ke
                              stroke.digit;
             keys.typedDigits =
                 keys.typedDigits < kLongestClueDigits ? keys.typedDigits + 1 : kLongestClueDigits;
-            InvalidateLogical(at, window, CursorArea(keys.cursor));
+            changes.CanvasArea(CursorArea(keys.cursor));
             keys.message = SideAndTypedClue(keys);
             return true;
         case BoardKey::Enter:
             // Every clue starts down: "16/23" Enter, then the next cell's clues the same way.
             if (keys.typedDigits > 0) {
-                PutTypedClue(state, window, at, keys);
-                TurnSide(window, at, keys, ClueSide::Down);
+                PutTypedClue(state, changes, keys);
+                TurnSide(changes, keys, ClueSide::Down);
             }
             return true;
         case BoardKey::Slash:
             if (keys.typedDigits > 0) {
-                PutTypedClue(state, window, at, keys);
+                PutTypedClue(state, changes, keys);
             }
-            TurnSide(window, at, keys, OtherSide(keys.cursor.side));
+            TurnSide(changes, keys, OtherSide(keys.cursor.side));
             if (keys.message.empty()) {
                 keys.message = SideAndTypedClue(keys);
             }
             return true;
         case BoardKey::Tab:
-            TurnSide(window, at, keys, OtherSide(keys.cursor.side));
+            TurnSide(changes, keys, OtherSide(keys.cursor.side));
             keys.message = SideAndTypedClue(keys);
             return true;
         case BoardKey::Escape:
             if (keys.typedDigits > 0) {
                 ClearTypedClue(keys);
-                InvalidateLogical(at, window, CursorArea(keys.cursor));
+                changes.CanvasArea(CursorArea(keys.cursor));
             }
             return true;
         case BoardKey::Backspace:
             if (keys.typedDigits > 0) {
                 keys.typedClue /= 10;
                 --keys.typedDigits;
-                InvalidateLogical(at, window, CursorArea(keys.cursor));
+                changes.CanvasArea(CursorArea(keys.cursor));
                 keys.message = SideAndTypedClue(keys);
                 return true;
             }
             [[fallthrough]];
         case BoardKey::Delete:
-            DropTypedClue(window, keys);
-            interaction::ClearCellWithRightPress(state, window, at, x, y, keys.cursor.side);
+            DropTypedClue(changes, keys);
+            interaction::ClearCellWithRightPress(state, changes, x, y, keys.cursor.side);
             return true;
         case BoardKey::Space: {
-            DropTypedClue(window, keys);
+            DropTypedClue(changes, keys);
             const Cell& cell = state.cell(x, y);
             if (cell.isEmptyWhite()) {
-                interaction::SetCellWithLeftPress(state, window, at, x, y, keys.cursor.side);
+                interaction::SetCellWithLeftPress(state, changes, x, y, keys.cursor.side);
             } else if (cell.isBlack() && cell.acrossClue() == 0 && cell.downClue() == 0) {
-                interaction::ClearCellWithRightPress(state, window, at, x, y, keys.cursor.side);
+                interaction::ClearCellWithRightPress(state, changes, x, y, keys.cursor.side);
             }
             // A black cell with a clue keeps it: Delete removes clues one side at a time.
             return true;
@@ -259,34 +249,41 @@ bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& k
     if (IsAnswerMode(state.mode)) {
         ClearTypedClue(keys);
     }
-    const Press at = interaction::KeyOrigin(window);
-    if (MoveCursor(state, window, at, keys, stroke)) {
-        return true;
+    BoardChanges changes(state, window);
+    const bool handled = MoveCursor(state, changes, keys, stroke) ||
+                         (IsAnswerMode(state.mode) ? AnswerKey(parts, changes, keys, stroke)
+                                                   : CreationKey(parts, changes, keys, stroke));
+    changes.Finish();
+    return handled;
+}
+
+void DropTypedClue(BoardChanges& changes, KeyboardState& keys) {
+    if (keys.typedDigits > 0) {
+        ClearTypedClue(keys);
+        changes.CanvasArea(CursorArea(keys.cursor));
     }
-    return IsAnswerMode(state.mode) ? AnswerKey(parts, window, at, keys, stroke)
-                                    : CreationKey(parts, window, at, keys, stroke);
 }
 
 void DropTypedClue(WindowServices& window, KeyboardState& keys) {
     if (keys.typedDigits > 0) {
         ClearTypedClue(keys);
-        InvalidateLogical(interaction::KeyOrigin(window), window, CursorArea(keys.cursor));
+        window.InvalidateRect(CanvasToScreen(CursorArea(keys.cursor), window));
     }
 }
 
 void MoveCursorByPress(const Puzzle& state, WindowServices& window, KeyboardState& keys, int x,
                        int y) {
+    BoardChanges changes(state, window);
     const CellCursor from = OnBoard(state, keys.cursor);
     if (!state.onBoard(x, y) || (from.x == x && from.y == y)) {
-        DropTypedClue(window, keys);
+        DropTypedClue(changes, keys);
         return;
     }
     ClearTypedClue(keys);
-    const Press at = interaction::KeyOrigin(window);
-    InvalidateLogical(at, window, CursorArea(from));
+    changes.CanvasArea(CursorArea(from));
     keys.cursor.x = x;
     keys.cursor.y = y;
-    InvalidateLogical(at, window, CursorArea(keys.cursor));
+    changes.CanvasArea(CursorArea(keys.cursor));
 }
 
 }  // namespace tallix

@@ -1,6 +1,6 @@
 // The board's keys: the cell cursor and what each key does in each mode. A key acts through the
-// same handlers as a press on the cursor's cell, and invalidates as that press would at the
-// scroll position read when the key comes. The view turns Qt's key events into strokes.
+// same handlers as a press on the cursor's cell, and repaints what it changed as that press would.
+// The view turns Qt's key events into strokes.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "draw/WindowServices.h"
 #include "model/board/Puzzle.h"
 #include "model/play/CellCursor.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/EditorParts.h"
 
 namespace tallix {
@@ -69,6 +70,7 @@ bool HandleBoardKey(EditorParts& parts, WindowServices& window, KeyboardState& k
 void MoveCursorByPress(const Puzzle& state, WindowServices& window, KeyboardState& keys, int x,
                        int y);
 void DropTypedClue(WindowServices& window, KeyboardState& keys);
+void DropTypedClue(BoardChanges& changes, KeyboardState& keys);
 
 // Where the cursor is drawn, in logical pixels: its cell with the grid lines around it.
 Rect CursorArea(const CellCursor& cursor);

@@ -1,7 +1,5 @@
 #include "ui/board/BoardView.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputMethod>
@@ -20,12 +18,10 @@
 #include "draw/Layout.h"
 #include "draw/PencilMarkPainter.h"
 #include "draw/ViewPainter.h"
-#include "model/board/StatusText.h"
-#include "model/files/PuzzleFile.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/PencilMarks.h"
 #include "model/play/ViewState.h"
-#include "platform/FileDialogs.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/ClearMarksOnInput.h"
 #include "ui/board/CursorOverlay.h"
 #include "ui/board/Interaction.h"
@@ -34,49 +30,22 @@
 #include "ui/board/PencilPresses.h"
 #include "ui/board/UndoRedoKeys.h"
 #include "ui/common/StringTable.h"
-#include "ui/dialogs/SizeDialogs.h"
-#include "ui/files/PrintCommands.h"
 
 namespace tallix {
 namespace {
 
 const CommandEntry<BoardView> kViewCommands[] = {
-    {Command::SizeTenByTen, &BoardView::SetSizeTenByTen},
-    {Command::SizeTwelveByTwelve, &BoardView::SetSizeTwelveByTwelve},
-    {Command::SizeCustom, &BoardView::ChooseCustomSize},
-    {Command::OpenPuzzle, &BoardView::OpenPuzzle},
-    {Command::SavePuzzleAs, &BoardView::SavePuzzleAs},
-    // Ctrl+S saves the puzzle too, as the menu shows beside the save item.
-    {Command::SavePuzzle, &BoardView::SavePuzzleAs},
-    {Command::SaveText, &BoardView::SaveAsText},
-    {Command::NonConsecutive, &BoardView::ToggleNonConsecutive},
-    {Command::Print, &BoardView::PrintPuzzleNow},
-    {Command::PrintPreview, &BoardView::ShowPrintPreview},
     {Command::Undo, &BoardView::UndoOneEntry},
     {Command::Redo, &BoardView::RedoOneEntry},
     {Command::FillPencilMarks, &BoardView::FillPencilMarks},
 };
 
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-// The failure message: what failed, then the reader's or writer's reason, which names the file.
-QString FailureMessage(UiText headline, const QString& path, const std::string& reason) {
-    QString detail = QString::fromLocal8Bit(reason.c_str());
-    if (!detail.contains(QFileInfo(path).fileName())) {
-        detail = path + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail);
-    }
-    return UiString(headline) + QStringLiteral("\n\n") + detail;
-}
-
 }  // namespace
 
-BoardView::BoardView(const EditorParts& parts, FileDialogs& fileDialogs, QWidget* parent)
+BoardView::BoardView(const EditorParts& parts, QWidget* parent)
     : QAbstractScrollArea(parent),
       parts_(parts),
       state_(parts_.puzzle),
-      fileDialogs_(fileDialogs),
       canvas_(layout::kCanvasWidth, layout::kCanvasHeight, QImage::Format_RGB32) {
     canvas_.fill(Qt::white);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,39 +71,6 @@ void BoardView::ResetScrollSizes() {
 bool BoardView::HandleCommand(Command command) {
     ClearMarks();  // every command comes here first
     return DispatchCommand(*this, kViewCommands, command);
-}
-
-bool BoardView::UpdateCommandState(CommandState& state) {
-    if (state.command != Command::NonConsecutive) {
-        return false;
-    }
-    state.checked = parts_.nonConsecutive;
-    return true;
-}
-
-void BoardView::ChangeToFixedSize(int size) {
-    SizeConfirmDialog dialog(Owner());
-    if (dialog.exec() == QDialog::Accepted) {
-        RebuildAtNextPaint(size, size);
-    }
-}
-
-void BoardView::ChooseCustomSize() {
-    SizeDialog dialog(Owner());
-    dialog.boardWidth = state_.width;
-    dialog.boardHeight = state_.height;
-    if (dialog.exec() == QDialog::Accepted) {
-        RebuildAtNextPaint(dialog.boardWidth, dialog.boardHeight);
-    }
-}
-
-void BoardView::RebuildAtNextPaint(int width, int height) {
-    state_.width = static_cast<std::int8_t>(width);
-    state_.height = static_cast<std::int8_t>(height);
-    state_.paintStage = 0;
-    // The rebuild clears the board: nothing undone belongs to it any more.
-    ForgetRedo(parts_.redo);
-    InvalidateAll();
 }
 
 void BoardView::ShowLoadProblem(const std::string& reason) {
@@ -167,7 +103,7 @@ void BoardView::ShowMarks(ViewMarks marks) {
     marksAreas_ = MarkedAreas(marks_, state_);
     ScrollToFirstCircle();
     for (const Rect& area : marksAreas_) {
-        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+        InvalidateRect(CanvasToScreen(area, *this));
     }
 }
 
@@ -202,7 +138,7 @@ void BoardView::ClearMarks() {
         return;
     }
     for (const Rect& area : marksAreas_) {
-        InvalidateRect(area.shifted(-ScrollX(), -ScrollY()));
+        InvalidateRect(CanvasToScreen(area, *this));
     }
     marks_ = ViewMarks();
     marksAreas_.clear();
@@ -223,67 +159,6 @@ bool BoardView::viewportEvent(QEvent* event) {
     return true;
 }
 
-void BoardView::OpenPuzzle() {
-    const QString path = fileDialogs_.ChooseFileToOpen(
-        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
-    if (path.isEmpty()) {
-        return;
-    }
-    // A file that cannot be read shows on the message line; the loader keeps the board.
-    const FileResult result = LoadPuzzle(state_, LocalPath(path));
-    ShowLoadProblem(result.ok ? std::string() : result.error);
-    if (!result.ok) {
-        InvalidateAll();
-        return;
-    }
-    ShowReadPuzzle(state_, parts_.viewState);
-    if (reports_ != nullptr) {
-        reports_->PuzzleArrived({path, true});
-    }
-}
-
-void BoardView::SavePuzzleAs() {
-    const QString path = fileDialogs_.ChooseFileToSave(
-        Owner(), {UiString(UiText::DataFilter), QStringLiteral("sum")});
-    if (path.isEmpty()) {
-        return;
-    }
-    const FileResult result = SavePuzzle(state_, LocalPath(path));
-    if (!result.ok) {
-        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
-                                     FailureMessage(UiText::SaveFailed, path, result.error));
-    } else if (reports_ != nullptr) {
-        reports_->PuzzleSaved(path);
-    }
-    InvalidateAll();
-}
-
-void BoardView::SaveAsText() {
-    const QString path = fileDialogs_.ChooseFileToSave(
-        Owner(), {UiString(UiText::TextFilter), QStringLiteral("txt")});
-    if (path.isEmpty()) {
-        return;
-    }
-    const FileResult result = ExportText(state_, LocalPath(path));
-    if (!result.ok) {
-        fileDialogs_.ReportFileError(Owner(), UiString(UiText::AppTitle),
-                                     FailureMessage(UiText::ExportFailed, path, result.error));
-    }
-}
-
-void BoardView::ToggleNonConsecutive() {
-    parts_.nonConsecutive = !parts_.nonConsecutive;
-    InvalidateAll();
-}
-
-void BoardView::PrintPuzzleNow() {
-    PrintPuzzle(state_, Owner());
-}
-
-void BoardView::ShowPrintPreview() {
-    PreviewPuzzle(state_, Owner());
-}
-
 void BoardView::UndoOneEntry() {
     interaction::UndoByKey(parts_, *this);
 }
@@ -297,15 +172,11 @@ void BoardView::FillPencilMarks() {
         // A box, as the hint's: the message line keeps the mode's own message (the analyser's
         // verdict after an auto-solve).
         QMessageBox box(QMessageBox::Information, UiString(UiText::AppTitle),
-                        UiString(UiText::FillMarksAnswerModeOnly), QMessageBox::Ok, Owner());
+                        UiString(UiText::FillMarksAnswerModeOnly), QMessageBox::Ok, window());
         box.exec();
         return;
     }
     interaction::FillAllMarks(parts_, *this);
-}
-
-QWidget* BoardView::Owner() {
-    return window();
 }
 
 // --- Painting ---------------------------------------------------------------------------------
@@ -442,7 +313,7 @@ void BoardView::focusOutEvent(QFocusEvent* event) {
 }
 
 void BoardView::InvalidateCursor() {
-    interaction::InvalidateLogical(interaction::KeyOrigin(*this), *this, CursorArea(keys_.cursor));
+    InvalidateRect(CanvasToScreen(CursorArea(keys_.cursor), *this));
 }
 
 void BoardView::ScrollToCursor() {

@@ -1,9 +1,8 @@
 // The view that shows and edits the board. Its canvas is painted from the puzzle and the view
 // state by PaintView, its mouse presses go to the interaction handlers, and it serves the window
 // requests of both (capture, scroll position, invalidation, window and scroll sizes). It takes the
-// view's commands: the size commands, load, save, text export, the non-consecutive switch,
-// printing, undo and redo. Its keys go to the board's key handlers; while it has the keyboard focus
-// it shows their cell cursor over the canvas.
+// board's own commands: undo, redo and the pencil marks' fill. Its keys go to the board's key
+// handlers; while it has the keyboard focus it shows their cell cursor over the canvas.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -21,19 +20,14 @@
 #include "ui/board/EditorParts.h"
 #include "ui/board/Interaction.h"
 #include "ui/common/CommandTarget.h"
-#include "ui/common/PuzzleReports.h"
 
 namespace tallix {
-
-class FileDialogs;
 
 class BoardView : public QAbstractScrollArea, public WindowServices, public CommandTarget {
     Q_OBJECT
   public:
     // parts: the editor's state, which the application owns.
-    BoardView(const EditorParts& parts, FileDialogs& fileDialogs, QWidget* parent = nullptr);
-
-    EditorParts& parts() { return parts_; }
+    BoardView(const EditorParts& parts, QWidget* parent = nullptr);
 
     // Sets the scroll sizes for the current board, as for a new puzzle.
     void ResetScrollSizes();
@@ -48,21 +42,8 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
         resizeMainWindow_ = std::move(resizer);
     }
 
-    // Who hears that a file was opened or saved; without one nobody does.
-    void SetPuzzleReports(PuzzleReports* reports) { reports_ = reports; }
-
     // The view's commands.
     bool HandleCommand(Command command) override;
-    bool UpdateCommandState(CommandState& state) override;
-    void SetSizeTenByTen() { ChangeToFixedSize(10); }
-    void SetSizeTwelveByTwelve() { ChangeToFixedSize(12); }
-    void ChooseCustomSize();
-    void OpenPuzzle();
-    void SavePuzzleAs();
-    void SaveAsText();
-    void ToggleNonConsecutive();
-    void PrintPuzzleNow();
-    void ShowPrintPreview();
     void UndoOneEntry();
     void RedoOneEntry();
     // Every empty cell's pencil marks filled (answer modes; a message otherwise).
@@ -126,12 +107,9 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
     bool focusNextPrevChild(bool) override { return false; }
 
   private:
-    void ChangeToFixedSize(int size);
-    void RebuildAtNextPaint(int width, int height);
     void ApplyScrollSizes();
     // Runs work now, or after the paint when called from inside it.
     void OutsidePaint(std::function<void()> work);
-    QWidget* Owner();
     void InvalidateCursor();
     void ScrollToCursor();
     void ScrollToShowArea(const Rect& area);
@@ -140,9 +118,7 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
 
     EditorParts parts_;
     Puzzle& state_;  // parts_.puzzle
-    FileDialogs& fileDialogs_;
     std::function<void(int, int)> resizeMainWindow_;
-    PuzzleReports* reports_ = nullptr;
     QImage canvas_;  // what the view shows, in canvas coordinates
     bool erasePending_ = false;
     bool inPaint_ = false;

@@ -26,25 +26,24 @@ std::optional<ClueSide> SideOfPress(const BoardHit& hit) {
 
 }  // namespace
 
-void ChooseSum(Puzzle& state, WindowServices& window, const Press& press, int number) {
-    const int W = layout::BoardPixelWidth(state.width);
-    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
+void ChooseSum(Puzzle& state, BoardChanges& changes, int number) {
+    changes.SumBarCell(state.selectedNumber);
     // The top two cells of the first column (1 and 2) are blank: no clue below 3.
     if (number >= kSmallestClue) {
         state.selectedNumber = static_cast<std::int8_t>(number);
     }
-    InvalidateLogical(press, window, layout::SumBarCell(W, state.selectedNumber));
+    changes.SumBarCell(state.selectedNumber);
 }
 
-bool ChooseTypedSum(Puzzle& state, WindowServices& window, const Press& press, int number) {
+bool ChooseTypedSum(Puzzle& state, BoardChanges& changes, int number) {
     if (number < kSmallestClue || number > kLargestClue) {
         return false;
     }
-    ChooseSum(state, window, press, number);
+    ChooseSum(state, changes, number);
     return true;
 }
 
-void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x, int y,
+void SetCellWithLeftPress(Puzzle& state, BoardChanges& changes, int x, int y,
                           std::optional<ClueSide> side) {
     Cell& cell = state.cell(x, y);
     if (cell.isEmptyWhite()) {
@@ -64,11 +63,11 @@ void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& pr
     } else {
         return;
     }
-    InvalidateLogical(press, window, layout::CellRect(x, y));
+    changes.Cell(x, y);
 }
 
-void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press& press, int x,
-                             int y, std::optional<ClueSide> side) {
+void ClearCellWithRightPress(Puzzle& state, BoardChanges& changes, int x, int y,
+                             std::optional<ClueSide> side) {
     Cell& cell = state.cell(x, y);
     if (!cell.isBlack()) {
         return;
@@ -81,29 +80,28 @@ void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press&
     } else if (side == ClueSide::Down && cell.downClue() != 0) {
         cell.setDownClue(0);
     }
-    InvalidateLogical(press, window, layout::CellRect(x, y));
+    changes.Cell(x, y);
 }
 
-void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press) {
+void CreationLeftPress(EditorParts& parts, BoardChanges& changes, const Press& press) {
     Puzzle& state = parts.puzzle;
     const int W = layout::BoardPixelWidth(state.width);
     const int x = press.x;
     const int y = press.y;
     if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
-        ChooseSum(state, window, press, layout::SumBarNumberAt(W, x, y));
+        ChooseSum(state, changes, layout::SumBarNumberAt(W, x, y));
     } else if (press.onBoard) {
-        SetCellWithLeftPress(state, window, press, press.cell.x, press.cell.y,
-                             SideOfPress(press.cell));
+        SetCellWithLeftPress(state, changes, press.cell.x, press.cell.y, SideOfPress(press.cell));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
-        PressSwitchButton(parts, window);
+        PressSwitchButton(parts, changes);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
-        PressActionButton(parts, window);
+        PressActionButton(parts, changes);
     }
 }
 
-void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press) {
+void CreationRightPress(Puzzle& state, BoardChanges& changes, const Press& press) {
     if (press.onBoard) {
-        ClearCellWithRightPress(state, window, press, press.cell.x, press.cell.y,
+        ClearCellWithRightPress(state, changes, press.cell.x, press.cell.y,
                                 SideOfPress(press.cell));
     }
 }

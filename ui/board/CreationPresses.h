@@ -3,27 +3,27 @@
 
 #include <optional>
 
-#include "draw/WindowServices.h"
 #include "model/board/Puzzle.h"
 #include "model/play/CellCursor.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/EditorParts.h"
 #include "ui/board/PressPrologue.h"
 
 namespace tallix::interaction {
 
-void CreationLeftPress(EditorParts& parts, WindowServices& window, const Press& press);
-void CreationRightPress(Puzzle& state, WindowServices& window, const Press& press);
+void CreationLeftPress(EditorParts& parts, BoardChanges& changes, const Press& press);
+void CreationRightPress(Puzzle& state, BoardChanges& changes, const Press& press);
 
 // The sum bar's number is chosen (1 and 2, the blank cells, keep the choice); a typed number is
 // chosen only when the bar has it (3..45), else false and nothing happens. A left press on a
 // cell makes a white cell black, or puts the chosen sum on that side of a black cell with no
 // clue there; a right press takes the clue off that side, or makes a black cell without clues
 // white. No side (a press on the diagonal) sets or takes off no clue.
-void ChooseSum(Puzzle& state, WindowServices& window, const Press& press, int number);
-bool ChooseTypedSum(Puzzle& state, WindowServices& window, const Press& press, int number);
-void SetCellWithLeftPress(Puzzle& state, WindowServices& window, const Press& press, int x, int y,
+void ChooseSum(Puzzle& state, BoardChanges& changes, int number);
+bool ChooseTypedSum(Puzzle& state, BoardChanges& changes, int number);
+void SetCellWithLeftPress(Puzzle& state, BoardChanges& changes, int x, int y,
                           std::optional<ClueSide> side);
-void ClearCellWithRightPress(Puzzle& state, WindowServices& window, const Press& press, int x,
-                             int y, std::optional<ClueSide> side);
+void ClearCellWithRightPress(Puzzle& state, BoardChanges& changes, int x, int y,
+                             std::optional<ClueSide> side);
 
 }  // namespace tallix::interaction

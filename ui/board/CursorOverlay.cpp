@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "draw/Layout.h"
+#include "draw/Palette.h"
 #include "ui/board/BoardKeys.h"
 
 namespace tallix {
@@ -70,7 +71,7 @@ void TypedClue(QPainter& painter, const KeyboardState& keys) {
 }  // namespace
 
 QColor CursorColour() {
-    return QColor(255, 0, 255);
+    return palette::kCursorMagenta;
 }
 
 void PaintCursor(QPainter& painter, const KeyboardState& keys, Mode mode, QPoint scroll) {

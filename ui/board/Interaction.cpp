@@ -19,21 +19,25 @@ Press MakePress(const Puzzle& state, WindowServices& window, int clientX, int cl
 
 Press PressLeft(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
     const Press press = MakePress(parts.puzzle, window, clientX, clientY);
+    BoardChanges changes(parts.puzzle, window);
     if (parts.puzzle.mode == Mode::Creation) {
-        interaction::CreationLeftPress(parts, window, press);
+        interaction::CreationLeftPress(parts, changes, press);
     } else {
-        interaction::AnswerLeftPress(parts, window, press);
+        interaction::AnswerLeftPress(parts, changes, press);
     }
+    changes.Finish();
     return press;
 }
 
 Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int clientY) {
     const Press press = MakePress(parts.puzzle, window, clientX, clientY);
+    BoardChanges changes(parts.puzzle, window);
     if (parts.puzzle.mode == Mode::Creation) {
-        interaction::CreationRightPress(parts.puzzle, window, press);
+        interaction::CreationRightPress(parts.puzzle, changes, press);
     } else {
-        interaction::AnswerRightPress(parts, window, press);
+        interaction::AnswerRightPress(parts, changes, press);
     }
+    changes.Finish();
     return press;
 }
 

@@ -9,36 +9,36 @@
 namespace tallix::interaction {
 namespace {
 
-void Analyse(EditorParts& parts, WindowServices& window) {
+void Analyse(EditorParts& parts, BoardChanges& changes) {
     Puzzle& state = parts.puzzle;
     // The analyser may run for a while: its waiting message has to be on the screen first.
     state.status = Status::Analysing;
-    window.RepaintAllNow();
+    changes.AllNow();
     AnalyseInEditor(parts);
-    window.InvalidateAll();
+    changes.All();
 }
 
 }  // namespace
 
-void PressSwitchButton(EditorParts& parts, WindowServices& window) {
+void PressSwitchButton(EditorParts& parts, BoardChanges& changes) {
     Puzzle& state = parts.puzzle;
     SwitchMode(state, parts.redo);
-    window.InvalidateAll();
+    changes.All();
 }
 
-void PressActionButton(EditorParts& parts, WindowServices& window) {
+void PressActionButton(EditorParts& parts, BoardChanges& changes) {
     Puzzle& state = parts.puzzle;
     switch (ActionButtonAction(state.mode)) {
         case ButtonAction::ClearBoard:
             ClearToCreation(state, parts.redo);
-            window.InvalidateAll();
+            changes.All();
             break;
         case ButtonAction::Analyse:
-            Analyse(parts, window);
+            Analyse(parts, changes);
             break;
         case ButtonAction::UndoEntry:
             if (UndoAnswerAction(state, parts.redo)) {
-                window.InvalidateAll();
+                changes.All();
             }
             break;
     }

@@ -2,12 +2,12 @@
 // hit-tested the press.
 #pragma once
 
-#include "draw/WindowServices.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/EditorParts.h"
 
 namespace tallix::interaction {
 
-void PressSwitchButton(EditorParts& parts, WindowServices& window);
-void PressActionButton(EditorParts& parts, WindowServices& window);
+void PressSwitchButton(EditorParts& parts, BoardChanges& changes);
+void PressActionButton(EditorParts& parts, BoardChanges& changes);
 
 }  // namespace tallix::interaction

@@ -1,39 +1,26 @@
 #include "ui/board/PencilPresses.h"
 
-#include "draw/Layout.h"
 #include "model/play/AnswerActions.h"
 #include "model/play/PencilMarks.h"
 #include "ui/board/AnswerPresses.h"
 
 namespace tallix::interaction {
-namespace {
 
-void RepaintStep(EditorParts& parts, WindowServices& window, const Press& press,
-                 Status statusBefore) {
-    RepaintChangedMarks(parts.redo, window, press);
-    if (parts.puzzle.status != statusBefore) {
-        InvalidateLogical(press, window, layout::MessageLineArea());
-    }
-}
-
-}  // namespace
-
-bool ToggleMarkAt(EditorParts& parts, WindowServices& window, const Press& press, int x, int y,
-                  int digit) {
-    const Status statusBefore = parts.puzzle.status;
+// A mark step repaints the cells it changed; a refusal it clears goes from the message line with
+// BoardChanges::Finish.
+bool ToggleMarkAt(EditorParts& parts, BoardChanges& changes, int x, int y, int digit) {
     if (!TogglePencilMark(parts.puzzle, parts.redo, x, y, digit)) {
         return false;
     }
-    RepaintStep(parts, window, press, statusBefore);
+    RepaintChangedMarks(parts.redo, changes);
     return true;
 }
 
-bool ClearMarksAt(EditorParts& parts, WindowServices& window, const Press& press, int x, int y) {
-    const Status statusBefore = parts.puzzle.status;
+bool ClearMarksAt(EditorParts& parts, BoardChanges& changes, int x, int y) {
     if (!ClearPencilMarks(parts.puzzle, parts.redo, x, y)) {
         return false;
     }
-    RepaintStep(parts, window, press, statusBefore);
+    RepaintChangedMarks(parts.redo, changes);
     return true;
 }
 
@@ -41,17 +28,22 @@ bool FillAllMarks(EditorParts& parts, WindowServices& window) {
     if (!FillPencilMarks(parts.puzzle, parts.redo)) {
         return false;
     }
-    window.InvalidateAll();
+    BoardChanges changes(parts.puzzle, window);
+    changes.All();
     return true;
 }
 
-void SwitchDigitBar(EditorParts& parts, WindowServices& window, const Press& press) {
+void SwitchDigitBar(EditorParts& parts, BoardChanges& changes) {
     if (!HoldsPencilMarks(parts.puzzle.mode)) {
         return;
     }
     parts.viewState.digitBarMarks = !parts.viewState.digitBarMarks;
-    InvalidateLogical(press, window,
-                      layout::DigitBarSwitch(layout::BoardPixelWidth(parts.puzzle.width)));
+    changes.DigitBarSwitch();
+}
+
+void SwitchDigitBar(EditorParts& parts, WindowServices& window) {
+    BoardChanges changes(parts.puzzle, window);
+    SwitchDigitBar(parts, changes);
 }
 
 }  // namespace tallix::interaction

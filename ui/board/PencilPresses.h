@@ -5,18 +5,19 @@
 #pragma once
 
 #include "draw/WindowServices.h"
+#include "ui/board/BoardChanges.h"
 #include "ui/board/EditorParts.h"
 #include "ui/board/PressPrologue.h"
 
 namespace tallix::interaction {
 
 // False when the cell or the mode takes no marks (nothing changes).
-bool ToggleMarkAt(EditorParts& parts, WindowServices& window, const Press& press, int x, int y,
-                  int digit);
-bool ClearMarksAt(EditorParts& parts, WindowServices& window, const Press& press, int x, int y);
+bool ToggleMarkAt(EditorParts& parts, BoardChanges& changes, int x, int y, int digit);
+bool ClearMarksAt(EditorParts& parts, BoardChanges& changes, int x, int y);
 // False outside the answer modes, or when every empty cell already has its marks.
 bool FillAllMarks(EditorParts& parts, WindowServices& window);
 // The digit bar between entering and marking; only in the answer modes.
-void SwitchDigitBar(EditorParts& parts, WindowServices& window, const Press& press);
+void SwitchDigitBar(EditorParts& parts, BoardChanges& changes);
+void SwitchDigitBar(EditorParts& parts, WindowServices& window);
 
 }  // namespace tallix::interaction

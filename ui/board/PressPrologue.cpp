@@ -1,4 +1,4 @@
-// What every press shares: the prologue, the board hit test and invalidation in logical pixels.
+// What every press shares: the prologue and the board hit test.
 #include "ui/board/PressPrologue.h"
 
 #include "draw/Layout.h"
@@ -13,19 +13,6 @@ Press PressPrologue(WindowServices& window, int clientX, int clientY) {
     press.x = clientX + press.scrollX;
     press.y = clientY + press.scrollY;
     return press;
-}
-
-Press KeyOrigin(const WindowServices& window) {
-    Press press;
-    press.scrollX = window.ScrollX();
-    press.scrollY = window.ScrollY();
-    press.x = press.scrollX;
-    press.y = press.scrollY;
-    return press;
-}
-
-void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical) {
-    window.InvalidateRect(logical.shifted(-press.scrollX, -press.scrollY));
 }
 
 bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit) {

@@ -1,5 +1,6 @@
-// What every press shares: the prologue, the board hit test and invalidation in logical pixels.
-// Points are client coordinates; the scroll position comes from the window services at the press.
+// What every press shares: the prologue and the board hit test. Points are client coordinates;
+// the scroll position comes from the window services at the press. What a press changed is
+// repainted through BoardChanges (BoardChanges.h), at the scroll position of that moment.
 #pragma once
 
 #include "draw/Rect.h"
@@ -22,7 +23,7 @@ struct BoardHit {
 }  // namespace interaction
 
 // Where a press landed: the logical point (the client point plus the scroll position) and the
-// scroll position read at the press, which shifts logical rectangles back to client ones.
+// scroll position read at the press.
 struct Press {
     int x = 0;
     int y = 0;
@@ -38,13 +39,6 @@ namespace interaction {
 
 // Captures the mouse and reads the scroll position into the press.
 Press PressPrologue(WindowServices& window, int clientX, int clientY);
-// A key has no point: it acts as a press at the view's top-left corner with the scroll position
-// read now, and captures nothing.
-Press KeyOrigin(const WindowServices& window);
-
-// Invalidates a rectangle given in logical pixels, shifted back by the press's scroll position.
-void InvalidateLogical(const Press& press, WindowServices& window, const Rect& logical);
-
 // True when the press point lies strictly inside the board and the cell inside the grid.
 bool HitBoard(const Puzzle& state, const Press& press, BoardHit& hit);
 

@@ -10,17 +10,19 @@ namespace tallix::interaction {
 
 void UndoByKey(EditorParts& parts, WindowServices& window) {
     Puzzle& state = parts.puzzle;
+    BoardChanges changes(state, window);
     if (ActionButtonAction(state.mode) == ButtonAction::UndoEntry) {
-        PressActionButton(parts, window);
+        PressActionButton(parts, changes);
     } else if (UndoAnswerAction(state, parts.redo)) {
-        window.InvalidateAll();  // a mark step before the first entry
+        changes.All();  // a mark step before the first entry
     }
 }
 
 void RedoByKey(EditorParts& parts, WindowServices& window) {
     Puzzle& state = parts.puzzle;
     if (RedoAnswerAction(state, parts.redo)) {
-        window.InvalidateAll();
+        BoardChanges changes(state, window);
+        changes.All();
     }
 }
 

@@ -1,6 +1,6 @@
 // Command routing. Each class that takes commands has a command table: commands and the members
 // that handle them. The main window offers a command to its targets in order (the view, the
-// application, the exchange commands, the tool commands); the first table that lists it
+// application, the board, file, exchange and tool commands); the first table that lists it
 // handles it.
 #pragma once
 

@@ -83,17 +83,47 @@ const StringEntry kStrings[] = {
     {UiText::PatternGivensUnsolved,
      "すべての列に合計が付いていて，答えは一つですが，このプログラムでは解けません。"},
     {UiText::ScoreCaption, "難易度ｽｺｱ＝%1"},
+    {UiText::PrintFailed, "印刷できませんでした。"},
+    {UiText::Cancel, "ｷｬﾝｾﾙ"},
+    {UiText::SideAcross, "ﾖｺ"},
+    {UiText::SideDown, "ﾀﾃ"},
+    {UiText::TypedClue, "%1：%2"},
+    {UiText::KeyDigitOnFilledCell, "このマスにはもう数字が入っています．消してから入れてください"},
+    {UiText::KeyDigitOnBlackCell, "黒マスには数字を入れられません"},
+    {UiText::KeyMarkOnFilledCell, "数字の入ったマスにはメモを書けません"},
+    {UiText::KeyClueOutOfRange, "合計の数字は3～45にしてください"},
+    {UiText::KeyClueOnWhiteCell, "合計は黒マスに入れてください"},
+    {UiText::KeyNoAcrossRun, "このマスの右に白マスがないので，ヨコの合計は入れられません"},
+    {UiText::KeyNoDownRun, "このマスの下に白マスがないので，タテの合計は入れられません"},
+    {UiText::KeyClueAlreadySet, "この側にはもう合計が入っています．消してから入れてください"},
+    {UiText::CombinationTitle, "組み合わせ"},
+    {UiText::CombinationNoClue, "%1：合計がありません"},
+    {UiText::CombinationRun, "%1%2：%3ﾏｽ"},
+    {UiText::CombinationEntered, "（入力済み %1，残り%2ﾏｽで%3）"},
+    {UiText::CombinationFilled, "すべて埋まっています"},
+    {UiText::CombinationNone, "入る組み合わせがありません"},
+    {UiText::CombinationShared, "共通の数字：%1"},
+    {UiText::CombinationSharedNone, "なし"},
+    {UiText::CombinationNoRun, "白マスか合計のマスにカーソルを置いてください"},
 };
+
+const char* Text(UiText id) {
+    for (const StringEntry& entry : kStrings) {
+        if (entry.id == id) {
+            return entry.text;
+        }
+    }
+    return "";
+}
 
 }  // namespace
 
 QString UiString(UiText id) {
-    for (const StringEntry& entry : kStrings) {
-        if (entry.id == id) {
-            return QString::fromUtf8(entry.text);
-        }
-    }
-    return QString();
+    return QString::fromUtf8(Text(id));
+}
+
+std::string UiUtf8(UiText id) {
+    return Text(id);
 }
 
 }  // namespace tallix

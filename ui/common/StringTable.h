@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace tallix {
 
@@ -72,8 +73,35 @@ enum class UiText {
     PatternGivensUnsolved,
     // The score after a solved auto-solve, after the window's caption.
     ScoreCaption,
+    // Printing and background work.
+    PrintFailed,
+    Cancel,
+    // The board's keys on the message line: the clue side, a refusal.
+    SideAcross,
+    SideDown,
+    TypedClue,  // %1 the side, %2 the clue typed so far
+    KeyDigitOnFilledCell,
+    KeyDigitOnBlackCell,
+    KeyMarkOnFilledCell,
+    KeyClueOutOfRange,
+    KeyClueOnWhiteCell,
+    KeyNoAcrossRun,
+    KeyNoDownRun,
+    KeyClueAlreadySet,
+    // The combination view.
+    CombinationTitle,
+    CombinationNoClue,   // %1 the side
+    CombinationRun,      // %1 the side, %2 the clue, %3 the cells
+    CombinationEntered,  // %1 the digits entered, %2 the open cells, %3 what they must add up to
+    CombinationFilled,
+    CombinationNone,
+    CombinationShared,  // %1 the digits every set shares, or CombinationSharedNone
+    CombinationSharedNone,
+    CombinationNoRun,
 };
 
 QString UiString(UiText id);
+// The same text as UTF-8, for the message line and the views built as std::string.
+std::string UiUtf8(UiText id);
 
 }  // namespace tallix

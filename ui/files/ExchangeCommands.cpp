@@ -7,11 +7,11 @@
 #include "draw/BoardImage.h"
 #include "model/exchange/ExchangeFile.h"
 #include "model/exchange/ExchangeImport.h"
-#include "platform/FileDialogs.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/SafeWrite.h"
 #include "ui/common/StringTable.h"
 #include "ui/files/ClipboardPuzzle.h"
+#include "ui/files/FileDialogs.h"
 
 namespace tallix {
 namespace {
@@ -62,9 +62,8 @@ QString Suffix(const QString& path) {
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(Puzzle& state, ViewState& view, PuzzleReports& reports,
-                                   FileDialogs& fileDialogs, QWidget* owner)
-    : state_(state), view_(view), reports_(reports), fileDialogs_(fileDialogs), owner_(owner) {}
+ExchangeCommands::ExchangeCommands(PuzzleOwner& puzzle, FileDialogs& fileDialogs, QWidget* owner)
+    : puzzle_(puzzle), state_(puzzle.puzzle()), fileDialogs_(fileDialogs), owner_(owner) {}
 
 bool ExchangeCommands::HandleCommand(Command command) {
     return DispatchCommand(*this, kExchangeCommands, command);
@@ -84,7 +83,7 @@ void ExchangeCommands::ImportPuzzle() {
         ReportFailure(UiText::ImportFailed, QString::fromLocal8Bit(file.error.c_str()));
         return;
     }
-    TakeImport(file.imported, UiText::ImportFailed, path);
+    TakeImport(file.imported, PuzzleSource::kImport, UiText::ImportFailed, path);
 }
 
 void ExchangeCommands::ExportPuzzle() {
@@ -144,23 +143,22 @@ void ExchangeCommands::CopyPuzzle() {
 void ExchangeCommands::PastePuzzle() {
     std::string text;
     if (!ClipboardText(kExchangeTextLimit, text)) {
-        TakeImport(TooLong(), UiText::PasteFailed, QString());
+        TakeImport(TooLong(), PuzzleSource::kPaste, UiText::PasteFailed, QString());
         return;
     }
-    TakeImport(ImportExchangeText(text, state_), UiText::PasteFailed, QString());
+    TakeImport(ImportExchangeText(text, state_), PuzzleSource::kPaste, UiText::PasteFailed,
+               QString());
 }
 
-void ExchangeCommands::TakeImport(const ExchangeImport& import, UiText failedHeadline,
-                                  const QString& source) {
+void ExchangeCommands::TakeImport(const ExchangeImport& import, PuzzleSource kind,
+                                  UiText failedHeadline, const QString& source) {
     const QString message = QString::fromStdString(import.MessageText());
     if (!import.ok || !import.state) {
         const QString where = source.isEmpty() ? QString() : source + QStringLiteral("\n");
         ReportFailure(failedHeadline, where + message);
         return;
     }
-    state_ = *import.state;
-    ShowReadPuzzle(state_, view_);
-    reports_.PuzzleArrived({QString(), true});
+    puzzle_.ReplacePuzzle(*import.state, {kind, {}, {}});
     if (!message.isEmpty()) {
         fileDialogs_.ReportNotice(owner_, UiString(UiText::AppTitle), message);
     }

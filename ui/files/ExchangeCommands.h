@@ -7,9 +7,8 @@
 #include <QString>
 
 #include "model/board/Puzzle.h"
-#include "model/play/ViewState.h"
 #include "ui/common/CommandTarget.h"
-#include "ui/common/PuzzleReports.h"
+#include "ui/common/PuzzleOwner.h"
 
 class QWidget;
 
@@ -21,10 +20,8 @@ enum class UiText;
 
 class ExchangeCommands : public CommandTarget {
   public:
-    // reports hears of every puzzle an import or paste puts on the board, as an untitled one.
-    // view: what the view shows, which a new puzzle updates as a load does.
-    ExchangeCommands(Puzzle& state, ViewState& view, PuzzleReports& reports,
-                     FileDialogs& fileDialogs, QWidget* owner);
+    // puzzle: the owner, which takes every puzzle an import or paste reads, as an untitled one.
+    ExchangeCommands(PuzzleOwner& puzzle, FileDialogs& fileDialogs, QWidget* owner);
 
     bool HandleCommand(Command command) override;
     void ImportPuzzle();
@@ -36,12 +33,12 @@ class ExchangeCommands : public CommandTarget {
   private:
     // Takes the imported puzzle when it was read, and tells its notices or its problem (after
     // the headline and where it came from).
-    void TakeImport(const ExchangeImport& import, UiText failedHeadline, const QString& source);
+    void TakeImport(const ExchangeImport& import, PuzzleSource kind, UiText failedHeadline,
+                    const QString& source);
     void ReportFailure(UiText headline, const QString& detail);
 
-    Puzzle& state_;
-    ViewState& view_;
-    PuzzleReports& reports_;
+    PuzzleOwner& puzzle_;
+    const Puzzle& state_;  // the owner's
     FileDialogs& fileDialogs_;
     QWidget* owner_;
 };

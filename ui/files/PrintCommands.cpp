@@ -10,15 +10,14 @@
 #include <QPrinter>
 
 #include "draw/PrintPage.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix {
 
 namespace {
 
-const QString kDocumentName = QStringLiteral("簡易タリックス");
-
 void SetDocumentNames(QPrinter& printer) {
-    printer.setDocName(kDocumentName);
+    printer.setDocName(UiString(UiText::AppTitle));
     printer.setCreator(QStringLiteral("Tallix"));
 }
 
@@ -58,7 +57,7 @@ bool PrintService::PrintPuzzle(const Puzzle& state, QWidget* parent) {
 
 bool PrintService::PrintOnPrinter(const Puzzle& state, QWidget* parent) {
     if (!PrintPageTo(state, *printer_)) {
-        QMessageBox::warning(parent, kDocumentName, QStringLiteral("印刷できませんでした。"));
+        QMessageBox::warning(parent, UiString(UiText::AppTitle), UiString(UiText::PrintFailed));
         return false;
     }
     return true;

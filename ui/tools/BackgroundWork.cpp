@@ -32,7 +32,7 @@ bool RunInBackground(QWidget* parent, const BackgroundJob& job) {
     // Paints go on, input waits: nothing may change the puzzle while the job reads its copy.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!worker->isFinished()) {
-        QProgressDialog dialog(job.label, QStringLiteral("ｷｬﾝｾﾙ"), 0, 0, parent);
+        QProgressDialog dialog(job.label, UiString(UiText::Cancel), 0, 0, parent);
         dialog.setWindowTitle(UiString(UiText::AppTitle));
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);

@@ -1,6 +1,7 @@
 #include "ui/tools/CombinationFacts.h"
 
 #include "model/board/RunWalk.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix {
 namespace {
@@ -71,23 +72,28 @@ std::string Digits(std::uint16_t set, const char* separator) {
 
 void AppendRun(const RunCombinations& run, std::string& text) {
     const RunFacts& facts = run.facts;
-    text += run.direction == Direction::Across ? "ﾖｺ" : "ﾀﾃ";
+    const QString side =
+        UiString(run.direction == Direction::Across ? UiText::SideAcross : UiText::SideDown);
     if (facts.clue <= 0) {
-        text += "：合計がありません\n";
+        text += UiString(UiText::CombinationNoClue).arg(side).toStdString() + "\n";
         return;
     }
-    text += std::to_string(facts.clue) + "：" + std::to_string(facts.length) + "ﾏｽ";
+    text +=
+        UiString(UiText::CombinationRun).arg(side).arg(facts.clue).arg(facts.length).toStdString();
     if (facts.entered != 0) {
-        text += "（入力済み " + Digits(facts.entered, " ") + "，残り" +
-                std::to_string(facts.openCells) + "ﾏｽで" + std::to_string(facts.openSum) + "）";
+        text += UiString(UiText::CombinationEntered)
+                    .arg(QString::fromStdString(Digits(facts.entered, " ")))
+                    .arg(facts.openCells)
+                    .arg(facts.openSum)
+                    .toStdString();
     }
     text += "\n";
     if (facts.openCells == 0) {
-        text += "すべて埋まっています\n";
+        text += UiUtf8(UiText::CombinationFilled) + "\n";
         return;
     }
     if (run.sets.empty()) {
-        text += "入る組み合わせがありません\n";
+        text += UiUtf8(UiText::CombinationNone) + "\n";
         return;
     }
     for (std::size_t i = 0; i < run.sets.size(); ++i) {
@@ -95,8 +101,9 @@ void AppendRun(const RunCombinations& run, std::string& text) {
         const bool lineEnds = (i + 1) % kSetsPerLine == 0 || i + 1 == run.sets.size();
         text += lineEnds ? "\n" : "  ";
     }
-    text +=
-        "共通の数字：" + (run.shared != 0 ? Digits(run.shared, " ") : std::string("なし")) + "\n";
+    const QString shared = run.shared != 0 ? QString::fromStdString(Digits(run.shared, " "))
+                                           : UiString(UiText::CombinationSharedNone);
+    text += UiString(UiText::CombinationShared).arg(shared).toStdString() + "\n";
 }
 
 }  // namespace
@@ -121,7 +128,7 @@ std::vector<RunCombinations> CombinationsAt(const Puzzle& state, int x, int y) {
 std::string CombinationText(const Puzzle& state, int x, int y) {
     const std::vector<RunCombinations> runs = CombinationsAt(state, x, y);
     if (runs.empty()) {
-        return "白マスか合計のマスにカーソルを置いてください\n";
+        return UiUtf8(UiText::CombinationNoRun) + "\n";
     }
     std::string text;
     for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/StringTable.h"
 #include "ui/tools/CombinationFacts.h"
 
 namespace tallix {
@@ -17,7 +18,7 @@ constexpr int kGap = 8;
 
 CombinationWindow::CombinationWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool), label_(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8("組み合わせ"));
+    setWindowTitle(UiString(UiText::CombinationTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

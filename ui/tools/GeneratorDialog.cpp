@@ -116,12 +116,12 @@ bool GeneratorDialog::fillPattern() const {
     return pattern_->isEnabled() && pattern_->isChecked();
 }
 
-bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoices& choices,
-                              bool patternFirst) {
+std::unique_ptr<Puzzle> GeneratePuzzleFromDialog(const EditorParts& parts, QWidget* parent,
+                                                 GeneratorChoices& choices, bool patternFirst) {
     const bool patternAvailable = HasInnerBlackCell(parts.puzzle);
     if (patternFirst && !patternAvailable) {
         Tell(parent, UiString(UiText::GenerateNoPattern));
-        return false;
+        return nullptr;
     }
     GeneratorRequest request;
     {
@@ -129,7 +129,7 @@ bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoi
         GeneratorDialog dialog(choices, parts.puzzle.width, parts.puzzle.height, patternAvailable,
                                patternFirst, parent);
         if (dialog.exec() != QDialog::Accepted) {
-            return false;
+            return nullptr;
         }
         choices.chosen = true;
         choices.width = dialog.boardWidth();
@@ -157,20 +157,20 @@ bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoi
     };
     job.progressText = [&tries]() { return UiString(UiText::GenerateProgress).arg(tries.load()); };
     if (!RunInBackground(parent, job) || made.outcome == GeneratorOutcome::kCancelled) {
-        return false;
+        return nullptr;
     }
     if (request.pattern && !made.patternProblem.ok()) {
         Tell(parent,
              UiString(UiText::GenerateRefused).arg(PatternProblemMessage(made.patternProblem)));
-        return false;
+        return nullptr;
     }
     if (made.outcome == GeneratorOutcome::kOutOfTries) {
         Tell(parent, UiString(UiText::GenerateOutOfTries));
-        return false;
+        return nullptr;
     }
     if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
         Tell(parent, UiString(UiText::GenerateRefused).arg(QString::fromStdString(made.error)));
-        return false;
+        return nullptr;
     }
     choices.made = true;
     choices.askedStars = request.stars;
@@ -178,20 +178,15 @@ bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoi
     choices.score = made.score;
     choices.seconds = made.seconds;
 
-    // As after a load: a fresh board in answer-start mode, rebuilt at the next paint (the caller
-    // has the window sized for it).
-    // Nothing of the analysis, the view or what was undone belongs to the new puzzle.
+    // As after a load: a fresh board in answer-start mode, rebuilt at the next paint (the
+    // editor sizes the window for it and starts its analysis and view anew).
     auto next = std::make_unique<Puzzle>(*made.puzzle);
     next->mode = Mode::AnswerStart;
     next->selectedNumber = 1;  // the digit bar starts at 1, as the switch to answering sets it
     next->status = Status::None;
     next->historyCount = 0;
     next->paintStage = 1;
-    parts.puzzle = *next;
-    parts.analysis = Analysis();
-    parts.viewState = ViewState();
-    ForgetRedo(parts.redo);
-    return true;
+    return next;
 }
 
 }  // namespace tallix

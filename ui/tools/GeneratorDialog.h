@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 #include "model/board/Puzzle.h"
 #include "ui/board/EditorParts.h"
@@ -49,13 +50,11 @@ class GeneratorDialog : public QDialog {
     QLabel* lastResult_ = nullptr;
 };
 
-// Asks for the size and difficulty (or the pattern fill), makes the puzzle under the session's
-// variant and puts it into the editor in answer-start mode, as a load does (the board and the
-// window are rebuilt at the next paint), with a fresh analysis and view and nothing to redo.
-// Returns true when the editor's state changed; a cancelled dialog or generation, or a pattern
-// that cannot be filled (a message says where and why), leaves it as it was. The choices are
-// kept in `choices`.
-bool GeneratePuzzleFromDialog(EditorParts& parts, QWidget* parent, GeneratorChoices& choices,
-                              bool patternFirst);
+// Asks for the size and difficulty (or the pattern fill) and makes the puzzle under the
+// session's variant, in answer-start mode as a load leaves a puzzle. Returns the puzzle for the
+// editor to take; none when the dialog or the generation was cancelled, or a pattern cannot be
+// filled (a message says where and why). The choices are kept in `choices`.
+std::unique_ptr<Puzzle> GeneratePuzzleFromDialog(const EditorParts& parts, QWidget* parent,
+                                                 GeneratorChoices& choices, bool patternFirst);
 
 }  // namespace tallix

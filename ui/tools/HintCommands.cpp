@@ -6,10 +6,10 @@
 
 #include "solver/hint/EntryCheck.h"
 #include "solver/hint/Hint.h"
-#include "ui/tools/BackgroundWork.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/HintMarks.h"
 #include "ui/common/StringTable.h"
+#include "ui/tools/BackgroundWork.h"
 #include "ui/tools/UniquenessCheck.h"
 
 namespace tallix {
@@ -28,8 +28,8 @@ void Tell(QWidget* parent, UiText text) {
 // Counts the copy's solutions and then runs `after` on the worker, unless cancelled; false when
 // the user cancelled.
 template <typename After>
-bool CountThen(const Puzzle& puzzle, bool nonConsecutive, QWidget* parent, UiText label,
-               SolutionCount& count, After&& after) {
+bool CountThen(const Puzzle& puzzle, bool nonConsecutive, const SolutionCountFunction& counter,
+               QWidget* parent, UiText label, SolutionCount& count, After&& after) {
     std::atomic<long long> nodes{0};
     BackgroundJob job;
     job.label = UiString(label);
@@ -39,7 +39,7 @@ bool CountThen(const Puzzle& puzzle, bool nonConsecutive, QWidget* parent, UiTex
         options.nonConsecutive = nonConsecutive;
         options.cancel = &cancel;
         options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
-        count = CountForCheck(puzzle, options);
+        count = counter(puzzle, options);
         if (!count.cancelled && !cancel) {
             after(cancel);
         }
@@ -50,7 +50,8 @@ bool CountThen(const Puzzle& puzzle, bool nonConsecutive, QWidget* parent, UiTex
 
 }  // namespace
 
-void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
+void ShowHint(const Puzzle& state, bool nonConsecutive, const SolutionCountFunction& counter,
+              BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::HintAnswerModeOnly);
         return;
@@ -59,8 +60,8 @@ void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget
     const auto puzzle = std::make_unique<Puzzle>(state);
     SolutionCount count;
     Hint hint;
-    const bool done = CountThen(*puzzle, nonConsecutive, parent, UiText::HintRunning, count,
-                                [&](const std::atomic<bool>& cancel) {
+    const bool done = CountThen(*puzzle, nonConsecutive, counter, parent, UiText::HintRunning,
+                                count, [&](const std::atomic<bool>& cancel) {
                                     hint = FindHint(*puzzle, nonConsecutive, count, &cancel);
                                 });
     if (!done || hint.outcome == HintOutcome::kCancelled) {
@@ -69,7 +70,8 @@ void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget
     view.ShowMarks(MarksForHint(*puzzle, hint));
 }
 
-void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent) {
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive,
+                       const SolutionCountFunction& counter, BoardView& view, QWidget* parent) {
     if (!InAnswerMode(state)) {
         Tell(parent, UiText::EntryCheckAnswerModeOnly);
         return;
@@ -78,7 +80,7 @@ void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view
     SolutionCount count;
     EntryCheck check;
     const bool done =
-        CountThen(*puzzle, nonConsecutive, parent, UiText::EntryCheckRunning, count,
+        CountThen(*puzzle, nonConsecutive, counter, parent, UiText::EntryCheckRunning, count,
                   [&](const std::atomic<bool>&) { check = CheckEntries(*puzzle, count); });
     if (!done) {
         return;

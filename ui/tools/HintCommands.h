@@ -4,16 +4,19 @@
 // Outside answer mode a message box says where they work.
 #pragma once
 
+#include "ui/tools/UniquenessCheck.h"
+
 class QWidget;
 
 namespace tallix {
 
 class BoardView;
-struct Puzzle;
 
-// nonConsecutive: the session's variant switch.
-void ShowHint(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
+// nonConsecutive: the session's variant switch; counter: how solutions are counted.
+void ShowHint(const Puzzle& state, bool nonConsecutive, const SolutionCountFunction& counter,
+              BoardView& view, QWidget* parent);
 
-void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive, BoardView& view, QWidget* parent);
+void CheckEntriesSoFar(const Puzzle& state, bool nonConsecutive,
+                       const SolutionCountFunction& counter, BoardView& view, QWidget* parent);
 
 }  // namespace tallix

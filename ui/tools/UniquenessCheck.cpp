@@ -7,16 +7,11 @@
 #include "solver/analyser/AutoSolve.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/SolverDriver.h"
-#include "ui/tools/BackgroundWork.h"
 #include "ui/common/StringTable.h"
+#include "ui/tools/BackgroundWork.h"
 
 namespace tallix {
 namespace {
-
-SolutionCountFunction& CountFunction() {
-    static SolutionCountFunction function;
-    return function;
-}
 
 // What the worker leaves for the user-interface thread.
 struct CheckResult {
@@ -29,14 +24,14 @@ struct CheckResult {
 
 // analysis: a copy of the editor's, whose scratch the worker's analyses start from as the
 // auto-solve button's would.
-void RunCheck(const Puzzle& puzzle, const Analysis& analysis, const std::atomic<bool>& cancel,
-              std::atomic<long long>& nodes, CheckResult& result) {
+void RunCheck(const Puzzle& puzzle, const Analysis& analysis, const SolutionCountFunction& count,
+              const std::atomic<bool>& cancel, std::atomic<long long>& nodes, CheckResult& result) {
     CountOptions options;
     options.limit = 2;
     options.nonConsecutive = analysis.nonConsecutive;
     options.cancel = &cancel;
     options.progress = [&nodes](std::int64_t soFar) { nodes = soFar; };
-    result.count = CountForCheck(puzzle, options);
+    result.count = count(puzzle, options);
     if (result.count.cancelled || cancel) {
         return;
     }
@@ -60,14 +55,6 @@ void Tell(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-void SetSolutionCountFunctionForTest(SolutionCountFunction count) {
-    CountFunction() = std::move(count);
-}
-
-SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options) {
-    return CountFunction() ? CountFunction()(puzzle, options) : CountSolutions(puzzle, options);
-}
-
 void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid& solution) {
     PrepareAnalysis(state, analysis);
     for (int x = 0; x < state.width; ++x) {
@@ -82,7 +69,8 @@ void ShowSolutionAsSolved(Puzzle& state, Analysis& analysis, const SolutionGrid&
     state.mode = Mode::AutoSolved;
 }
 
-bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
+UniquenessShown CheckUniqueness(EditorParts& parts, const SolutionCountFunction& count,
+                                QWidget* parent) {
     Puzzle& state = parts.puzzle;
     ViewState& view = parts.viewState;
     // The worker reads its own copies; the editor's state is written only here, after it has
@@ -95,36 +83,40 @@ bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
     BackgroundJob job;
     job.label = UiString(UiText::CheckRunning);
     job.work = [&](const std::atomic<bool>& cancel) {
-        RunCheck(*puzzle, analysis, cancel, nodes, result);
+        RunCheck(*puzzle, analysis, count, cancel, nodes, result);
     };
     job.progressText = [&nodes]() { return UiString(UiText::CheckProgress).arg(nodes.load()); };
     if (!RunInBackground(parent, job) || result.count.cancelled) {
-        return false;
+        return {};
     }
 
-    const SolutionCount& count = result.count;
-    if (!count.wellFormed.ok()) {
+    const SolutionCount& counted = result.count;
+    if (!counted.wellFormed.ok()) {
+        UniquenessShown shown{true, std::nullopt};
+        if (state.status != Status::Contradiction) {
+            shown.replacedStatus = state.status;
+        }
         state.status = Status::Contradiction;
-        view.circleColumn = static_cast<std::int16_t>(count.wellFormed.place.column);
-        view.circleRow = static_cast<std::int16_t>(count.wellFormed.place.row);
-        view.circleKind = static_cast<std::int16_t>(count.wellFormed.place.kind);
-        return true;
+        view.circleColumn = static_cast<std::int16_t>(counted.wellFormed.place.column);
+        view.circleRow = static_cast<std::int16_t>(counted.wellFormed.place.row);
+        view.circleKind = static_cast<std::int16_t>(counted.wellFormed.place.kind);
+        return shown;
     }
     if (result.shown) {
         // Paints during the check may have moved the paint stage on; it stays.
         result.shown->paintStage = state.paintStage;
         state = *result.shown;
         parts.analysis = result.shownAnalysis;
-        view.circleColumn = static_cast<std::int16_t>(count.differColumn);
-        view.circleRow = static_cast<std::int16_t>(count.differRow);
+        view.circleColumn = static_cast<std::int16_t>(counted.differColumn);
+        view.circleRow = static_cast<std::int16_t>(counted.differRow);
         view.circleKind = 0;
-        view.messageNumber = static_cast<std::int16_t>(count.differSecond);
+        view.messageNumber = static_cast<std::int16_t>(counted.differSecond);
         view.trialRounds = result.shownAnalysis.trialRounds;
-        return true;
+        return {true, std::nullopt};
     }
-    if (count.count == 0) {
+    if (counted.count == 0) {
         Tell(parent, UiString(UiText::CheckNoSolution));
-        return false;
+        return {};
     }
     QString text = UiString(UiText::CheckUnique) + QStringLiteral("\n");
     if (result.solved && result.solved->status == Status::Solved) {
@@ -134,7 +126,7 @@ bool CheckUniqueness(EditorParts& parts, QWidget* parent) {
         text += UiString(UiText::CheckUniqueBeyond);
     }
     Tell(parent, text);
-    return false;
+    return {};
 }
 
 }  // namespace tallix

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/board/Puzzle.h"
 #include "solver/analyser/Analysis.h"
@@ -20,16 +21,22 @@ class QWidget;
 
 namespace tallix {
 
-// How the check counts; tests swap in a slow one to reach the progress dialog.
+// How the check, the hint and the entry check count: CountSolutions, or what a test injects
+// (ToolCommands::UseSolutionCounter) to reach the progress dialog.
 using SolutionCountFunction = std::function<SolutionCount(const Puzzle&, const CountOptions&)>;
-void SetSolutionCountFunctionForTest(SolutionCountFunction count);  // empty: CountSolutions
 
-// Counts with that function; the hint and the entry check count through here too.
-SolutionCount CountForCheck(const Puzzle& puzzle, const CountOptions& options);
+// What the check did to the editor's state.
+struct UniquenessShown {
+    // The puzzle or what the view shows changed (the caller repaints).
+    bool changed = false;
+    // "Not a puzzle" took the place of this status: it speaks of the board as it is now, so the
+    // caller puts this one back at the next input.
+    std::optional<Status> replacedStatus;
+};
 
-// Runs the check on the editor's puzzle under its variant. Returns true when the puzzle or what
-// the view shows changed (the caller repaints).
-bool CheckUniqueness(EditorParts& parts, QWidget* parent);
+// Runs the check on the editor's puzzle under its variant.
+UniquenessShown CheckUniqueness(EditorParts& parts, const SolutionCountFunction& count,
+                                QWidget* parent);
 
 // The board as the analyser leaves it after solving to this filling: every white cell holds
 // its digit with every candidate ruled out, the run records closed.

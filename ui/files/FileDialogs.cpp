@@ -1,4 +1,4 @@
-#include "platform/FileDialogs.h"
+#include "ui/files/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
