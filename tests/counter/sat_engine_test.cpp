@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@
 
 namespace tallix::test {
 namespace {
+
+bool SameGrid(const SolutionGrid& a, const SolutionGrid& b) {
+    return std::memcmp(a.digit, b.digit, sizeof a.digit) == 0;
+}
 
 // A generated board of the test generator's kind.
 std::unique_ptr<Puzzle> GeneratedSatBoard(int width, int height, int blackPercent,
@@ -171,9 +176,10 @@ TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
         const SolutionCount result = CountSolutions(*state, options);
         EXPECT_TRUE(result.cancelled);
         EXPECT_FALSE(result.complete);
-        // The search's one node goes by without a report; the engine's first ask is the second.
-        EXPECT_EQ(result.nodes, std::max<std::int64_t>(stopAt, 2));
-        EXPECT_EQ(reported, result.nodes);
+        // The hand-over's side runs on a second thread and its nodes reach the report from
+        // there, so the count stops soon after, not at the very node.
+        EXPECT_GE(result.nodes, stopAt);
+        EXPECT_LE(reported, result.nodes);
         if (result.count >= 1) {
             EXPECT_TRUE(Fills(*state, true, result.first));
         }
@@ -269,6 +275,46 @@ TEST_F(SatEngine, ACancelDuringTheWaitForTheOtherSolverStops) {
     std::vector<std::uint8_t> digits(static_cast<std::size_t>(board->cellCount));
     EXPECT_EQ(sat.Next(digits.data(), [&](std::int64_t) { return ++asked > 20; }),
               SatAnswer::kStopped);
+}
+
+// Past the hand-over the counter's own search races the hand-over's path: when it ends within
+// its share its answer is the counter alone's to the node, else the other side's; either way
+// the same on every run. Boards of both rules where each side wins (a small hand-over budget
+// lets the counter win on some and lose on others).
+TEST_F(SatEngine, TheCountersOwnSearchRacesTheHandOverDeterministically) {
+    int counterWon = 0;
+    int otherWon = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const bool rule = seed % 2 == 0;
+        const auto state = GeneratedSatBoard(12, 14, 12, rule, seed);
+        const SolutionCount alone = CountHandingOver(*state, rule, 2, -1);
+        ASSERT_TRUE(alone.complete);
+        for (std::int64_t work : {std::int64_t{200}, std::int64_t{2000}}) {
+            const std::string name =
+                "seed " + std::to_string(seed) + " work " + std::to_string(work);
+            const SolutionCount raced = CountHandingOver(*state, rule, 2, work);
+            ASSERT_EQ(raced.count, alone.count) << name;
+            for (int again = 0; again < 3; ++again) {
+                const SolutionCount next = CountHandingOver(*state, rule, 2, work);
+                EXPECT_EQ(next.nodes, raced.nodes) << name;
+                EXPECT_TRUE(SameGrid(next.first, raced.first)) << name;
+                EXPECT_TRUE(SameGrid(next.second, raced.second)) << name;
+                EXPECT_EQ(next.differColumn, raced.differColumn) << name;
+                EXPECT_EQ(next.differRow, raced.differRow) << name;
+            }
+            if (raced.nodes == alone.nodes) {
+                ++counterWon;
+                EXPECT_TRUE(SameGrid(raced.first, alone.first)) << name;
+                EXPECT_TRUE(SameGrid(raced.second, alone.second)) << name;
+                EXPECT_EQ(raced.differColumn, alone.differColumn) << name;
+                EXPECT_EQ(raced.differRow, alone.differRow) << name;
+            } else {
+                ++otherWon;
+            }
+        }
+    }
+    EXPECT_GT(counterWon, 0);
+    EXPECT_GT(otherWon, 0);
 }
 
 }  // namespace
