@@ -64,6 +64,13 @@
 //   by tens with any change of its clauses, and a few removed digits buy nothing but a new draw.
 //   Only digits in no solution go, so counts, solutions and the first difference keep their
 //   meaning.
+// - The counter's own search races that path: the hand-over's way (probing, the second window,
+//   the SAT engine) runs on a second thread from a copy of the search taken at the budget, while
+//   the search goes on exactly as it would alone for kRaceShare (32) budgets more. It answers
+//   when it ends within that share (the other side is stopped and its work not counted), else
+//   the other side's answer is taken with the share added to its nodes; so which side answers,
+//   and the nodes, depend on the board alone. A board the counter alone finishes soon after the
+//   budget is no longer handed to a SAT engine that needs seconds.
 //
 // A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
 // the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
