@@ -13,8 +13,7 @@ SatRace::SatRace(const std::function<bool(std::int64_t)>& stop, const SatRacePac
     : stop_(stop), pace_(pace) {}
 
 bool SatRace::AskStop() {
-    const std::int64_t ticks =
-        ticks_[0].load(std::memory_order_relaxed) + ticks_[1].load(std::memory_order_relaxed);
+    const std::int64_t ticks = ticks_.load(std::memory_order_relaxed);
     const std::int64_t fresh = ticks - reported_;
     reported_ = ticks;
     if (stop_(fresh)) {
@@ -47,7 +46,9 @@ bool SatRace::Tick(int k, std::int64_t clock) {
 }
 
 bool SatRace::Checked(int k, std::int64_t clock) {
-    ticks_[k].store(ticks_[k].load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (k == 1) {
+        ticks_.store(ticks_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     if (pace_.delay[k].count() > 0) {
         std::unique_lock<std::mutex> lock(mutex_);
         Pause(k, lock);
@@ -96,12 +97,12 @@ bool SatRace::Checked(int k, std::int64_t clock) {
     }
 }
 
-void SatRace::Finish(int k, int status, std::int64_t clock) {
+void SatRace::Finish(int k, bool answered, std::int64_t clock) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         done_[k] = true;
         doneAt_[k] = clock;
-        status_[k] = status;
+        answered_[k] = answered;
     }
     changed_.notify_all();
 }
@@ -123,10 +124,10 @@ int SatRace::Winner() const {
     if (aborted_.load(std::memory_order_relaxed)) {
         return -1;
     }
-    if (Answered(0) && (!Answered(1) || doneAt_[0] <= doneAt_[1])) {
+    if (answered_[0] && (!answered_[1] || doneAt_[0] <= doneAt_[1])) {
         return 0;
     }
-    return Answered(1) ? 1 : -1;
+    return answered_[1] ? 1 : -1;
 }
 
 }  // namespace tallix

@@ -4,9 +4,10 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "solver/counter/CounterBoard.h"
+#include "solver/counter/PlainSatSide.h"
+#include "solver/counter/SatRace.h"
 #include "solver/counter/SatSolutions.h"
 #include "solver/runs/DigitSetTables.h"
 #include "solver/runs/RunSupport.h"
@@ -17,192 +18,98 @@ namespace {
 class CounterSearch {
   public:
     CounterSearch(const CountOptions& options, SolutionCount& result)
-        : options_(&options),
-          result_(&result),
+        : options_(options),
+          result_(result),
           nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
-    // The nodes after which the counter probes and, past a second window, the SAT engine takes
-    // over: the work allowed over the board's size.
-    // With the non-consecutive rule, a search that has not ended by an eighth of that work is
-    // one that restarts keep failing on, and the SAT engine needs its time more.
+    // The nodes after which the plain SAT solver races the search (the hand-over), and after
+    // which the search probes and, past a second window, goes on in the SAT engine: the work
+    // allowed over the board's size. With the non-consecutive rule, a search that has not ended
+    // by an eighth of that work is one that restarts keep failing on, and the SAT engine needs
+    // its time more.
     void SetHandOver() {
-        if (options_->satAfterWork >= 0 && SatEngineAvailable()) {
+        if (options_.satAfterWork >= 0 && SatEngineAvailable()) {
             const std::int64_t work = nonConsecutive_
-                                          ? options_->satAfterWork / kNonConsecutiveWorkShare
-                                          : options_->satAfterWork;
-            handOverNodes_ = work / std::max(board_.cellCount, 1);
-            probedSearchNodes_ = kProbedSearchShare * handOverNodes_;
+                                          ? options_.satAfterWork / kNonConsecutiveWorkShare
+                                          : options_.satAfterWork;
+            const std::int64_t budget = work / std::max(board_.cellCount, 1);
+            raceAtNodes_ = budget;
+            handOverNodes_ =
+                budget * (1 + (nonConsecutive_ ? kOwnShareNonConsecutive : kOwnShare));
+            probedSearchNodes_ = kProbedSearchShare * budget;
         }
     }
 
     // Reads the board; false when it is not a puzzle (the fault is in the result).
     bool Build(const Puzzle& state) {
-        result_->wellFormed = BuildCounterBoard(state, nonConsecutive_, board_);
-        return result_->wellFormed.ok();
+        result_.wellFormed = BuildCounterBoard(state, nonConsecutive_, board_);
+        return result_.wellFormed.ok();
     }
 
     void Run() {
         if (StartDomains() && PropagateAtStart()) {
-            rootMark_ = trailSize_;
-            if (handOverNodes_ != kNever) {
-                // This search goes on as the counter alone would; the hand-over's path (probing,
-                // the second window, the SAT engine) runs beside it from a copy (StartRace).
-                raceStartNodes_ = handOverNodes_ + 1;
-                handOverNodes_ = kNever;
+            int rootMark = trailSize_;
+            std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
+            bool probed = false;
+            // Runs of the search with a growing node budget. A run that ends within its budget
+            // has searched everything and its count is exact; one that meets its budget is
+            // dropped, keeping the solutions it found and the run weights it learnt, and the
+            // next run starts over with a budget larger by a fifth. Frequent restarts with
+            // random digits escape the early wrong turns that leave a large board's search
+            // stuck in a dead subtree; the slowly growing budget keeps the search complete.
+            for (std::int64_t budget = kFirstBudget;; budget += budget / 5) {
+                budget_ = std::min(budget, handOverNodes_ - result_.nodes);
+                runNodes_ = 0;
+                runSolutions_ = 0;
+                overBudget_ = false;
+                Search();
+                Undo(rootMark);
+                mostInARun_ = std::max(mostInARun_, runSolutions_);
+                if (result_.cancelled || result_.count >= limit_ || !overBudget_) {
+                    break;
+                }
+                if (result_.nodes >= handOverNodes_ && !probed) {
+                    if (race_ == nullptr) {
+                        StartRace();
+                    }
+                    // Before the hand-over the candidates are narrowed by probing, and the
+                    // search gets a second window from there: on tight boards (unique ones
+                    // above all) probing leaves so little that the search ends in it.
+                    probed = true;
+                    std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
+                    if (!ProbeDigits()) {
+                        runSolutions_ = 0;
+                        overBudget_ = false;
+                        break;  // no solution at all
+                    }
+                    if (result_.cancelled) {
+                        break;
+                    }
+                    rootMark = trailSize_;
+                    handOverNodes_ = result_.nodes + probedSearchNodes_;
+                    budget = kFirstBudget;
+                } else if (result_.nodes >= handOverNodes_) {
+                    CountWithSat();
+                    break;
+                }
             }
-            SearchRuns();
-            if (race_) {
+            if (!result_.cancelled && !overBudget_ && runSolutions_ > result_.count) {
+                result_.count = runSolutions_;  // beyond the two kept, counted by the last run
+            }
+            // Stopped early: the solutions one run finds all differ (each branch splits the
+            // digits of a cell), so the most any run found is proven, if not the whole count.
+            if (result_.cancelled) {
+                result_.count = std::max(result_.count, std::min(mostInARun_, limit_));
+            }
+            if (race_ != nullptr) {
                 SettleRace();
-                return;
             }
         }
-        result_->complete = !result_->cancelled;
+        result_.complete = !result_.cancelled;
     }
 
   private:
-    // The hand-over's path, racing the counter's own search on a second thread.
-    struct RaceSide {
-        CountOptions options;
-        SolutionCount result;
-        std::unique_ptr<CounterSearch> search;
-        std::atomic<std::int64_t> nodes{0};
-        std::atomic<bool> stop{false};
-        std::atomic<bool> done{false};
-        std::thread thread;
-    };
-
-    // Runs of the search with a growing node budget. A run that ends within its budget has
-    // searched everything and its count is exact; one that meets its budget is dropped, keeping
-    // the solutions found and the run weights learnt, and the next run starts over with a budget
-    // larger by a fifth. Frequent restarts with random digits escape the early wrong turns that
-    // leave a large board's search stuck in a dead subtree; the slowly growing budget keeps the
-    // search complete.
-    void SearchRuns() {
-        do {
-            budget_ = std::min(nextBudget_, handOverNodes_ - result_->nodes);
-            runNodes_ = 0;
-            runSolutions_ = 0;
-            overBudget_ = false;
-            Search();
-        } while (EndRun());
-        if (!result_->cancelled && !overBudget_ && runSolutions_ > result_->count) {
-            result_->count = runSolutions_;  // beyond the two kept, counted by the last run
-        }
-        // Stopped early: the solutions one run finds all differ (each branch splits the digits
-        // of a cell), so the most any run found is proven, if not the whole count.
-        if (result_->cancelled) {
-            result_->count = std::max(result_->count, std::min(mostInARun_, limit_));
-        }
-    }
-
-    // After a run: false when the count is over (or handed to the SAT engine and done).
-    bool EndRun() {
-        Undo(rootMark_);
-        mostInARun_ = std::max(mostInARun_, runSolutions_);
-        if (result_->cancelled || result_->count >= limit_ || !overBudget_ || lostRace_) {
-            return false;
-        }
-        if (!race_ && result_->nodes >= raceStartNodes_ - 1) {
-            StartRace();  // a run ended right at the hand-over
-        }
-        if (result_->nodes >= handOverNodes_ && !probed_) {
-            // Before the hand-over the candidates are narrowed by probing, and the search gets a
-            // second window from there: on tight boards (unique ones above all) probing leaves
-            // so little that the search ends in it.
-            probed_ = true;
-            std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
-            if (!ProbeDigits()) {
-                runSolutions_ = 0;
-                overBudget_ = false;
-                return false;  // no solution at all
-            }
-            if (result_->cancelled) {
-                return false;
-            }
-            rootMark_ = trailSize_;
-            handOverNodes_ = result_->nodes + probedSearchNodes_;
-            nextBudget_ = kFirstBudget;
-        } else if (result_->nodes >= handOverNodes_) {
-            CountWithSat();
-            return false;
-        }
-        nextBudget_ += nextBudget_ / 5;
-        return true;
-    }
-
-    // At the hand-over, inside a run: a copy of this search, taken where the run would have
-    // been cut, ends that run and goes the hand-over's way on a second thread, while this one
-    // searches on as the counter alone for a share of nodes more (kRaceShare hand-over budgets).
-    void StartRace() {
-        race_ = std::make_shared<RaceSide>();
-        RaceSide& side = *race_;
-        side.options = *options_;
-        side.options.progress = [&side](std::int64_t nodes) { side.nodes.store(nodes); };
-        side.result = *result_;
-        raceFromNodes_ = result_->nodes;
-        side.search = std::make_unique<CounterSearch>(*this);
-        CounterSearch& other = *side.search;
-        other.options_ = &side.options;
-        other.result_ = &side.result;
-        other.raceStop_ = &side.stop;
-        other.race_ = nullptr;
-        other.raceStartNodes_ = kNever;
-        other.handOverNodes_ = raceStartNodes_ - 1;
-        other.overBudget_ = true;
-        raceEndNodes_ = raceFromNodes_ + kRaceShare * (raceStartNodes_ - 1);
-        side.thread = std::thread([&side, &other] {
-            if (other.EndRun()) {
-                other.SearchRuns();
-            }
-            side.nodes.store(side.result.nodes);
-            side.done.store(true);
-        });
-    }
-
-    // This search ended: its answer when it ended within its share (the other side is stopped
-    // and its work not counted), else the other side's, with this side's nodes added. Either
-    // way the answer and the nodes are fixed by the board, not by which thread ran faster.
-    void SettleRace() {
-        RaceSide& side = *race_;
-        const bool won = !result_->cancelled && !lostRace_;
-        if (won) {
-            side.stop.store(true);
-        }
-        std::int64_t shown = -1;
-        while (!side.done.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (options_->cancel != nullptr && options_->cancel->load()) {
-                side.stop.store(true);
-            }
-            const std::int64_t nodes = side.nodes.load() + result_->nodes - raceFromNodes_;
-            if (!won && options_->progress && nodes != shown) {
-                options_->progress(nodes);
-                shown = nodes;
-            }
-        }
-        side.thread.join();
-        const std::int64_t ownNodes = result_->nodes - raceFromNodes_;
-        if (won) {
-            // The other side's work is not counted: where it was stopped depends on timing.
-        } else if (result_->cancelled || side.result.cancelled) {
-            // Stopped from outside: what either side proved.
-            const bool otherMore = side.result.count > result_->count;
-            const std::int64_t nodes = result_->nodes + side.result.nodes - raceFromNodes_;
-            if (otherMore) {
-                *result_ = side.result;
-            }
-            result_->nodes = nodes;
-            result_->cancelled = true;
-        } else if (!won) {
-            const std::int64_t nodes = side.result.nodes + ownNodes;
-            *result_ = side.result;
-            result_->nodes = nodes;
-        }
-        result_->complete = !result_->cancelled;
-        race_.reset();
-    }
-
     struct TrailEntry {
         std::uint16_t cell;
         std::uint16_t domain;
@@ -214,10 +121,14 @@ class CounterSearch {
     static constexpr std::int64_t kNonConsecutiveWorkShare = 8;
     // The search's second window, after probing, in hand-over budgets.
     static constexpr std::int64_t kProbedSearchShare = 4;
+    // The counter's own search past the hand-over, racing the plain SAT solver, in hand-over
+    // budgets; then it probes. The open plain boards it finishes need up to 37.
+    static constexpr std::int64_t kOwnShare = 64;
+    static constexpr std::int64_t kOwnShareNonConsecutive = 32;
+    // The race's exchange rate: a SAT solver's conflict against the counter's work (nodes times
+    // white cells), each about the same CPU time on the boards that reach the hand-over.
+    static constexpr std::int64_t kUnitsPerConflict = 10000;
     static constexpr std::int64_t kNever = INT64_MAX / 2;
-    // The counter's own search after the hand-over, in hand-over budgets: it answers when it
-    // ends within them, else the hand-over's path does.
-    static constexpr std::int64_t kRaceShare = 32;
 
     // Every cell starts with the digits of the combinations of both its runs, which is what
     // revising each run on full candidates would leave; then only the runs where a cell holds
@@ -259,14 +170,8 @@ class CounterSearch {
         return true;
     }
 
-    // The caller's cancel, or, on the hand-over's side of a race, the end of the race.
-    bool CancelAsked() const {
-        return (options_->cancel != nullptr && options_->cancel->load(std::memory_order_relaxed)) ||
-               (raceStop_ != nullptr && raceStop_->load(std::memory_order_relaxed));
-    }
-
     bool Stopped() const {
-        return result_->count >= limit_ || runSolutions_ >= limit_ || result_->cancelled ||
+        return result_.count >= limit_ || runSolutions_ >= limit_ || result_.cancelled ||
                overBudget_;
     }
 
@@ -274,21 +179,25 @@ class CounterSearch {
     // here with that candidate removed.
     void Search() {
         while (true) {
-            if (CancelAsked()) {
-                result_->cancelled = true;
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
                 return;
             }
-            ++result_->nodes;
-            if (result_->nodes == raceStartNodes_ && !race_) {
-                StartRace();
+            ++result_.nodes;
+            if (race_ == nullptr) {
+                if (result_.nodes > raceAtNodes_) {
+                    StartRace();
+                }
+            } else if (race_->Tick(0, RaceClock())) {
+                result_.cancelled = true;  // lost the race, or a cancel
+                return;
             }
-            if (++runNodes_ > budget_ || result_->nodes > raceEndNodes_) {
+            if (++runNodes_ > budget_) {
                 overBudget_ = true;
-                lostRace_ = result_->nodes > raceEndNodes_;
                 return;
             }
-            if (options_->progress && result_->nodes % options_->progressInterval == 0) {
-                options_->progress(result_->nodes);
+            if (options_.progress && result_.nodes % options_.progressInterval == 0) {
+                options_.progress(result_.nodes + otherTicks_);
             }
             const int cell = ChooseCell();
             if (cell < 0) {
@@ -349,19 +258,18 @@ class CounterSearch {
     // run may meet again a solution an earlier run found.
     void RecordSolution() {
         ++runSolutions_;
-        std::uint8_t* digits = result_->count == 0 ? firstDigits_ : secondDigits_;
-        if (result_->count >= 2) {
+        std::uint8_t* digits = result_.count == 0 ? firstDigits_ : secondDigits_;
+        if (result_.count >= 2) {
             return;
         }
         for (int i = 0; i < board_.cellCount; ++i) {
             digits[i] = static_cast<std::uint8_t>(LowestDigit(domain_[i]));
         }
-        if (result_->count == 1 &&
-            std::memcmp(firstDigits_, secondDigits_, board_.cellCount) == 0) {
+        if (result_.count == 1 && std::memcmp(firstDigits_, secondDigits_, board_.cellCount) == 0) {
             return;
         }
-        ShowSolution(digits, result_->count == 0 ? result_->first : result_->second);
-        ++result_->count;
+        ShowSolution(digits, result_.count == 0 ? result_.first : result_.second);
+        ++result_.count;
     }
 
     void ShowSolution(const std::uint8_t* digits, SolutionGrid& grid) const {
@@ -375,17 +283,18 @@ class CounterSearch {
     // differ and the count stays exact. The engine asks at short intervals whether to stop; each
     // time counts as a node, for the cancel flag and the progress.
     void CountWithSat() {
-        SatSolutions sat(board_, SatCandidates());
-        if (result_->count >= 1) {
+        SatSolutions sat(board_, SatCandidates(), SatSetting::kCandidatesInRounds);
+        if (result_.count >= 1) {
             sat.Exclude(firstDigits_);
         }
-        if (result_->count >= 2) {
+        if (result_.count >= 2) {
             sat.Exclude(secondDigits_);
         }
-        const std::function<bool(std::int64_t)> stop = [this](std::int64_t checks) {
-            return StopAsked(checks);
+        const std::int64_t start = RaceClock();
+        const std::function<bool(std::int64_t)> stop = [this, start](std::int64_t conflicts) {
+            return StopAsked(1, start + conflicts * kUnitsPerConflict);
         };
-        int found = result_->count;
+        int found = result_.count;
         while (found < limit_) {
             std::uint8_t* digits = found == 0 ? firstDigits_ : secondDigits_;
             const SatAnswer answer = sat.Next(digits, stop);
@@ -393,12 +302,67 @@ class CounterSearch {
                 break;  // none left: the count is exact; or stopped: cancelled is set
             }
             if (found < 2) {
-                ShowSolution(digits, found == 0 ? result_->first : result_->second);
+                ShowSolution(digits, found == 0 ? result_.first : result_.second);
             }
             sat.Exclude(digits);
             ++found;
         }
-        result_->count = found;
+        result_.count = found;
+        satEndClock_ = start + sat.Conflicts() * kUnitsPerConflict;
+    }
+
+    // The race's clock on this side outside the SAT engine: the work since the race began.
+    std::int64_t RaceClock() const {
+        return (result_.nodes - raceFromNodes_) * board_.cellCount;
+    }
+
+    // At the hand-over: the plain SAT solver starts on a second thread from the root's
+    // candidates and the solutions kept so far, racing this search (SatRace.h).
+    void StartRace() {
+        SatRacePace pace;
+        pace.stride *= kUnitsPerConflict;
+        pace.delay[0] = options_.raceDelay[0];
+        pace.delay[1] = options_.raceDelay[1];
+        raceStop_ = [this](std::int64_t ticks) {
+            const std::int64_t interval = options_.progressInterval;
+            const std::int64_t before = (result_.nodes + otherTicks_) / interval;
+            otherTicks_ += ticks;
+            if (options_.progress && (result_.nodes + otherTicks_) / interval != before) {
+                options_.progress(result_.nodes + otherTicks_);
+            }
+            return options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed);
+        };
+        race_ = std::make_unique<SatRace>(raceStop_, pace);
+        raceFromNodes_ = result_.nodes;
+        plainSide_ = std::make_unique<PlainSatSide>(board_, unprobed_, limit_,
+                                                    std::min(result_.count, 2), firstDigits_,
+                                                    secondDigits_, *race_, kUnitsPerConflict);
+    }
+
+    // This side ended: the answer given at the smaller clock is taken (this one's on a tie),
+    // and the nodes are this side's, with the plain solver's checks for a stop added when it
+    // answered; so the answer and the nodes depend on the board alone, not on timing.
+    void SettleRace() {
+        const bool answered = !result_.cancelled;
+        race_->Finish(0, answered, satEndClock_ >= 0 ? satEndClock_ : RaceClock());
+        race_->AwaitSolverOne();
+        plainSide_->Join();
+        const int winner = race_->Winner();
+        const bool cancelled = race_->ReportRest() || winner < 0;
+        const PlainSatSide& side = *plainSide_;
+        if (cancelled || winner == 1) {
+            result_.nodes += otherTicks_;
+            result_.cancelled = cancelled;
+            // Stopped: what either side proved (all solutions either found differ).
+            if (!cancelled || side.Count() > result_.count) {
+                result_.count = side.Count();
+                for (int k = 0; k < std::min(side.Count(), 2); ++k) {
+                    ShowSolution(side.Filling(k), k == 0 ? result_.first : result_.second);
+                }
+            }
+        }
+        plainSide_.reset();
+        race_.reset();
     }
 
     // The candidates the SAT engine starts from: the probed ones when probing removed at least a
@@ -421,20 +385,24 @@ class CounterSearch {
     // A check for a stop outside the search, after `nodes` more nodes (a probe, or the SAT
     // engine's checks for a stop), counted for the progress one report at a time, so a cancel
     // raised by a report stops the count at the node it was raised at.
-    bool StopAsked(std::int64_t nodes = 1) {
-        const std::int64_t interval = options_->progressInterval;
+    bool StopAsked(std::int64_t nodes = 1, std::int64_t clock = -1) {
+        const std::int64_t interval = options_.progressInterval;
         do {
-            if (CancelAsked()) {
-                result_->cancelled = true;
+            if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+                result_.cancelled = true;
                 return true;
             }
-            const std::int64_t step = std::min(nodes, interval - result_->nodes % interval);
-            result_->nodes += step;
+            const std::int64_t step = std::min(nodes, interval - result_.nodes % interval);
+            result_.nodes += step;
             nodes -= step;
-            if (step > 0 && options_->progress && result_->nodes % interval == 0) {
-                options_->progress(result_->nodes);
+            if (step > 0 && options_.progress && result_.nodes % interval == 0) {
+                options_.progress(result_.nodes + otherTicks_);
             }
         } while (nodes > 0);
+        if (race_ != nullptr && race_->Tick(0, clock >= 0 ? clock : RaceClock())) {
+            result_.cancelled = true;  // lost the race, or a cancel
+            return true;
+        }
         return false;
     }
 
@@ -623,8 +591,8 @@ class CounterSearch {
         return true;
     }
 
-    const CountOptions* options_;
-    SolutionCount* result_;
+    const CountOptions& options_;
+    SolutionCount& result_;
     const digitsets::Tables& tables_ = digitsets::kTables;
     const bool nonConsecutive_;
     const int limit_;
@@ -651,18 +619,16 @@ class CounterSearch {
     std::uint8_t firstDigits_[kMaxCells];
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
-    std::int64_t nextBudget_ = kFirstBudget;
-    int rootMark_ = 0;
-    bool probed_ = false;
-    // The race (StartRace): where it starts and this side's last node, the other side, and on
-    // that side the flag that stops it.
-    std::int64_t raceStartNodes_ = kNever;
-    std::int64_t raceEndNodes_ = kNever;
-    std::int64_t raceFromNodes_ = 0;
-    bool lostRace_ = false;
-    std::shared_ptr<RaceSide> race_;  // shared only so that the search copies
-    const std::atomic<bool>* raceStop_ = nullptr;
     std::int64_t handOverNodes_ = kNever;
+    // The race past the hand-over (StartRace): its start, this side's clock where the SAT
+    // engine answered (-1: it did not), the plain solver's checks for a stop so far.
+    std::int64_t raceAtNodes_ = kNever;
+    std::int64_t raceFromNodes_ = 0;
+    std::int64_t satEndClock_ = -1;
+    std::int64_t otherTicks_ = 0;
+    std::function<bool(std::int64_t)> raceStop_;
+    std::unique_ptr<SatRace> race_;
+    std::unique_ptr<PlainSatSide> plainSide_;
     std::int64_t probedSearchNodes_ = 0;
     std::uint16_t unprobed_[kMaxCells];  // the candidates at the root before probing
     int mostInARun_ = 0;                 // the most solutions a run of the search found

@@ -78,6 +78,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -105,6 +106,9 @@ struct CountOptions {
     // few nodes; the default lets a large board search for a few milliseconds first.
     std::int64_t satAfterWork = kDefaultSatAfterWork;
     static constexpr std::int64_t kDefaultSatAfterWork = 4'000'000;
+    // For tests: a pause at every check of each side of the race past the hand-over (0: the
+    // counter's, 1: the plain SAT solver's), to show that timing decides nothing.
+    std::chrono::microseconds raceDelay[2] = {};
 };
 
 struct SolutionCount {
