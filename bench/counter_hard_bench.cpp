@@ -60,6 +60,8 @@ struct Measured {
     long nodes = 0;
     double ms = 0;
     double wallMs = 0;
+    long conflicts = 0;  // SAT alone
+    int cells = 0;       // SAT alone: the white cells
 };
 
 // The counter, with its SAT engine or alone, stopped after `capMs` of CPU time.
@@ -84,6 +86,16 @@ Measured Counter(const Puzzle& state, bool nonConsecutive, bool withSat, double 
     m.nodes = static_cast<long>(result.nodes);
     return m;
 }
+
+// Counts the conflicts (one learnt clause each), for the race's exchange rate.
+struct ConflictCount : CaDiCaL::Learner {
+    long conflicts = 0;
+    bool learning(int) override {
+        ++conflicts;
+        return false;
+    }
+    void learn(int) override {}
+};
 
 class CpuCap : public CaDiCaL::Terminator {
   public:
@@ -111,6 +123,9 @@ Measured Sat(const Puzzle& state, bool nonConsecutive, double capMs) {
     solver.set("quiet", 1);
     CpuCap cap(start, capMs);
     solver.connect_terminator(&cap);
+    ConflictCount conflicts;
+    solver.connect_learner(&conflicts);
+    m.cells = board->cellCount;
     for (int literal : cnf.literals) {
         solver.add(literal);
     }
@@ -135,6 +150,8 @@ Measured Sat(const Puzzle& state, bool nonConsecutive, double capMs) {
         solver.add(0);
     }
     solver.disconnect_terminator();
+    solver.disconnect_learner();
+    m.conflicts = conflicts.conflicts;
     m.ms = ThreadMilliseconds() - start;
     m.wallMs = Milliseconds(CLOCK_MONOTONIC) - wallStart;
     return m;
@@ -474,6 +491,13 @@ int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
         const bool agree = (!alone.finished || alone.count == shipped.count) &&
                            (!sat.finished || std::min(sat.count, 2) == shipped.count);
         wrong += !agree;
+        // The race's exchange rate on this board: the counter's work (nodes times white cells)
+        // per SAT conflict of the same CPU time.
+        const double unitNs = 1e6 * alone.ms / std::max(1.0, double(alone.nodes) * sat.cells);
+        const double conflictNs = 1e6 * sat.ms / std::max(1L, sat.conflicts);
+        std::fprintf(stderr,
+                     "    (%ld conflicts; %.2f ns a unit, %.0f ns a conflict: %.0f units)\n",
+                     sat.conflicts, unitNs, conflictNs, conflictNs / unitNs);
         const double best =
             std::min(alone.finished ? alone.wallMs : 1e18, sat.finished ? sat.wallMs : 1e18);
         std::printf(

@@ -12,9 +12,8 @@ PlainSatSide::PlainSatSide(const CounterBoard& board, const std::uint16_t* domai
     for (int k = 0; k < 2; ++k) {
         filling_[k].assign(known[k], known[k] + board.cellCount);
     }
-    thread_ = std::thread([this, &board, limit, unitsPerConflict] {
-        Run(board, limit, unitsPerConflict);
-    });
+    thread_ = std::thread(
+        [this, &board, limit, unitsPerConflict] { Run(board, limit, unitsPerConflict); });
 }
 
 PlainSatSide::~PlainSatSide() {
@@ -29,9 +28,9 @@ void PlainSatSide::Run(const CounterBoard& board, int limit, std::int64_t unitsP
     for (int k = 0; k < count_ && k < 2; ++k) {
         sat.Exclude(filling_[k].data());
     }
-    const std::function<bool(std::int64_t)> tick = [this,
-                                                    unitsPerConflict](std::int64_t conflicts) {
-        return race_.Tick(1, conflicts * unitsPerConflict);
+    std::int64_t ticks = 0;
+    const std::function<bool(std::int64_t)> tick = [&](std::int64_t conflicts) {
+        return race_.Tick(1, conflicts * unitsPerConflict, ++ticks);
     };
     std::vector<std::uint8_t> digits(static_cast<std::size_t>(board.cellCount));
     SatAnswer answer = SatAnswer::kFound;
@@ -46,7 +45,7 @@ void PlainSatSide::Run(const CounterBoard& board, int limit, std::int64_t unitsP
         sat.Exclude(digits.data());
         ++count_;
     }
-    race_.Finish(1, answer != SatAnswer::kStopped, sat.Conflicts() * unitsPerConflict);
+    race_.Finish(1, answer != SatAnswer::kStopped, sat.Conflicts() * unitsPerConflict, ticks);
 }
 
 }  // namespace tallix

@@ -99,8 +99,7 @@ std::int64_t SatSolutions::Conflicts() const {
     return solver_->clock.conflicts;
 }
 
-SatAnswer SatSolutions::Next(std::uint8_t* digits,
-                             const std::function<bool(std::int64_t)>& tick) {
+SatAnswer SatSolutions::Next(std::uint8_t* digits, const std::function<bool(std::int64_t)>& tick) {
     if (solver_->stopped) {
         return SatAnswer::kStopped;
     }

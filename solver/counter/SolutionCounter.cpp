@@ -35,8 +35,7 @@ class CounterSearch {
                                           : options_.satAfterWork;
             const std::int64_t budget = work / std::max(board_.cellCount, 1);
             raceAtNodes_ = budget;
-            handOverNodes_ =
-                budget * (1 + (nonConsecutive_ ? kOwnShareNonConsecutive : kOwnShare));
+            handOverNodes_ = budget * (1 + (nonConsecutive_ ? kOwnShareNonConsecutive : kOwnShare));
             probedSearchNodes_ = kProbedSearchShare * budget;
         }
     }
@@ -127,7 +126,7 @@ class CounterSearch {
     static constexpr std::int64_t kOwnShareNonConsecutive = 32;
     // The race's exchange rate: a SAT solver's conflict against the counter's work (nodes times
     // white cells), each about the same CPU time on the boards that reach the hand-over.
-    static constexpr std::int64_t kUnitsPerConflict = 10000;
+    static constexpr std::int64_t kUnitsPerConflict = 4500;
     static constexpr std::int64_t kNever = INT64_MAX / 2;
 
     // Every cell starts with the digits of the combinations of both its runs, which is what
@@ -188,7 +187,7 @@ class CounterSearch {
                 if (result_.nodes > raceAtNodes_) {
                     StartRace();
                 }
-            } else if (race_->Tick(0, RaceClock())) {
+            } else if (race_->Tick(0, RaceClock(), result_.nodes)) {
                 result_.cancelled = true;  // lost the race, or a cancel
                 return;
             }
@@ -312,9 +311,7 @@ class CounterSearch {
     }
 
     // The race's clock on this side outside the SAT engine: the work since the race began.
-    std::int64_t RaceClock() const {
-        return (result_.nodes - raceFromNodes_) * board_.cellCount;
-    }
+    std::int64_t RaceClock() const { return (result_.nodes - raceFromNodes_) * board_.cellCount; }
 
     // At the hand-over: the plain SAT solver starts on a second thread from the root's
     // candidates and the solutions kept so far, racing this search (SatRace.h).
@@ -334,24 +331,28 @@ class CounterSearch {
         };
         race_ = std::make_unique<SatRace>(raceStop_, pace);
         raceFromNodes_ = result_.nodes;
-        plainSide_ = std::make_unique<PlainSatSide>(board_, unprobed_, limit_,
-                                                    std::min(result_.count, 2), firstDigits_,
-                                                    secondDigits_, *race_, kUnitsPerConflict);
+        plainSide_ =
+            std::make_unique<PlainSatSide>(board_, unprobed_, limit_, std::min(result_.count, 2),
+                                           firstDigits_, secondDigits_, *race_, kUnitsPerConflict);
     }
 
-    // This side ended: the answer given at the smaller clock is taken (this one's on a tie),
-    // and the nodes are this side's, with the plain solver's checks for a stop added when it
-    // answered; so the answer and the nodes depend on the board alone, not on timing.
+    // This side ended: the answer given at the smaller clock is taken (this one's on a tie).
+    // The nodes are this side's when it answered, else both sides' up to the plain solver's
+    // answer (SatRace::Nodes); so the answer and the nodes depend on the board alone.
     void SettleRace() {
         const bool answered = !result_.cancelled;
-        race_->Finish(0, answered, satEndClock_ >= 0 ? satEndClock_ : RaceClock());
-        race_->AwaitSolverOne();
+        race_->Finish(0, answered, satEndClock_ >= 0 ? satEndClock_ : RaceClock(), result_.nodes);
+        race_->AwaitSideOne();
         plainSide_->Join();
         const int winner = race_->Winner();
         const bool cancelled = race_->ReportRest() || winner < 0;
         const PlainSatSide& side = *plainSide_;
-        if (cancelled || winner == 1) {
+        if (winner == 1) {
+            result_.nodes = race_->Nodes(0) + race_->Nodes(1);
+        } else if (cancelled) {
             result_.nodes += otherTicks_;
+        }
+        if (cancelled || winner == 1) {
             result_.cancelled = cancelled;
             // Stopped: what either side proved (all solutions either found differ).
             if (!cancelled || side.Count() > result_.count) {
@@ -399,7 +400,7 @@ class CounterSearch {
                 options_.progress(result_.nodes + otherTicks_);
             }
         } while (nodes > 0);
-        if (race_ != nullptr && race_->Tick(0, clock >= 0 ? clock : RaceClock())) {
+        if (race_ != nullptr && race_->Tick(0, clock >= 0 ? clock : RaceClock(), result_.nodes)) {
             result_.cancelled = true;  // lost the race, or a cancel
             return true;
         }

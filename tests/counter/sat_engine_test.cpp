@@ -195,7 +195,7 @@ SolutionCount CountRacing(const Puzzle& state, bool nonConsecutive, std::int64_t
     options.nonConsecutive = nonConsecutive;
     options.satAfterWork = work;
     if (slow >= 0) {
-        options.raceDelay[slow] = std::chrono::microseconds(100);
+        options.raceDelay[slow] = std::chrono::microseconds(20);
     }
     return CountSolutions(state, options);
 }
