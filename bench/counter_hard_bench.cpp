@@ -60,6 +60,7 @@ struct Measured {
     long nodes = 0;
     double ms = 0;
     double wallMs = 0;
+    double ownMs = 0;    // the calling thread's CPU time
     long conflicts = 0;  // SAT alone
     int cells = 0;       // SAT alone: the white cells
 };
@@ -74,12 +75,14 @@ Measured Counter(const Puzzle& state, bool nonConsecutive, bool withSat, double 
     }
     const double wallStart = Milliseconds(CLOCK_MONOTONIC);
     const double start = ProcessMilliseconds();
+    const double ownStart = ThreadMilliseconds();
     options.cancel = &cancel;
     options.progressInterval = 256;
     options.progress = [&](std::int64_t) { cancel = ProcessMilliseconds() - start > capMs; };
     const tallix::SolutionCount result = tallix::CountSolutions(state, options);
     Measured m;
     m.ms = ProcessMilliseconds() - start;
+    m.ownMs = ThreadMilliseconds() - ownStart;
     m.wallMs = Milliseconds(CLOCK_MONOTONIC) - wallStart;
     m.count = result.count;
     m.finished = result.complete;
@@ -498,6 +501,11 @@ int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
         std::fprintf(stderr,
                      "    (%ld conflicts; %.2f ns a unit, %.0f ns a conflict: %.0f units)\n",
                      sat.conflicts, unitNs, conflictNs, conflictNs / unitNs);
+        // On a busy machine the wall time says little; each thread's CPU time bounds what the
+        // count would take on two free cores.
+        std::fprintf(stderr,
+                     "    (check: %.0f ms of CPU on the calling thread, %.0f on the other)\n",
+                     shipped.ownMs, shipped.ms - shipped.ownMs);
         const double best =
             std::min(alone.finished ? alone.wallMs : 1e18, sat.finished ? sat.wallMs : 1e18);
         std::printf(
