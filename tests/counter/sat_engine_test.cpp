@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "counter/PlainEnumeration.h"
@@ -247,21 +248,21 @@ TEST_F(SatEngine, TheRaceAtTheHandOverDoesNotDependOnTiming) {
     EXPECT_GT(otherWon, 0);
 }
 
-// A cancel while the counter's side waits at a checkpoint for the plain solver (slowed down, so
-// every checkpoint finds it behind) is seen there and ends the count as stopped.
-TEST_F(SatEngine, ACancelDuringTheWaitForThePlainSolverStops) {
-    const auto state = GeneratedSatBoard(25, 35, 25, true, 3);
+// A cancel while the counter's side, which answered, waits for the plain solver (slowed down,
+// so it is far behind) to pass its answer is seen there and ends the count as stopped.
+TEST_F(SatEngine, ACancelWhileWaitingForThePlainSolverStops) {
+    const auto state = GeneratedSatBoard(12, 14, 12, false, 1);
     std::atomic<bool> cancel{false};
     CountOptions options;
-    options.limit = 1000000;
-    options.nonConsecutive = true;
-    options.satAfterWork = 0;
+    options.satAfterWork = 200;
     options.cancel = &cancel;
-    options.progressInterval = 1;
-    options.raceDelay[1] = std::chrono::milliseconds(20);
-    int reports = 0;
-    options.progress = [&](std::int64_t) { cancel = ++reports > 20; };
+    options.raceDelay[1] = std::chrono::milliseconds(200);
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        cancel = true;
+    });
     const SolutionCount result = CountSolutions(*state, options);
+    canceller.join();
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(result.complete);
 }
