@@ -1,7 +1,8 @@
 // The counter's second engine: a SAT solver (CaDiCaL) on the board's clauses (BoardCnf.h), which
-// learns from its dead ends where the counter's search can only retry them. Two settings: one on
-// the counter's candidates that searches in rounds, and the plain solver on every digit; the time
-// to a filling varies by tens between them, and they race the counter's own search (SatRace.h).
+// learns from its dead ends where the counter's search can only retry them. Two settings, as the
+// time to a filling varies by tens between them: the plain solver on every digit, which races the
+// counter's search on a second thread (SatRace.h), and one on the counter's candidates in rounds,
+// which takes over from that search on its own thread (SolutionCounter.h).
 // Finds the fillings of the board one at a time; each found one is excluded by a clause of its
 // digits, so the next is a different one.
 #pragma once
