@@ -60,6 +60,9 @@ struct Measured {
     long nodes = 0;
     double ms = 0;
     double wallMs = 0;
+    double ownMs = 0;    // the calling thread's CPU time
+    long conflicts = 0;  // SAT alone
+    int cells = 0;       // SAT alone: the white cells
 };
 
 // The counter, with its SAT engine or alone, stopped after `capMs` of CPU time.
@@ -72,18 +75,30 @@ Measured Counter(const Puzzle& state, bool nonConsecutive, bool withSat, double 
     }
     const double wallStart = Milliseconds(CLOCK_MONOTONIC);
     const double start = ProcessMilliseconds();
+    const double ownStart = ThreadMilliseconds();
     options.cancel = &cancel;
     options.progressInterval = 256;
     options.progress = [&](std::int64_t) { cancel = ProcessMilliseconds() - start > capMs; };
     const tallix::SolutionCount result = tallix::CountSolutions(state, options);
     Measured m;
     m.ms = ProcessMilliseconds() - start;
+    m.ownMs = ThreadMilliseconds() - ownStart;
     m.wallMs = Milliseconds(CLOCK_MONOTONIC) - wallStart;
     m.count = result.count;
     m.finished = result.complete;
     m.nodes = static_cast<long>(result.nodes);
     return m;
 }
+
+// Counts the conflicts (one learnt clause each), for the race's exchange rate.
+struct ConflictCount : CaDiCaL::Learner {
+    long conflicts = 0;
+    bool learning(int) override {
+        ++conflicts;
+        return false;
+    }
+    void learn(int) override {}
+};
 
 class CpuCap : public CaDiCaL::Terminator {
   public:
@@ -98,6 +113,7 @@ class CpuCap : public CaDiCaL::Terminator {
 // CaDiCaL alone on the direct encoding: every cell may hold every digit.
 Measured Sat(const Puzzle& state, bool nonConsecutive, double capMs) {
     const double start = ThreadMilliseconds();
+    const double wallStart = Milliseconds(CLOCK_MONOTONIC);
     auto board = std::make_unique<tallix::CounterBoard>();
     Measured m;
     if (!tallix::BuildCounterBoard(state, nonConsecutive, *board).ok()) {
@@ -110,6 +126,9 @@ Measured Sat(const Puzzle& state, bool nonConsecutive, double capMs) {
     solver.set("quiet", 1);
     CpuCap cap(start, capMs);
     solver.connect_terminator(&cap);
+    ConflictCount conflicts;
+    solver.connect_learner(&conflicts);
+    m.cells = board->cellCount;
     for (int literal : cnf.literals) {
         solver.add(literal);
     }
@@ -134,7 +153,10 @@ Measured Sat(const Puzzle& state, bool nonConsecutive, double capMs) {
         solver.add(0);
     }
     solver.disconnect_terminator();
+    solver.disconnect_learner();
+    m.conflicts = conflicts.conflicts;
     m.ms = ThreadMilliseconds() - start;
+    m.wallMs = Milliseconds(CLOCK_MONOTONIC) - wallStart;
     return m;
 }
 
@@ -394,6 +416,8 @@ const Recipe kRecipes[] = {
     {21, 31, 0, true, 6, Recipe::kUnique},  {25, 35, 0, true, 7, Recipe::kUnique},
     {25, 35, 15, true, 8, Recipe::kUnique}, {25, 35, 0, false, 9, Recipe::kZero},
     {25, 35, 0, true, 10, Recipe::kZero},   {25, 35, 15, true, 11, Recipe::kZero},
+    {25, 35, 0, false, 26, Recipe::kMany},  {25, 35, 0, false, 27, Recipe::kMany},
+    {25, 35, 0, false, 30, Recipe::kMany},  {25, 35, 0, false, 39, Recipe::kMany},
 };
 
 // The board of a recipe, or none when no board of that kind came out of it.
@@ -446,10 +470,11 @@ std::unique_ptr<Puzzle> KeptBoard(const Recipe& r, int index, const std::string&
 
 int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
     std::printf(
-        "(b) hard set, count to 2; ms of CPU (and wall), '>' a count stopped at the cap:\n");
-    std::printf("    %-30s %5s | %10s %9s | %10s %10s %9s | %10s %5s | %6s\n", "board", "count",
-                "alone ms", "nodes", "shipped ms", "wall ms", "nodes", "SAT ms", "count",
-                "SAT/wall");
+        "(b) hard set, count to 2; ms of CPU / wall, '>' a count stopped at the cap; "
+        "'best' the faster of the counter alone and SAT alone (wall):\n");
+    std::printf("    %-30s %5s | %17s %9s | %17s %9s | %17s %5s | %9s %9s\n", "board", "count",
+                "alone cpu/wall", "nodes", "check cpu/wall", "nodes", "SAT cpu/wall", "count",
+                "wall/best", "cpu/best");
     int wrong = 0;
     for (const Recipe& r : kRecipes) {
         if (only >= 0 && &r != &kRecipes[only]) {
@@ -469,11 +494,27 @@ int Hard(double capMs, double satCapMs, int only, const std::string& boards) {
         const bool agree = (!alone.finished || alone.count == shipped.count) &&
                            (!sat.finished || std::min(sat.count, 2) == shipped.count);
         wrong += !agree;
-        std::printf("    %-30s %5s | %10s %9ld | %10s %10.2f %9ld | %10s %5s | %6.1f%s\n",
-                    label.c_str(), CountText(shipped).c_str(), Shown(alone).c_str(), alone.nodes,
-                    Shown(shipped).c_str(), shipped.wallMs, shipped.nodes, Shown(sat).c_str(),
-                    CountText(sat).c_str(), sat.ms / std::max(shipped.wallMs, 1e-6),
-                    agree ? "" : "  DISAGREE");
+        // The race's exchange rate on this board: the counter's work (nodes times white cells)
+        // per SAT conflict of the same CPU time.
+        const double unitNs = 1e6 * alone.ms / std::max(1.0, double(alone.nodes) * sat.cells);
+        const double conflictNs = 1e6 * sat.ms / std::max(1L, sat.conflicts);
+        std::fprintf(stderr,
+                     "    (%ld conflicts; %.2f ns a unit, %.0f ns a conflict: %.0f units)\n",
+                     sat.conflicts, unitNs, conflictNs, conflictNs / unitNs);
+        // On a busy machine the wall time says little; each thread's CPU time bounds what the
+        // count would take on two free cores.
+        std::fprintf(stderr,
+                     "    (check: %.0f ms of CPU on the calling thread, %.0f on the other)\n",
+                     shipped.ownMs, shipped.ms - shipped.ownMs);
+        const double best =
+            std::min(alone.finished ? alone.wallMs : 1e18, sat.finished ? sat.wallMs : 1e18);
+        std::printf(
+            "    %-30s %5s | %8s %8.1f %9ld | %8s %8.1f %9ld | %8s %8.1f %5s | %9.2f "
+            "%9.2f%s\n",
+            label.c_str(), CountText(shipped).c_str(), Shown(alone).c_str(), alone.wallMs,
+            alone.nodes, Shown(shipped).c_str(), shipped.wallMs, shipped.nodes, Shown(sat).c_str(),
+            sat.wallMs, CountText(sat).c_str(), shipped.wallMs / best, shipped.ms / best,
+            agree ? "" : "  DISAGREE");
     }
     return wrong;
 }

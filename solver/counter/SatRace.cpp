@@ -5,7 +5,7 @@
 namespace tallix {
 
 namespace {
-// How often the calling thread asks `stop` while it waits for the other solver.
+// How often the calling thread asks `stop` while it waits for the other side.
 constexpr std::chrono::milliseconds kStopPoll{5};
 }  // namespace
 
@@ -13,8 +13,7 @@ SatRace::SatRace(const std::function<bool(std::int64_t)>& stop, const SatRacePac
     : stop_(stop), pace_(pace) {}
 
 bool SatRace::AskStop() {
-    const std::int64_t ticks =
-        ticks_[0].load(std::memory_order_relaxed) + ticks_[1].load(std::memory_order_relaxed);
+    const std::int64_t ticks = ticks_.load(std::memory_order_relaxed);
     const std::int64_t fresh = ticks - reported_;
     reported_ = ticks;
     if (stop_(fresh)) {
@@ -32,7 +31,8 @@ void SatRace::Abort() {
     changed_.notify_all();
 }
 
-void SatRace::Pause(int k, std::unique_lock<std::mutex>& lock) {
+void SatRace::Pause(int k) {
+    std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait_for(lock, pace_.delay[k],
                       [this] { return aborted_.load(std::memory_order_relaxed); });
 }
@@ -41,21 +41,19 @@ std::int64_t SatRace::Following(std::int64_t checkpoint) const {
     return checkpoint + std::max(pace_.stride, pace_.growth > 0 ? checkpoint / pace_.growth : 0);
 }
 
-bool SatRace::Tick(int k, std::int64_t clock) {
-    stopped_[k] = stopped_[k] || Checked(k, clock);
+bool SatRace::Tick(int k, std::int64_t clock, std::int64_t nodes) {
+    stopped_[k] = stopped_[k] || Checked(k, clock, nodes);
     return stopped_[k];
 }
 
-bool SatRace::Checked(int k, std::int64_t clock) {
-    ticks_[k].store(ticks_[k].load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+bool SatRace::Checked(int k, std::int64_t clock, std::int64_t nodes) {
+    if (k == 1) {
+        ticks_.store(ticks_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     if (pace_.delay[k].count() > 0) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        Pause(k, lock);
+        Pause(k);
     }
-    if (k == 0 && AskStop()) {
-        return true;
-    }
-    if (aborted_.load(std::memory_order_relaxed)) {
+    if ((k == 0 && AskStop()) || aborted_.load(std::memory_order_relaxed)) {
         return true;
     }
     if (clock < next_[k]) {
@@ -64,49 +62,27 @@ bool SatRace::Checked(int k, std::int64_t clock) {
     std::int64_t checkpoint = next_[k];
     while (next_[k] <= clock) {
         checkpoint = next_[k];
+        passed_[k].emplace_back(checkpoint, nodes);
         next_[k] = Following(next_[k]);
     }
     const int other = 1 - k;
-    std::unique_lock<std::mutex> lock(mutex_);
-    reached_[k] = checkpoint;
-    changed_.notify_all();
-    for (;;) {
-        if (aborted_.load(std::memory_order_relaxed)) {
-            return true;
-        }
-        if (done_[other]) {
-            // This is the first checkpoint past the other's answer when it lies behind: no
-            // answer of this one can come before it any more.
-            return checkpoint > doneAt_[other];
-        }
-        if (reached_[other] >= checkpoint) {
-            return false;
-        }
-        if (k == 0) {
-            changed_.wait_for(lock, kStopPoll);
-            lock.unlock();
-            const bool stop = AskStop();
-            lock.lock();
-            if (stop) {
-                return true;
-            }
-        } else {
-            changed_.wait(lock);
-        }
-    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // Past the other's answer: no answer of this one can come before it any more.
+    return done_[other] && answered_[other] && checkpoint > doneAt_[other];
 }
 
-void SatRace::Finish(int k, int status, std::int64_t clock) {
+void SatRace::Finish(int k, bool answered, std::int64_t clock, std::int64_t nodes) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         done_[k] = true;
         doneAt_[k] = clock;
-        status_[k] = status;
+        doneNodes_[k] = nodes;
+        answered_[k] = answered;
     }
     changed_.notify_all();
 }
 
-void SatRace::AwaitSolverOne() {
+void SatRace::AwaitSideOne() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!done_[1]) {
         changed_.wait_for(lock, kStopPoll);
@@ -114,7 +90,7 @@ void SatRace::AwaitSolverOne() {
             break;
         }
         lock.unlock();
-        AskStop();  // on a stop solver 1 ends at its next tick
+        AskStop();  // on a stop side 1 ends at its next tick
         lock.lock();
     }
 }
@@ -123,10 +99,23 @@ int SatRace::Winner() const {
     if (aborted_.load(std::memory_order_relaxed)) {
         return -1;
     }
-    if (Answered(0) && (!Answered(1) || doneAt_[0] <= doneAt_[1])) {
+    if (answered_[0] && (!answered_[1] || doneAt_[0] <= doneAt_[1])) {
         return 0;
     }
-    return Answered(1) ? 1 : -1;
+    return answered_[1] ? 1 : -1;
+}
+
+std::int64_t SatRace::Nodes(int k) const {
+    const int winner = Winner();
+    if (winner < 0 || winner == k) {
+        return doneNodes_[k];
+    }
+    for (const auto& [checkpoint, nodes] : passed_[k]) {
+        if (checkpoint > doneAt_[winner]) {
+            return nodes;
+        }
+    }
+    return doneNodes_[k];  // it answered, later, before its next checkpoint
 }
 
 }  // namespace tallix

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "solver/counter/CounterBoard.h"
+#include "solver/counter/PlainSatSide.h"
+#include "solver/counter/SatRace.h"
 #include "solver/counter/SatSolutions.h"
 #include "solver/runs/DigitSetTables.h"
 #include "solver/runs/RunSupport.h"
@@ -21,17 +23,20 @@ class CounterSearch {
           nonConsecutive_(options.nonConsecutive),
           limit_(options.limit < 1 ? 1 : options.limit) {}
 
-    // The nodes after which the counter probes and, past a second window, the SAT engine takes
-    // over: the work allowed over the board's size.
-    // With the non-consecutive rule, a search that has not ended by an eighth of that work is
-    // one that restarts keep failing on, and the SAT engine needs its time more.
+    // The nodes after which the plain SAT solver races the search (the hand-over), and after
+    // which the search probes and, past a second window, goes on in the SAT engine: the work
+    // allowed over the board's size. With the non-consecutive rule, a search that has not ended
+    // by an eighth of that work is one that restarts keep failing on, and the SAT engine needs
+    // its time more.
     void SetHandOver() {
         if (options_.satAfterWork >= 0 && SatEngineAvailable()) {
             const std::int64_t work = nonConsecutive_
                                           ? options_.satAfterWork / kNonConsecutiveWorkShare
                                           : options_.satAfterWork;
-            handOverNodes_ = work / std::max(board_.cellCount, 1);
-            probedSearchNodes_ = kProbedSearchShare * handOverNodes_;
+            const std::int64_t budget = work / std::max(board_.cellCount, 1);
+            raceAtNodes_ = budget;
+            handOverNodes_ = budget * (1 + (nonConsecutive_ ? kOwnShareNonConsecutive : kOwnShare));
+            probedSearchNodes_ = kProbedSearchShare * budget;
         }
     }
 
@@ -44,6 +49,7 @@ class CounterSearch {
     void Run() {
         if (StartDomains() && PropagateAtStart()) {
             int rootMark = trailSize_;
+            std::memcpy(unprobed_, domain_, sizeof(domain_[0]) * board_.cellCount);
             bool probed = false;
             // Runs of the search with a growing node budget. A run that ends within its budget
             // has searched everything and its count is exact; one that meets its budget is
@@ -63,6 +69,9 @@ class CounterSearch {
                     break;
                 }
                 if (result_.nodes >= handOverNodes_ && !probed) {
+                    if (race_ == nullptr) {
+                        StartRace();
+                    }
                     // Before the hand-over the candidates are narrowed by probing, and the
                     // search gets a second window from there: on tight boards (unique ones
                     // above all) probing leaves so little that the search ends in it.
@@ -92,6 +101,9 @@ class CounterSearch {
             if (result_.cancelled) {
                 result_.count = std::max(result_.count, std::min(mostInARun_, limit_));
             }
+            if (race_ != nullptr) {
+                SettleRace();
+            }
         }
         result_.complete = !result_.cancelled;
     }
@@ -108,6 +120,13 @@ class CounterSearch {
     static constexpr std::int64_t kNonConsecutiveWorkShare = 8;
     // The search's second window, after probing, in hand-over budgets.
     static constexpr std::int64_t kProbedSearchShare = 4;
+    // The counter's own search past the hand-over, racing the plain SAT solver, in hand-over
+    // budgets; then it probes. The open plain boards it finishes need up to 37.
+    static constexpr std::int64_t kOwnShare = 64;
+    static constexpr std::int64_t kOwnShareNonConsecutive = 32;
+    // The race's exchange rate: a SAT solver's conflict against the counter's work (nodes times
+    // white cells), each about the same CPU time on the boards that reach the hand-over.
+    static constexpr std::int64_t kUnitsPerConflict = 4500;
     static constexpr std::int64_t kNever = INT64_MAX / 2;
 
     // Every cell starts with the digits of the combinations of both its runs, which is what
@@ -164,12 +183,20 @@ class CounterSearch {
                 return;
             }
             ++result_.nodes;
+            if (race_ == nullptr) {
+                if (result_.nodes > raceAtNodes_) {
+                    StartRace();
+                }
+            } else if (race_->Tick(0, RaceClock(), result_.nodes)) {
+                result_.cancelled = true;  // lost the race, or a cancel
+                return;
+            }
             if (++runNodes_ > budget_) {
                 overBudget_ = true;
                 return;
             }
             if (options_.progress && result_.nodes % options_.progressInterval == 0) {
-                options_.progress(result_.nodes);
+                options_.progress(result_.nodes + otherTicks_);
             }
             const int cell = ChooseCell();
             if (cell < 0) {
@@ -255,15 +282,16 @@ class CounterSearch {
     // differ and the count stays exact. The engine asks at short intervals whether to stop; each
     // time counts as a node, for the cancel flag and the progress.
     void CountWithSat() {
-        SatSolutions sat(board_, SatCandidates());
+        SatSolutions sat(board_, SatCandidates(), SatSetting::kCandidatesInRounds);
         if (result_.count >= 1) {
             sat.Exclude(firstDigits_);
         }
         if (result_.count >= 2) {
             sat.Exclude(secondDigits_);
         }
-        const std::function<bool(std::int64_t)> stop = [this](std::int64_t checks) {
-            return StopAsked(checks);
+        const std::int64_t start = RaceClock();
+        const std::function<bool(std::int64_t)> stop = [this, start](std::int64_t conflicts) {
+            return StopAsked(1, start + conflicts * kUnitsPerConflict);
         };
         int found = result_.count;
         while (found < limit_) {
@@ -279,6 +307,63 @@ class CounterSearch {
             ++found;
         }
         result_.count = found;
+        satEndClock_ = start + sat.Conflicts() * kUnitsPerConflict;
+    }
+
+    // The race's clock on this side outside the SAT engine: the work since the race began.
+    std::int64_t RaceClock() const { return (result_.nodes - raceFromNodes_) * board_.cellCount; }
+
+    // At the hand-over: the plain SAT solver starts on a second thread from the root's
+    // candidates and the solutions kept so far, racing this search (SatRace.h).
+    void StartRace() {
+        SatRacePace pace;
+        pace.stride *= kUnitsPerConflict;
+        pace.delay[0] = options_.raceDelay[0];
+        pace.delay[1] = options_.raceDelay[1];
+        raceStop_ = [this](std::int64_t ticks) {
+            const std::int64_t interval = options_.progressInterval;
+            const std::int64_t before = (result_.nodes + otherTicks_) / interval;
+            otherTicks_ += ticks;
+            if (options_.progress && (result_.nodes + otherTicks_) / interval != before) {
+                options_.progress(result_.nodes + otherTicks_);
+            }
+            return options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed);
+        };
+        race_ = std::make_unique<SatRace>(raceStop_, pace);
+        raceFromNodes_ = result_.nodes;
+        plainSide_ =
+            std::make_unique<PlainSatSide>(board_, unprobed_, limit_, std::min(result_.count, 2),
+                                           firstDigits_, secondDigits_, *race_, kUnitsPerConflict);
+    }
+
+    // This side ended: the answer given at the smaller clock is taken (this one's on a tie).
+    // The nodes are this side's when it answered, else both sides' up to the plain solver's
+    // answer (SatRace::Nodes); so the answer and the nodes depend on the board alone.
+    void SettleRace() {
+        const bool answered = !result_.cancelled;
+        race_->Finish(0, answered, satEndClock_ >= 0 ? satEndClock_ : RaceClock(), result_.nodes);
+        race_->AwaitSideOne();
+        plainSide_->Join();
+        const int winner = race_->Winner();
+        const bool cancelled = race_->ReportRest() || winner < 0;
+        const PlainSatSide& side = *plainSide_;
+        if (winner == 1) {
+            result_.nodes = race_->Nodes(0) + race_->Nodes(1);
+        } else if (cancelled) {
+            result_.nodes += otherTicks_;
+        }
+        if (cancelled || winner == 1) {
+            result_.cancelled = cancelled;
+            // Stopped: what either side proved (all solutions either found differ).
+            if (!cancelled || side.Count() > result_.count) {
+                result_.count = side.Count();
+                for (int k = 0; k < std::min(side.Count(), 2); ++k) {
+                    ShowSolution(side.Filling(k), k == 0 ? result_.first : result_.second);
+                }
+            }
+        }
+        plainSide_.reset();
+        race_.reset();
     }
 
     // The candidates the SAT engine starts from: the probed ones when probing removed at least a
@@ -301,7 +386,7 @@ class CounterSearch {
     // A check for a stop outside the search, after `nodes` more nodes (a probe, or the SAT
     // engine's checks for a stop), counted for the progress one report at a time, so a cancel
     // raised by a report stops the count at the node it was raised at.
-    bool StopAsked(std::int64_t nodes = 1) {
+    bool StopAsked(std::int64_t nodes = 1, std::int64_t clock = -1) {
         const std::int64_t interval = options_.progressInterval;
         do {
             if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
@@ -312,9 +397,13 @@ class CounterSearch {
             result_.nodes += step;
             nodes -= step;
             if (step > 0 && options_.progress && result_.nodes % interval == 0) {
-                options_.progress(result_.nodes);
+                options_.progress(result_.nodes + otherTicks_);
             }
         } while (nodes > 0);
+        if (race_ != nullptr && race_->Tick(0, clock >= 0 ? clock : RaceClock(), result_.nodes)) {
+            result_.cancelled = true;  // lost the race, or a cancel
+            return true;
+        }
         return false;
     }
 
@@ -532,6 +621,15 @@ class CounterSearch {
     std::uint8_t secondDigits_[kMaxCells];
     std::int64_t budget_ = 0;
     std::int64_t handOverNodes_ = kNever;
+    // The race past the hand-over (StartRace): its start, this side's clock where the SAT
+    // engine answered (-1: it did not), the plain solver's checks for a stop so far.
+    std::int64_t raceAtNodes_ = kNever;
+    std::int64_t raceFromNodes_ = 0;
+    std::int64_t satEndClock_ = -1;
+    std::int64_t otherTicks_ = 0;
+    std::function<bool(std::int64_t)> raceStop_;
+    std::unique_ptr<SatRace> race_;
+    std::unique_ptr<PlainSatSide> plainSide_;
     std::int64_t probedSearchNodes_ = 0;
     std::uint16_t unprobed_[kMaxCells];  // the candidates at the root before probing
     int mostInARun_ = 0;                 // the most solutions a run of the search found

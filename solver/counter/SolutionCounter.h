@@ -45,25 +45,36 @@
 //   weights and the solutions found. A run that ends within its budget has searched everything,
 //   so the count stays exact, and results repeat exactly from call to call.
 // - Second engine: a search that only retries can still meet boards (open non-consecutive ones
-//   above all) where every restart walks into dead subtrees again. Past a budget of work
-//   (CountOptions::satAfterWork) the count goes on in a SAT solver (SatSolutions.h), which
-//   learns a clause from every dead end: it starts from the candidates the propagation at the
-//   start left, rules out the solutions kept so far, and each one it finds, so the count stays
-//   exact and the solutions differ. Two solvers with different settings race on two threads,
-//   kept abreast in conflicts so the answer taken never depends on timing. Their checks for a
-//   stop count as nodes. The budget is far above what any published puzzle needs, which keeps
-//   their counts, solutions and times as they were; with the non-consecutive rule it is an
-//   eighth, as restarts rarely rescue those boards.
-// - Probing at the hand-over: before the SAT engine, every candidate of every open cell is
-//   tried with the propagation alone and removed when it meets a dead end (to a fixpoint; each
-//   probe counts as a node). The run reasoning behind a removal is what the clauses make a
-//   SAT solver rediscover; on tight boards probing halves the candidates, and the search, given
-//   a second window of four budgets on the narrowed board, often ends there (a unique 21 x 31
-//   non-consecutive board: 95 ms instead of 580). The SAT engine starts from the probed
-//   candidates when probing removed a quarter of them, else from those before: its time swings
-//   by tens with any change of its clauses, and a few removed digits buy nothing but a new draw.
-//   Only digits in no solution go, so counts, solutions and the first difference keep their
-//   meaning.
+//   above all) where every restart walks into dead subtrees again, and a SAT solver
+//   (SatSolutions.h) learns a clause from every dead end. Past a budget of work
+//   (CountOptions::satAfterWork; with the non-consecutive rule an eighth, as restarts rarely
+//   rescue those boards) the plain SAT solver (every digit in every cell) starts on a second
+//   thread, rules out the solutions kept so far and counts on, racing this search (below). The
+//   budget is far above what any published puzzle needs, which keeps their counts, solutions and
+//   times as they were.
+// - Own share: past the hand-over the search goes on exactly as it would alone for kOwnShare
+//   (64) budgets more, 32 with the non-consecutive rule: the open plain boards with many
+//   solutions that it finishes after the budget need up to 37, and a SAT solver needs seconds.
+// - Probing, then: every candidate of every open cell is tried with the propagation alone and
+//   removed when it meets a dead end (to a fixpoint; each probe counts as a node). The run
+//   reasoning behind a removal is what the clauses make a SAT solver rediscover; on tight boards
+//   probing halves the candidates, and the search, given a second window of four budgets on the
+//   narrowed board, often ends there (a unique 21 x 31 non-consecutive board: 95 ms instead of
+//   580). Past that window the count goes on, on the same thread, in the SAT engine's other
+//   setting (on the probed candidates when probing removed a quarter of them, else on those
+//   before: its time swings by tens with any change of its clauses, and a few removed digits buy
+//   nothing but a new draw), which on open non-consecutive boards is often several times faster
+//   than the plain solver. Only digits in no solution go, so counts, solutions and the first
+//   difference keep their meaning.
+// - The race (SatRace.h) keeps at most two threads busy and is decided in work, not time: this
+//   side's clock is its nodes times white cells (a SAT conflict of its own counts
+//   kUnitsPerConflict), the plain solver's its conflicts times kUnitsPerConflict, a rate at which
+//   both take about the same CPU time on open 25 x 35 boards. The answer given at the smaller
+//   clock is taken (this side's on a tie); the loser stops at its first checkpoint past it. So
+//   which side answers, its solutions and the nodes depend on the board alone, and a count takes
+//   about as long as the faster of the two alone. The nodes are this side's when it answers
+//   (the counter alone's when the search itself ended), else both sides' up to the answer (the
+//   plain solver's checks for a stop as nodes).
 //
 // A search stops at `limit` solutions, when cancelled (a flag read before every node), or when
 // the space is exhausted. A board that cannot be a puzzle (PuzzleWellFormed.h) is reported
@@ -71,6 +82,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -98,6 +110,9 @@ struct CountOptions {
     // few nodes; the default lets a large board search for a few milliseconds first.
     std::int64_t satAfterWork = kDefaultSatAfterWork;
     static constexpr std::int64_t kDefaultSatAfterWork = 4'000'000;
+    // For tests: a pause at every check of each side of the race past the hand-over (0: the
+    // counter's, 1: the plain SAT solver's), to show that timing decides nothing.
+    std::chrono::microseconds raceDelay[2] = {};
 };
 
 struct SolutionCount {

@@ -2,14 +2,16 @@
 // the counter's own search on small boards of both rules, real solutions, the first difference
 // in board order, the limit, no solution, and the cancel flag. Every hand-over probes first and
 // gives the search a second window, so the same table covers probing that leaves no solution
-// and counts that end in that window, below the limit and at it. Then the engine on its own: its
-// two solvers race on two threads, and neither their answers nor the nodes depend on which one
-// runs faster; a cancel while one waits for the other stops it.
+// and counts that end in that window, below the limit and at it. Then the race past the
+// hand-over: neither the answers nor the nodes depend on which side runs faster, and a cancel
+// while the counter's side waits for the plain solver stops it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "counter/PlainEnumeration.h"
@@ -21,6 +23,10 @@
 
 namespace tallix::test {
 namespace {
+
+bool SameGrid(const SolutionGrid& a, const SolutionGrid& b) {
+    return std::memcmp(a.digit, b.digit, sizeof a.digit) == 0;
+}
 
 // A generated board of the test generator's kind.
 std::unique_ptr<Puzzle> GeneratedSatBoard(int width, int height, int blackPercent,
@@ -171,9 +177,10 @@ TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
         const SolutionCount result = CountSolutions(*state, options);
         EXPECT_TRUE(result.cancelled);
         EXPECT_FALSE(result.complete);
-        // The search's one node goes by without a report; the engine's first ask is the second.
-        EXPECT_EQ(result.nodes, std::max<std::int64_t>(stopAt, 2));
-        EXPECT_EQ(reported, result.nodes);
+        // The hand-over's side runs on a second thread and its nodes reach the report from
+        // there, so the count stops soon after, not at the very node.
+        EXPECT_GE(result.nodes, stopAt);
+        EXPECT_LE(reported, result.nodes);
         if (result.count >= 1) {
             EXPECT_TRUE(Fills(*state, true, result.first));
         }
@@ -183,92 +190,81 @@ TEST_F(SatEngine, TheCancelFlagStopsItPromptly) {
     }
 }
 
-// The fillings the engine finds one after another, each excluded before the next, and the
-// checks for a stop it reported, on a board where every cell may take every digit.
-struct Enumerated {
-    std::vector<std::vector<std::uint8_t>> fillings;
-    std::int64_t checks = 0;
-    bool none = false;  // ended by "no filling left"
-};
-
-Enumerated EnumerateWithSat(const Puzzle& state, bool nonConsecutive, int most,
-                            const SatRacePace& pace) {
-    auto board = std::make_unique<CounterBoard>();
-    Enumerated out;
-    if (!BuildCounterBoard(state, nonConsecutive, *board).ok()) {
-        return out;
+// The count with the SAT engine taking over after `work`, one side of the race slowed down.
+SolutionCount CountRacing(const Puzzle& state, bool nonConsecutive, std::int64_t work, int slow) {
+    CountOptions options;
+    options.nonConsecutive = nonConsecutive;
+    options.satAfterWork = work;
+    if (slow >= 0) {
+        options.raceDelay[slow] = std::chrono::microseconds(20);
     }
-    const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);
-    SatSolutions sat(*board, all.data(), pace);
-    const std::function<bool(std::int64_t)> stop = [&](std::int64_t checks) {
-        out.checks += checks;
-        return false;
-    };
-    std::vector<std::uint8_t> digits(static_cast<std::size_t>(board->cellCount));
-    while (static_cast<int>(out.fillings.size()) < most) {
-        const SatAnswer answer = sat.Next(digits.data(), stop);
-        if (answer != SatAnswer::kFound) {
-            out.none = answer == SatAnswer::kNone;
-            break;
-        }
-        out.fillings.push_back(digits);
-        sat.Exclude(digits.data());
-    }
-    return out;
+    return CountSolutions(state, options);
 }
 
-// The two solvers race on two threads, yet which answer is taken, the solvers' state after it
-// (so every later filling) and the checks counted never depend on timing: the same with either
-// solver slowed down, and checkpoints every few conflicts so the solvers wait for each other
-// often. Boards of both rules, with many fillings and with few.
-TEST_F(SatEngine, AnswersDoNotDependOnWhichSolverIsFaster) {
-    using std::chrono::microseconds;
-    struct Case {
-        int width;
-        int height;
-        int blackPercent;
-        bool nonConsecutive;
-        std::uint32_t seed;
-    };
-    const Case cases[] = {
-        {12, 12, 15, false, 1}, {12, 12, 15, true, 2}, {10, 14, 25, true, 3}, {9, 9, 30, false, 4}};
-    for (const Case& c : cases) {
-        const auto state =
-            GeneratedSatBoard(c.width, c.height, c.blackPercent, c.nonConsecutive, c.seed);
-        SatRacePace pace;
-        pace.stride = 4;
-        const Enumerated first = EnumerateWithSat(*state, c.nonConsecutive, 4, pace);
-        ASSERT_FALSE(first.fillings.empty()) << "seed " << c.seed;
-        for (int slow : {0, 1, -1}) {
-            SatRacePace paced = pace;
-            if (slow >= 0) {
-                paced.delay[slow] = microseconds(300);
-            }
-            const Enumerated again = EnumerateWithSat(*state, c.nonConsecutive, 4, paced);
+// Past the hand-over the counter's own search races the plain SAT solver on a second thread,
+// then probes and goes on in the other SAT setting: the answer taken, its solutions, their first
+// difference and the nodes never depend on timing, the same with either side slowed down. When
+// the counter's search answers, it is the counter alone's to the node. Boards of both rules where
+// each side wins (small hand-over budgets let the counter win on some and lose on others).
+TEST_F(SatEngine, TheRaceAtTheHandOverDoesNotDependOnTiming) {
+    int counterWon = 0;
+    int otherWon = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const bool rule = seed % 2 == 0;
+        const auto state = GeneratedSatBoard(12, 14, 12, rule, seed);
+        const SolutionCount alone = CountHandingOver(*state, rule, 2, -1);
+        ASSERT_TRUE(alone.complete);
+        for (std::int64_t work : {std::int64_t{200}, std::int64_t{2000}}) {
             const std::string name =
-                "seed " + std::to_string(c.seed) + " slow " + std::to_string(slow);
-            EXPECT_EQ(again.fillings, first.fillings) << name;
-            EXPECT_EQ(again.checks, first.checks) << name;
-            EXPECT_EQ(again.none, first.none) << name;
+                "seed " + std::to_string(seed) + " work " + std::to_string(work);
+            const SolutionCount raced = CountRacing(*state, rule, work, -1);
+            ASSERT_TRUE(raced.complete) << name;
+            ASSERT_EQ(raced.count, alone.count) << name;
+            if (raced.count >= 2) {
+                ExpectFirstDifference(*state, rule, raced, name);
+            }
+            for (int slow : {0, 1, -1}) {
+                const SolutionCount next = CountRacing(*state, rule, work, slow);
+                const std::string again = name + " slow " + std::to_string(slow);
+                EXPECT_EQ(next.count, raced.count) << again;
+                EXPECT_EQ(next.nodes, raced.nodes) << again;
+                EXPECT_TRUE(SameGrid(next.first, raced.first)) << again;
+                EXPECT_TRUE(SameGrid(next.second, raced.second)) << again;
+                EXPECT_EQ(next.differColumn, raced.differColumn) << again;
+                EXPECT_EQ(next.differRow, raced.differRow) << again;
+            }
+            if (raced.nodes == alone.nodes) {
+                ++counterWon;
+                EXPECT_TRUE(SameGrid(raced.first, alone.first)) << name;
+                EXPECT_TRUE(SameGrid(raced.second, alone.second)) << name;
+                EXPECT_EQ(raced.differColumn, alone.differColumn) << name;
+                EXPECT_EQ(raced.differRow, alone.differRow) << name;
+            } else {
+                ++otherWon;
+            }
         }
     }
+    EXPECT_GT(counterWon, 0);
+    EXPECT_GT(otherWon, 0);
 }
 
-// A cancel while the calling thread waits for the other solver (slowed down, so the first
-// checkpoint finds it behind) is seen there and ends the search as stopped.
-TEST_F(SatEngine, ACancelDuringTheWaitForTheOtherSolverStops) {
-    const auto state = GeneratedSatBoard(12, 12, 15, true, 2);
-    auto board = std::make_unique<CounterBoard>();
-    ASSERT_TRUE(BuildCounterBoard(*state, true, *board).ok());
-    const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);
-    SatRacePace pace;
-    pace.stride = 1;
-    pace.delay[1] = std::chrono::milliseconds(50);
-    SatSolutions sat(*board, all.data(), pace);
-    int asked = 0;
-    std::vector<std::uint8_t> digits(static_cast<std::size_t>(board->cellCount));
-    EXPECT_EQ(sat.Next(digits.data(), [&](std::int64_t) { return ++asked > 20; }),
-              SatAnswer::kStopped);
+// A cancel while the counter's side, which answered, waits for the plain solver (slowed down,
+// so it is far behind) to pass its answer is seen there and ends the count as stopped.
+TEST_F(SatEngine, ACancelWhileWaitingForThePlainSolverStops) {
+    const auto state = GeneratedSatBoard(12, 14, 12, false, 1);
+    std::atomic<bool> cancel{false};
+    CountOptions options;
+    options.satAfterWork = 200;
+    options.cancel = &cancel;
+    options.raceDelay[1] = std::chrono::milliseconds(200);
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        cancel = true;
+    });
+    const SolutionCount result = CountSolutions(*state, options);
+    canceller.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.complete);
 }
 
 }  // namespace
