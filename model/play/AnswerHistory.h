@@ -33,7 +33,7 @@ struct BoardStep {
 };
 
 // The session's board steps, in memory only (model/play/BoardUndo.h). Each step copies the
-// whole board (about 11 KB), so only the newest kCapacity are kept, done and undone together.
+// whole board (about 12 KB), so only the newest kCapacity are kept, done and undone together.
 struct BoardTimeline {
     static constexpr std::size_t kCapacity = 100;
     std::deque<BoardStep> done;    // oldest first; the last is undone first
