@@ -213,6 +213,26 @@ TEST_F(BoardUndoTest, CreationEditsByPressAndKeyUndoOneByOne) {
     }
 }
 
+// The other presses of the two buttons are steps too: the way to creation mode, which takes the
+// marks out, and the analysis.
+TEST_F(BoardUndoTest, SwitchToCreationAndAnalysisComeBack) {
+    MarkAt(7, 3, 3);
+    const Puzzle marked = state;
+    Switch();  // 作製モードへ
+    ASSERT_EQ(state.mode, Mode::Creation);
+    ASSERT_EQ(PencilMarksOf(At(3, 3)), 0);
+    Undo();
+    ExpectBoard(marked);
+    Undo();  // the mark, an answer step older than the switch
+    EXPECT_EQ(PencilMarksOf(At(3, 3)), 0);
+    Redo();
+    Action();  // 自動解答
+    ASSERT_EQ(state.mode, Mode::AutoSolved);
+    Undo();
+    ExpectBoard(marked);
+    ExpectKeyLog({"all"});
+}
+
 TEST_F(BoardUndoTest, OnlyTheNewestBoardStepsAreKept) {
     EmptyBoard(state, 20, 20);
     const int kept = static_cast<int>(BoardTimeline::kCapacity);
