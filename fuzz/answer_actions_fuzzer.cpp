@@ -1,15 +1,18 @@
 // libFuzzer target for a player's actions. The first bytes draw a small board (black cells and
 // clues as they come), the rest is a sequence of actions as the buttons and keys make them:
 // entries, erases, mark toggles, cleared cells, fills, the switch and the action button (which
-// runs the analyser in answer start), undo, redo, the reset and Ctrl+N. After each action:
+// runs the analyser in answer start), creation edits, undo, redo (answer steps and board steps
+// alike), the reset and Ctrl+N. After each action:
 //   - in answer start and answering, only empty white cells hold marks (nonzero flags);
 //   - in creation mode no empty white cell holds a flag, and in auto-solved mode every flag is
-//     the analyser's as it left them: nothing but the analyser writes the flags there;
+//     the analyser's as it left them: nothing but the analyser writes the flags there (a board
+//     step undone or redone brings back a board with its own analysis);
 //   - when undo takes a step back, redo puts the same file bytes back.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fuzz/FuzzInput.h"
@@ -19,6 +22,8 @@
 #include "model/play/AnswerActions.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/BoardOperations.h"
+#include "model/play/BoardUndo.h"
+#include "model/play/CreationEdits.h"
 #include "model/play/ModeButtons.h"
 #include "model/play/PencilMarks.h"
 #include "solver/analyser/AutoSolve.h"
@@ -97,10 +102,10 @@ void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
 void CheckUndoThenRedo(const Puzzle& state, const RedoRecord& redo) {
     auto copy = std::make_unique<Puzzle>(state);
     RedoRecord copyRedo = redo;
-    if (!UndoAnswerAction(*copy, copyRedo)) {
+    if (!UndoLastAction(*copy, copyRedo)) {
         return;
     }
-    Require(RedoAnswerAction(*copy, copyRedo));
+    Require(RedoLastAction(*copy, copyRedo));
     copy->status = state.status;
     Require(SumFileBytes(*copy) == SumFileBytes(state));
 }
@@ -122,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Mode modeBefore = state->mode;
         const Flags flagsBefore = FlagsOf(*state);
         bool flagsMayChange = false;  // the analyser, a cleared board, a change of mode
-        switch (action % 12) {
+        switch (action % 14) {
             case 0:
             case 1:
                 if (state->mode != Mode::Creation) {
@@ -150,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 8:
                 switch (ActionButtonAction(state->mode)) {
                     case ButtonAction::Analyse:
+                        RecordBoardStep(*state, redo);  // as the button does
                         AnalyseAsAutoSolveButton(*state, analysis);
                         analysersFlags = FlagsOf(*state);
                         flagsMayChange = true;
@@ -168,9 +174,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 9:
                 if (digit % 2 == 0) {
-                    UndoAnswerAction(*state, redo);
+                    UndoLastAction(*state, redo);
                 } else {
-                    RedoAnswerAction(*state, redo);
+                    RedoLastAction(*state, redo);
+                }
+                // A board step brings back a whole board, its mode and its flags.
+                flagsMayChange = true;
+                if (state->mode == Mode::AutoSolved) {
+                    analysersFlags = FlagsOf(*state);
                 }
                 break;
             case 10:
@@ -178,6 +189,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (state->mode == Mode::Answering || state->mode == Mode::AutoSolved) {
                     SwitchMode(*state, redo);
                     flagsMayChange = true;
+                }
+                break;
+            case 12:
+            case 13:
+                // A press or a key on a cell in creation mode; the sum bar's choice first.
+                if (state->mode == Mode::Creation) {
+                    state->selectedNumber = static_cast<std::int8_t>(digit * 5);
+                    const std::optional<ClueSide> side =
+                        digit % 3 == 0 ? std::nullopt
+                                       : std::optional<ClueSide>(digit % 3 == 1 ? ClueSide::Across
+                                                                                : ClueSide::Down);
+                    if (action % 14 == 12) {
+                        PutBlackOrClue(*state, redo, x, y, side);
+                    } else {
+                        TakeClueOrBlack(*state, redo, x, y, side);
+                    }
                 }
                 break;
             default:

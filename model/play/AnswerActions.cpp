@@ -27,9 +27,10 @@ void PushStep(RedoRecord& redo, PencilStep step) {
     journal.done = static_cast<int>(journal.steps.size());
 }
 
-// A mark step drops what was undone, digits included, as a new entry does.
+// A mark step drops what was undone, digits and board steps included, as a new entry does.
 void PushMarkStep(RedoRecord& redo, PencilStep step) {
     redo.count = 0;
+    redo.board.undone.clear();
     PushStep(redo, std::move(step));
 }
 
@@ -243,6 +244,22 @@ bool UndoAnswerAction(Puzzle& state, RedoRecord& redo) {
         }
     }
     return true;
+}
+
+bool CanRedoAnswerAction(const Puzzle& state, const RedoRecord& redo) {
+    if (!HoldsPencilMarks(state.mode)) {
+        return false;
+    }
+    const PencilJournal& journal = redo.pencil;
+    const bool entryCanComeBack = state.mode == Mode::Answering && redo.count > 0 &&
+                                  state.historyCount >= 0 && state.historyCount < kHistoryCapacity;
+    if (redo.count > EntriesAhead(journal)) {
+        return entryCanComeBack;
+    }
+    if (journal.done < 0 || journal.done >= static_cast<int>(journal.steps.size())) {
+        return false;
+    }
+    return !journal.steps[static_cast<std::size_t>(journal.done)].entry || entryCanComeBack;
 }
 
 bool RedoAnswerAction(Puzzle& state, RedoRecord& redo) {

@@ -43,6 +43,8 @@ void TakeBackPencilMarks(Puzzle& state, const RedoRecord& redo);
 // Whether undo has a step to take back in this mode: an entry or erase while answering, a mark
 // step in both answer modes.
 bool CanUndoAnswerAction(const Puzzle& state, const RedoRecord& redo);
+// Whether redo has an action to put back in this mode.
+bool CanRedoAnswerAction(const Puzzle& state, const RedoRecord& redo);
 // Takes back the last action; false (nothing changed) when there is none.
 bool UndoAnswerAction(Puzzle& state, RedoRecord& redo);
 // Puts back the action undone last; false (nothing changed) when there is none.

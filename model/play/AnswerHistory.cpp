@@ -10,8 +10,9 @@ namespace tallix {
 
 void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value) {
     // The new entry takes the slot of the first entry to redo; the pencil journal keeps its
-    // steps for the caller to follow.
+    // steps for the caller to follow. No board step undone can come back after it either.
     redo.count = 0;
+    redo.board.undone.clear();
     // The reader refuses a count outside 0..capacity; the clamp keeps any other state in bounds.
     int count = std::clamp<int>(state.historyCount, 0, kHistoryCapacity);
     if (count == kHistoryCapacity) {
@@ -79,11 +80,17 @@ bool RedoLastEntry(Puzzle& state, RedoRecord& redo) {
 }
 
 void ForgetRedo(RedoRecord& redo) {
+    ForgetAnswerSteps(redo);
+    redo.board = BoardTimeline{};
+}
+
+void ForgetAnswerSteps(AnswerRedo& redo) {
     redo.count = 0;
     redo.pencil = PencilJournal{};
 }
 
 void DropRedo(RedoRecord& redo) {
+    redo.board.undone.clear();
     redo.count = 0;
     PencilJournal& journal = redo.pencil;
     journal.done = std::clamp(journal.done, 0, static_cast<int>(journal.steps.size()));

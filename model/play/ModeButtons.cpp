@@ -4,18 +4,21 @@
 #include "model/play/AnswerActions.h"
 #include "model/play/AnswerHistory.h"
 #include "model/play/BoardOperations.h"
+#include "model/play/BoardUndo.h"
 
 namespace tallix {
 
 void SwitchMode(Puzzle& state, RedoRecord& redo) {
+    // Every press is one step back for undo (model/play/BoardUndo.h), the reset above all.
+    RecordBoardStep(state, redo);
     if (state.mode == Mode::AnswerStart) {
         // The marks are the answer's: creation mode keeps its flag bytes as they always were.
-        // They go for good, as the digits do on every way back to answer start: no undo crosses
-        // a change of mode.
+        // Only undoing the press brings them back, as it brings back the digits of a reset.
         TakeBackPencilMarks(state, redo);
     }
-    // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
-    ForgetRedo(redo);
+    // Every change of mode starts the answer afresh or leaves it: the answer's steps live on in
+    // the board step alone.
+    ForgetAnswerSteps(redo);
     if (state.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
         state.mode = Mode::AnswerStart;
@@ -47,8 +50,9 @@ ButtonAction ActionButtonAction(Mode mode) {
 }
 
 void ClearToCreation(Puzzle& state, RedoRecord& redo) {
+    RecordBoardStep(state, redo);
     ClearBoard(state);
-    ForgetRedo(redo);
+    ForgetAnswerSteps(redo);
     state.mode = Mode::Creation;
     state.selectedNumber = 3;
 }

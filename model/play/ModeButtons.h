@@ -13,7 +13,7 @@
 
 namespace tallix {
 
-// The switch button's change of mode.
+// The switch button's change of mode, one board step for undo.
 void SwitchMode(Puzzle& state, RedoRecord& redo);
 
 // What the action button does in a mode.
@@ -24,8 +24,8 @@ enum class ButtonAction {
 };
 ButtonAction ActionButtonAction(Mode mode);
 
-// An empty board of the current size in creation mode, with the smallest clue chosen; nothing
-// is left to redo.
+// An empty board of the current size in creation mode, with the smallest clue chosen; one
+// board step for undo, and nothing is left to redo.
 void ClearToCreation(Puzzle& state, RedoRecord& redo);
 
 }  // namespace tallix

@@ -137,7 +137,8 @@ bool AnswerKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
 // Enter and /: the typed clue goes on the cursor's side as the sum bar and a left press on that
 // side would put it. A number the sum bar has no cell for (0..2, 46..99) changes nothing, nor
 // does a side that cannot take it; the message line says why.
-void PutTypedClue(Puzzle& state, BoardChanges& changes, KeyboardState& keys) {
+void PutTypedClue(EditorParts& parts, BoardChanges& changes, KeyboardState& keys) {
+    Puzzle& state = parts.puzzle;
     const int clue = keys.typedClue;
     ClearTypedClue(keys);
     changes.CanvasArea(CursorArea(keys.cursor));
@@ -149,7 +150,7 @@ void PutTypedClue(Puzzle& state, BoardChanges& changes, KeyboardState& keys) {
         keys.message = UiUtf8(*refusal);
         return;
     }
-    interaction::SetCellWithLeftPress(state, changes, keys.cursor.x, keys.cursor.y,
+    interaction::SetCellWithLeftPress(parts, changes, keys.cursor.x, keys.cursor.y,
                                       keys.cursor.side);
 }
 
@@ -178,13 +179,13 @@ bool CreationKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
         case BoardKey::Enter:
             // Every clue starts down: "16/23" Enter, then the next cell's clues the same way.
             if (keys.typedDigits > 0) {
-                PutTypedClue(state, changes, keys);
+                PutTypedClue(parts, changes, keys);
                 TurnSide(changes, keys, ClueSide::Down);
             }
             return true;
         case BoardKey::Slash:
             if (keys.typedDigits > 0) {
-                PutTypedClue(state, changes, keys);
+                PutTypedClue(parts, changes, keys);
             }
             TurnSide(changes, keys, OtherSide(keys.cursor.side));
             if (keys.message.empty()) {
@@ -212,15 +213,15 @@ bool CreationKey(EditorParts& parts, BoardChanges& changes, KeyboardState& keys,
             [[fallthrough]];
         case BoardKey::Delete:
             DropTypedClue(changes, keys);
-            interaction::ClearCellWithRightPress(state, changes, x, y, keys.cursor.side);
+            interaction::ClearCellWithRightPress(parts, changes, x, y, keys.cursor.side);
             return true;
         case BoardKey::Space: {
             DropTypedClue(changes, keys);
             const Cell& cell = state.cell(x, y);
             if (cell.isEmptyWhite()) {
-                interaction::SetCellWithLeftPress(state, changes, x, y, keys.cursor.side);
+                interaction::SetCellWithLeftPress(parts, changes, x, y, keys.cursor.side);
             } else if (cell.isBlack() && cell.acrossClue() == 0 && cell.downClue() == 0) {
-                interaction::ClearCellWithRightPress(state, changes, x, y, keys.cursor.side);
+                interaction::ClearCellWithRightPress(parts, changes, x, y, keys.cursor.side);
             }
             // A black cell with a clue keeps it: Delete removes clues one side at a time.
             return true;

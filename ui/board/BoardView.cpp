@@ -167,6 +167,14 @@ void BoardView::RedoOneEntry() {
     interaction::RedoByKey(parts_, *this);
 }
 
+bool BoardView::CanUndo() const {
+    return interaction::CanUndoByKey(parts_);
+}
+
+bool BoardView::CanRedo() const {
+    return interaction::CanRedoByKey(parts_);
+}
+
 void BoardView::FillPencilMarks() {
     if (!HoldsPencilMarks(state_.mode)) {
         // A box, as the hint's: the message line keeps the mode's own message (the analyser's

@@ -44,8 +44,12 @@ class BoardView : public QAbstractScrollArea, public WindowServices, public Comm
 
     // The view's commands.
     bool HandleCommand(Command command) override;
+    // Ctrl+Z and Ctrl+Y: the newest action back, the last undone forward (ui/board/UndoRedoKeys.h).
     void UndoOneEntry();
     void RedoOneEntry();
+    // Whether they would change something now, for menu items.
+    bool CanUndo() const;
+    bool CanRedo() const;
     // Every empty cell's pencil marks filled (answer modes; a message otherwise).
     void FillPencilMarks();
 

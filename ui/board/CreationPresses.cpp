@@ -4,6 +4,7 @@
 #include "ui/board/CreationPresses.h"
 
 #include "draw/Layout.h"
+#include "model/play/CreationEdits.h"
 #include "ui/board/ModeButtonPresses.h"
 
 namespace tallix::interaction {
@@ -43,43 +44,22 @@ bool ChooseTypedSum(Puzzle& state, BoardChanges& changes, int number) {
     return true;
 }
 
-void SetCellWithLeftPress(Puzzle& state, BoardChanges& changes, int x, int y,
+void SetCellWithLeftPress(EditorParts& parts, BoardChanges& changes, int x, int y,
                           std::optional<ClueSide> side) {
-    Cell& cell = state.cell(x, y);
-    if (cell.isEmptyWhite()) {
-        cell.setContent(kBlack);
-        cell.setAcrossClue(0);
-        cell.setDownClue(0);
-    } else if (cell.isBlack()) {
-        // A set clue is never replaced: it has to be removed first. A chosen number outside the
-        // clue range is never used as a clue.
-        const std::int8_t sum = state.selectedNumber;
-        const bool usable = sum >= kSmallestClue && sum <= kLargestClue;
-        if (usable && side == ClueSide::Across && cell.acrossClue() == 0) {
-            cell.setAcrossClue(sum);
-        } else if (usable && side == ClueSide::Down && cell.downClue() == 0) {
-            cell.setDownClue(sum);
-        }
-    } else {
+    const Cell& cell = parts.puzzle.cell(x, y);
+    if (!cell.isEmptyWhite() && !cell.isBlack()) {
         return;
     }
+    PutBlackOrClue(parts.puzzle, parts.redo, x, y, side);
     changes.Cell(x, y);
 }
 
-void ClearCellWithRightPress(Puzzle& state, BoardChanges& changes, int x, int y,
+void ClearCellWithRightPress(EditorParts& parts, BoardChanges& changes, int x, int y,
                              std::optional<ClueSide> side) {
-    Cell& cell = state.cell(x, y);
-    if (!cell.isBlack()) {
+    if (!parts.puzzle.cell(x, y).isBlack()) {
         return;
     }
-    // A black cell goes back to white in steps: one clue per press, then the cell itself.
-    if (cell.acrossClue() == 0 && cell.downClue() == 0) {
-        cell.setContent(kEmptyWhite);
-    } else if (side == ClueSide::Across && cell.acrossClue() != 0) {
-        cell.setAcrossClue(0);
-    } else if (side == ClueSide::Down && cell.downClue() != 0) {
-        cell.setDownClue(0);
-    }
+    TakeClueOrBlack(parts.puzzle, parts.redo, x, y, side);
     changes.Cell(x, y);
 }
 
@@ -91,7 +71,7 @@ void CreationLeftPress(EditorParts& parts, BoardChanges& changes, const Press& p
     if (layout::StrictlyInside(layout::SumBarHitArea(W), x, y)) {
         ChooseSum(state, changes, layout::SumBarNumberAt(W, x, y));
     } else if (press.onBoard) {
-        SetCellWithLeftPress(state, changes, press.cell.x, press.cell.y, SideOfPress(press.cell));
+        SetCellWithLeftPress(parts, changes, press.cell.x, press.cell.y, SideOfPress(press.cell));
     } else if (layout::StrictlyInside(layout::SwitchButtonHitArea(W), x, y)) {
         PressSwitchButton(parts, changes);
     } else if (layout::StrictlyInside(layout::ActionButtonHitArea(W), x, y)) {
@@ -99,9 +79,9 @@ void CreationLeftPress(EditorParts& parts, BoardChanges& changes, const Press& p
     }
 }
 
-void CreationRightPress(Puzzle& state, BoardChanges& changes, const Press& press) {
+void CreationRightPress(EditorParts& parts, BoardChanges& changes, const Press& press) {
     if (press.onBoard) {
-        ClearCellWithRightPress(state, changes, press.cell.x, press.cell.y,
+        ClearCellWithRightPress(parts, changes, press.cell.x, press.cell.y,
                                 SideOfPress(press.cell));
     }
 }

@@ -33,7 +33,7 @@ Press PressRight(EditorParts& parts, WindowServices& window, int clientX, int cl
     const Press press = MakePress(parts.puzzle, window, clientX, clientY);
     BoardChanges changes(parts.puzzle, window);
     if (parts.puzzle.mode == Mode::Creation) {
-        interaction::CreationRightPress(parts.puzzle, changes, press);
+        interaction::CreationRightPress(parts, changes, press);
     } else {
         interaction::AnswerRightPress(parts, changes, press);
     }

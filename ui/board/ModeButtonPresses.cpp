@@ -4,6 +4,7 @@
 
 #include "model/board/StatusText.h"
 #include "model/play/AnswerActions.h"
+#include "model/play/BoardUndo.h"
 #include "model/play/ModeButtons.h"
 
 namespace tallix::interaction {
@@ -11,6 +12,8 @@ namespace {
 
 void Analyse(EditorParts& parts, BoardChanges& changes) {
     Puzzle& state = parts.puzzle;
+    // The analysis changes the whole board and the mode: undo goes back to answer start.
+    RecordBoardStep(state, parts.redo);
     // The analyser may run for a while: its waiting message has to be on the screen first.
     state.status = Status::Analysing;
     changes.AllNow();

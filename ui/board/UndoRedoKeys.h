@@ -1,5 +1,6 @@
-// Ctrl+Z does what the back-one button does, while it is there (answering). Ctrl+Y puts back
-// the entry undone last, while answering. Both repaint everything when they change something.
+// Ctrl+Z takes back the newest action, Ctrl+Y puts back the action undone last: entries, erases
+// and marks while answering, the buttons' resets and cleared boards, creation edits. The back-one
+// button stays the answer's alone. Both repaint everything when they change something.
 #pragma once
 
 #include "draw/WindowServices.h"
@@ -9,5 +10,8 @@ namespace tallix::interaction {
 
 void UndoByKey(EditorParts& parts, WindowServices& window);
 void RedoByKey(EditorParts& parts, WindowServices& window);
+// Whether the keys would change something now (for menu items to follow).
+bool CanUndoByKey(const EditorParts& parts);
+bool CanRedoByKey(const EditorParts& parts);
 
 }  // namespace tallix::interaction

@@ -51,7 +51,7 @@ const ControlTemplate kRules[] = {
 };
 
 const ControlTemplate kCreationHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 159, 213, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 159, 225, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "１度目のクリックで黒マスに変わり，２度目の", nullptr, 57, 15, 129, 8},
     {kStatic, kNoId, "クリックで右か下どちらかクリックした場所に", nullptr, 57, 24, 129, 8},
@@ -73,10 +73,11 @@ const ControlTemplate kCreationHelp[] = {
     {kStatic, kNoId, "合計はタテから入り，Enterの後はタテに戻ります．", nullptr, 57, 180, 129, 8},
     {kStatic, kNoId, "入力中の側と数字は「ﾀﾃ：16」のように出ます．", nullptr, 57, 189, 129, 8},
     {kStatic, kNoId, "Deleteキー：カーソルの側の数字をクリアします．", nullptr, 6, 201, 180, 8},
+    {kStatic, kNoId, "Ctrl＋Z，Ctrl＋Y：一つ戻し，やり直します．", nullptr, 6, 213, 180, 8},
 };
 
 const ControlTemplate kAnswerHelp[] = {
-    {kDefault, kOk, "OK", nullptr, 80, 231, 27, 14},
+    {kDefault, kOk, "OK", nullptr, 80, 240, 27, 14},
     {kStatic, kNoId, "マウス左クリック：マスの中に数字をセットします．", nullptr, 6, 6, 144, 8},
     {kStatic, kNoId, "数字バークリック：セットする数字を選択します．", nullptr, 6, 18, 138, 8},
     {kStatic, kNoId, "「一つ戻る」　　：セットした数字を一つ戻します．", nullptr, 6, 30, 135, 8},
@@ -91,12 +92,13 @@ const ControlTemplate kAnswerHelp[] = {
     {kStatic, kNoId, "０，Delete，BS：カーソルのマスの数字かメモを消します．", nullptr, 6, 135, 175,
      8},
     {kStatic, kNoId, "Ctrl＋Z，Alt＋BS：数字やメモを一つ戻します．", nullptr, 6, 147, 175, 8},
-    {kStatic, kNoId, "Ctrl＋Y　：戻した数字やメモをやり直します．", nullptr, 6, 159, 175, 8},
-    {kStatic, kNoId, "Ctrl＋Shift＋Zでも同じです．", nullptr, 57, 168, 123, 8},
-    {kStatic, kNoId, "Shift＋１～９：メモを書き，もう一度で消します．", nullptr, 6, 180, 175, 8},
-    {kStatic, kNoId, "M，「ﾒﾓ」：数字バーのクリックをメモにします．", nullptr, 6, 192, 175, 8},
-    {kStatic, kNoId, "Ctrl＋M　：空いたマスをメモで埋めます．", nullptr, 6, 204, 175, 8},
-    {kStatic, kNoId, "Ctrl＋K　：カーソルのマスの組み合わせを示します．", nullptr, 6, 216, 175, 8},
+    {kStatic, kNoId, "「最初に戻る」「全クリア」も戻します．", nullptr, 57, 156, 123, 8},
+    {kStatic, kNoId, "Ctrl＋Y　：戻した数字やメモをやり直します．", nullptr, 6, 168, 175, 8},
+    {kStatic, kNoId, "Ctrl＋Shift＋Zでも同じです．", nullptr, 57, 177, 123, 8},
+    {kStatic, kNoId, "Shift＋１～９：メモを書き，もう一度で消します．", nullptr, 6, 189, 175, 8},
+    {kStatic, kNoId, "M，「ﾒﾓ」：数字バーのクリックをメモにします．", nullptr, 6, 201, 175, 8},
+    {kStatic, kNoId, "Ctrl＋M　：空いたマスをメモで埋めます．", nullptr, 6, 213, 175, 8},
+    {kStatic, kNoId, "Ctrl＋K　：カーソルのマスの組み合わせを示します．", nullptr, 6, 225, 175, 8},
 };
 
 const ControlTemplate kExitConfirm[] = {
@@ -116,8 +118,8 @@ const DialogTemplate kTemplates[] = {
     Template(DialogId::SizeConfirm, "サイズ変更確認", 81, 37, kSizeConfirm),
     Template(DialogId::Size, "サイズ指定", 78, 49, kSize),
     Template(DialogId::Rules, "タリックスのルール説明", 167, 163, kRules),
-    Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 233, kCreationHelp),
-    Template(DialogId::AnswerHelp, "操作説明（解答時）", 187, 251, kAnswerHelp),
+    Template(DialogId::CreationHelp, "操作説明（作成時）", 191, 245, kCreationHelp),
+    Template(DialogId::AnswerHelp, "操作説明（解答時）", 187, 260, kAnswerHelp),
     Template(DialogId::ExitConfirm, "終了確認", 66, 37, kExitConfirm),
 };
 

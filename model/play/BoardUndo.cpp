@@ -1,0 +1,70 @@
+#include "model/play/BoardUndo.h"
+
+#include <utility>
+
+#include "model/play/AnswerActions.h"
+
+namespace tallix {
+namespace {
+
+BoardStep StepOf(const Puzzle& state, const RedoRecord& redo) {
+    return {state, static_cast<const AnswerRedo&>(redo)};
+}
+
+// The board and answer steps on the other side of the last step of from take their place; the
+// ones they replace go onto to, for the way back.
+void SwapInStep(Puzzle& state, RedoRecord& redo, std::deque<BoardStep>& from,
+                std::deque<BoardStep>& to) {
+    BoardStep now = StepOf(state, redo);
+    BoardStep& step = from.back();
+    state = step.puzzle;
+    static_cast<AnswerRedo&>(redo) = std::move(step.answer);
+    from.pop_back();
+    to.push_back(std::move(now));
+}
+
+}  // namespace
+
+void RecordBoardStep(const Puzzle& state, RedoRecord& redo) {
+    // The step is a new action: what was undone goes first, so the step never holds an answer
+    // step to redo that would come back before the step itself.
+    DropRedo(redo);
+    BoardTimeline& board = redo.board;
+    board.done.push_back(StepOf(state, redo));
+    if (board.done.size() > BoardTimeline::kCapacity) {
+        board.done.pop_front();
+    }
+}
+
+bool CanUndoLastAction(const Puzzle& state, const RedoRecord& redo) {
+    return CanUndoAnswerAction(state, redo) || !redo.board.done.empty();
+}
+
+bool CanRedoLastAction(const Puzzle& state, const RedoRecord& redo) {
+    return CanRedoAnswerAction(state, redo) || !redo.board.undone.empty();
+}
+
+bool UndoLastAction(Puzzle& state, RedoRecord& redo) {
+    if (CanUndoAnswerAction(state, redo)) {
+        return UndoAnswerAction(state, redo);
+    }
+    if (redo.board.done.empty()) {
+        return false;
+    }
+    SwapInStep(state, redo, redo.board.done, redo.board.undone);
+    return true;
+}
+
+bool RedoLastAction(Puzzle& state, RedoRecord& redo) {
+    // Answer steps to redo were undone after the board was last put back: they come first.
+    if (CanRedoAnswerAction(state, redo)) {
+        return RedoAnswerAction(state, redo);
+    }
+    if (redo.board.undone.empty()) {
+        return false;
+    }
+    SwapInStep(state, redo, redo.board.undone, redo.board.done);
+    return true;
+}
+
+}  // namespace tallix
