@@ -1,6 +1,7 @@
 // Ctrl+Z and Ctrl+Y over the whole board: the reset, the cleared board and the creation edits
 // taken back and put back as one step each, in order with the entries and marks around them;
 // the back-one button and the file stay the answer's alone.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ TEST_F(BoardUndoTest, EntriesAfterAResetAreUndoneBeforeIt) {
     Undo();  // the 6, the first entry after the reset: the mode and the chosen digit stay
     EXPECT_TRUE(At(2, 2).isEmptyWhite());
     EXPECT_EQ(state.historyCount, 0);
+    EXPECT_EQ(std::memcmp(state.grid, afterReset.grid, sizeof state.grid), 0);
     Undo();  // the reset
     ExpectBoard(beforeReset);
     Undo();  // the 4
