@@ -66,7 +66,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const Puzzle& state, const SolutionCount& count) {
+std::string CountLine(const std::string& path, const Puzzle& puzzle, const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
         .Add("solutions", count.count)
@@ -78,10 +78,10 @@ std::string CountLine(const std::string& path, const Puzzle& state, const Soluti
             .Add("errorKind", count.wellFormed.place.kind);
     }
     if (count.count >= 1) {
-        line.Add("solution", SolutionRows(state, count.first));
+        line.Add("solution", SolutionRows(puzzle, count.first));
     }
     if (count.count >= 2) {
-        line.Add("second", SolutionRows(state, count.second));
+        line.Add("second", SolutionRows(puzzle, count.second));
         line.Add("differ", JsonLine()
                                .Add("column", count.differColumn)
                                .Add("row", count.differRow)

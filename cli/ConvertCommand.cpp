@@ -82,12 +82,12 @@ std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
 
 // The bytes of the puzzle in the output's kind; empty when an image could not be made (error
 // says why when the drawing module is missing).
-QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& image,
+QByteArray OutputBytes(Puzzle& puzzle, PuzzleKind kind, const BoardImageOptions& image,
                        std::string& error) {
     switch (kind) {
         case PuzzleKind::kSum: {
-            state.paintStage = 2;  // as the editor saves it, after the first paint
-            const std::string bytes = SumFileBytes(state);
+            ReadyAsEditorSaves(puzzle);
+            const std::string bytes = SumFileBytes(puzzle);
             return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
         case PuzzleKind::kUrl:
@@ -96,7 +96,7 @@ QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& 
             const ExchangeFormat format = kind == PuzzleKind::kUrl ? ExchangeFormat::kPuzzLinkUrl
                                           : kind == PuzzleKind::kPzprv3 ? ExchangeFormat::kPzprv3
                                                                         : ExchangeFormat::kGridText;
-            std::string text = ExportExchangeText(state, format);
+            std::string text = ExportExchangeText(puzzle, format);
             if (text.empty() || text.back() != '\n') {
                 text += '\n';
             }
@@ -108,8 +108,8 @@ QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& 
             if (drawing == nullptr) {
                 return {};
             }
-            return kind == PuzzleKind::kPng ? drawing->boardPng(state, image)
-                                            : drawing->boardSvg(state, image);
+            return kind == PuzzleKind::kPng ? drawing->boardPng(puzzle, image)
+                                            : drawing->boardSvg(puzzle, image);
         }
     }
     return {};

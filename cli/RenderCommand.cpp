@@ -65,9 +65,7 @@ int RunRender(const Arguments& args) {
         Analysis analysis;
         analysis.nonConsecutive = nonConsecutive;
         AnalyseAsAutoSolveButton(*state, analysis);
-        view.circleColumn = analysis.errorColumn;
-        view.circleRow = analysis.errorRow;
-        view.circleKind = analysis.errorKind;
+        view.setCirclePlace(analysis.errorPlace());
         view.trialRounds = analysis.trialRounds;
     }
 

@@ -53,12 +53,12 @@ const char* Verdict(Status status) {
     }
 }
 
-std::string AnalysisLine(const std::string& path, const Puzzle& state, const Analysis& analysis,
+std::string AnalysisLine(const std::string& path, const Puzzle& puzzle, const Analysis& analysis,
                          const DifficultyScore* score) {
     JsonLine line;
-    line.Add("file", Utf8Value(path)).Add("status", static_cast<int>(state.status));
-    line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
-    if (state.status == Status::Solved) {
+    line.Add("file", Utf8Value(path)).Add("status", static_cast<int>(puzzle.status));
+    line.Add("verdict", QString::fromLatin1(Verdict(puzzle.status)));
+    if (puzzle.status == Status::Solved) {
         line.Add("stars", StarCount(analysis.trialRounds));
     }
     line.Add("trialRounds", analysis.trialRounds)
@@ -66,9 +66,9 @@ std::string AnalysisLine(const std::string& path, const Puzzle& state, const Ana
         .Add("errorRow", analysis.errorRow)
         .Add("errorKind", analysis.errorKind)
         .Add("emptyCount", analysis.emptyCount)
-        .Add("width", state.width)
-        .Add("height", state.height);
-    line.Add("board", BoardRows(state));
+        .Add("width", puzzle.width)
+        .Add("height", puzzle.height);
+    line.Add("board", BoardRows(puzzle));
     if (score != nullptr) {
         line.AddNumber("score", Fixed(score->score, 1));
     }

@@ -4,6 +4,7 @@
 
 #include "draw/JapaneseFonts.h"
 #include "draw/Layout.h"
+#include "draw/Palette.h"
 #include "draw/SpriteSheet.h"
 #include "draw/ViewPainter.h"
 #include "model/play/PencilMarks.h"
@@ -11,15 +12,12 @@
 namespace tallix {
 namespace {
 
-const QColor kPencilBlue(0, 64, 255);
-const QColor kWhite(255, 255, 255);
-
 // The candidate marks of the sprite sheet with every ink pixel blue, so that the same small
 // digits read as the player's own.
 const QImage& PencilSheet() {
     static const QImage sheet = [] {
         QImage image = SpriteSheetImage().copy();
-        const QRgb blue = kPencilBlue.rgb();
+        const QRgb blue = palette::kPencilBlue.rgb();
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {
@@ -46,15 +44,15 @@ void PaintPencilMarks(const Cell& cell, Canvas& canvas, int left, int top) {
 
 void PaintDigitBarSwitch(Canvas& canvas, int W, bool marking) {
     const Rect area = layout::DigitBarSwitch(W);
-    const Pen previousPen = canvas.SetPen({QColor(0, 0, 0), 1});
-    const Brush previousBrush = canvas.SetBrush({marking ? kPencilBlue : kWhite});
+    const Pen previousPen = canvas.SetPen({palette::kBlack, 1});
+    const Brush previousBrush = canvas.SetBrush({marking ? palette::kPencilBlue : palette::kWhite});
     canvas.DrawRectangle(area);
     QFont font;
     font.setFamilies(GothicFamilies());
     font.setPixelSize(12);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFont previousFont = canvas.SetFont(font);
-    canvas.SetTextColour(marking ? kWhite : QColor(0, 0, 0));
+    canvas.SetTextColour(marking ? palette::kWhite : palette::kBlack);
     canvas.SetBackgroundOpaque(false);
     canvas.DrawText(area.left + 3, area.top + 5, QString::fromUtf8("ﾒﾓ"));
     canvas.SetBackgroundOpaque(true);

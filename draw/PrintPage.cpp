@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "draw/JapaneseFonts.h"
+#include "draw/Palette.h"
 #include "model/board/RunWalk.h"
 
 namespace tallix {
@@ -18,10 +19,6 @@ namespace tallix {
 namespace {
 
 using namespace print;
-
-const QColor kBlackColor(0, 0, 0);
-const QColor kWhiteColor(255, 255, 255);
-const QColor kDigitColor(0, 128, 0);
 
 // The faces the page asks for, then the Japanese faces installed in their place.
 QFont MinchoFont() {
@@ -56,20 +53,20 @@ class LowMetricPage {
     // (right, bottom) in page units (top above bottom).
     void OutlinedWhiteSquare(int left, int top, int right, int bottom) {
         const QRect area = DeviceRect(left, top, right, bottom);
-        painter_.fillRect(area, kWhiteColor);
-        painter_.setPen(QPen(kBlackColor, 0));  // one device pixel, as the stock black pen
+        painter_.fillRect(area, palette::kWhite);
+        painter_.setPen(QPen(palette::kBlack, 0));  // one device pixel, as the stock black pen
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(area.adjusted(0, 0, -1, -1));
     }
 
     // The same rectangle filled black with the black outline: all of it black.
     void BlackSquare(int left, int top, int right, int bottom) {
-        painter_.fillRect(DeviceRect(left, top, right, bottom), kBlackColor);
+        painter_.fillRect(DeviceRect(left, top, right, bottom), palette::kBlack);
     }
 
     // A white line 0.2 mm wide with round ends.
     void WhiteLine(int x1, int y1, int x2, int y2) {
-        QPen pen(kWhiteColor, kWhitePenWidth * pixelsPerUnit_, Qt::SolidLine, Qt::RoundCap,
+        QPen pen(palette::kWhite, kWhitePenWidth * pixelsPerUnit_, Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
         painter_.setPen(pen);
         painter_.drawLine(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
@@ -122,11 +119,11 @@ void DrawClues(LowMetricPage& page, const Cell& cell, int x, int y) {
     const QFont font = GothicFont();
     auto draw = [&](int left, int top, int clue) {
         if (clue >= 10) {
-            page.Text(left, top, DigitText(clue / 10 % 10), font, kClueHeight, kWhiteColor,
-                      kBlackColor);
+            page.Text(left, top, DigitText(clue / 10 % 10), font, kClueHeight, palette::kWhite,
+                      palette::kBlack);
         }
-        page.Text(left + 16, top, DigitText(clue % 10), font, kClueHeight, kWhiteColor,
-                  kBlackColor);
+        page.Text(left + 16, top, DigitText(clue % 10), font, kClueHeight, palette::kWhite,
+                  palette::kBlack);
     };
     if (cell.acrossClue() > 0) {
         draw(x + 37, y - 5, cell.acrossClue());
@@ -136,21 +133,21 @@ void DrawClues(LowMetricPage& page, const Cell& cell, int x, int y) {
     }
 }
 
-void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
+void DrawCell(LowMetricPage& page, const Puzzle& puzzle, int c, int r) {
     const int x = CellLeft(c);
     const int y = CellTop(r);
-    const Cell& cell = state.cell(c, r);
+    const Cell& cell = puzzle.cell(c, r);
     page.OutlinedWhiteSquare(x, y, x + kCellSize, y - kCellSize);
     if (cell.holdsDigit()) {
-        page.Text(x + 13, y - 5, DigitText(cell.digit()), MinchoFont(), kDigitHeight, kDigitColor,
-                  kWhiteColor);
+        page.Text(x + 13, y - 5, DigitText(cell.digit()), MinchoFont(), kDigitHeight,
+                  palette::kPrintedDigit, palette::kWhite);
     } else if (cell.isBlack()) {
         page.BlackSquare(x, y, x + kCellSize, y - kCellSize);
         page.WhiteLine(x, y, x + kCellSize, y - kCellSize);
-        if (r > 0 && state.cell(c, r - 1).isBlack()) {
+        if (r > 0 && puzzle.cell(c, r - 1).isBlack()) {
             page.WhiteLine(x, y, x + kCellSize, y);
         }
-        if (c > 0 && state.cell(c - 1, r).isBlack()) {
+        if (c > 0 && puzzle.cell(c - 1, r).isBlack()) {
             page.WhiteLine(x, y, x, y - kCellSize);
         }
         DrawClues(page, cell, x, y);
@@ -159,19 +156,19 @@ void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
 
 }  // namespace
 
-void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch) {
+void DrawPrintedPage(const Puzzle& puzzle, QPainter& painter, double dotsPerInch) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     LowMetricPage page(painter, dotsPerInch);
 
     page.Text(kTitleLeft, kTitleTop, QStringLiteral("簡易タリックス"), MinchoFont(), kTitleHeight,
-              kBlackColor, kWhiteColor);
+              palette::kBlack, palette::kWhite);
 
-    const int width = BoardColumns(state);
-    const int height = BoardRows(state);
+    const int width = BoardColumns(puzzle);
+    const int height = BoardRows(puzzle);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
-            DrawCell(page, state, c, r);
+            DrawCell(page, puzzle, c, r);
         }
     }
     painter.restore();

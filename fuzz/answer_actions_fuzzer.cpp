@@ -31,43 +31,43 @@ using fuzz::Require;
 
 // A board of 5..7 x 5..7 (the border counted) in answer start: each inner cell white three
 // times in four, and every black cell followed by white cells a clue of 3..45.
-void DrawBoard(Puzzle& state, Bytes& bytes) {
-    state.width = static_cast<std::int8_t>(5 + bytes.Next() % 3);
-    state.height = static_cast<std::int8_t>(5 + bytes.Next() % 3);
-    ClearBoard(state);
-    for (int x = 1; x < state.width; ++x) {
-        for (int y = 1; y < state.height; ++y) {
+void DrawBoard(Puzzle& puzzle, Bytes& bytes) {
+    puzzle.width = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    puzzle.height = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    ClearBoard(puzzle);
+    for (int x = 1; x < puzzle.width; ++x) {
+        for (int y = 1; y < puzzle.height; ++y) {
             if (bytes.Next() % 4 == 0) {
-                state.cell(x, y).setContent(kBlack);
+                puzzle.cell(x, y).setContent(kBlack);
             }
         }
     }
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            Cell& cell = state.cell(x, y);
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            Cell& cell = puzzle.cell(x, y);
             if (!cell.isBlack()) {
                 continue;
             }
-            if (x + 1 < state.width && !state.cell(x + 1, y).isBlack()) {
+            if (x + 1 < puzzle.width && !puzzle.cell(x + 1, y).isBlack()) {
                 cell.setAcrossClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
             }
-            if (y + 1 < state.height && !state.cell(x, y + 1).isBlack()) {
+            if (y + 1 < puzzle.height && !puzzle.cell(x, y + 1).isBlack()) {
                 cell.setDownClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
             }
         }
     }
-    state.mode = Mode::AnswerStart;
-    state.historyCount = 0;
-    state.selectedNumber = 1;
+    puzzle.mode = Mode::AnswerStart;
+    puzzle.historyCount = 0;
+    puzzle.selectedNumber = 1;
 }
 
 using Flags = std::array<std::int8_t, kGridColumns * kGridRows * 9>;
 
-Flags FlagsOf(const Puzzle& state) {
+Flags FlagsOf(const Puzzle& puzzle) {
     Flags flags{};
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            const Cell& cell = state.grid[x][y];
+            const Cell& cell = puzzle.grid[x][y];
             for (int d = 1; d <= 9; ++d) {
                 flags[(x * kGridRows + y) * 9 + d - 1] = cell.isBlack() ? 0 : cell.excluded(d);
             }
@@ -76,17 +76,17 @@ Flags FlagsOf(const Puzzle& state) {
     return flags;
 }
 
-void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
-    for (int x = 1; x < BoardColumns(state); ++x) {
-        for (int y = 1; y < BoardRows(state); ++y) {
-            const Cell& cell = state.cell(x, y);
+void CheckMarksOnlyWhereTheyBelong(const Puzzle& puzzle) {
+    for (int x = 1; x < BoardColumns(puzzle); ++x) {
+        for (int y = 1; y < BoardRows(puzzle); ++y) {
+            const Cell& cell = puzzle.cell(x, y);
             if (cell.isBlack()) {
                 continue;
             }
             const bool marked = PencilMarksOf(cell) != 0;
-            if (HoldsPencilMarks(state.mode)) {
+            if (HoldsPencilMarks(puzzle.mode)) {
                 Require(!marked || cell.isEmptyWhite());
-            } else if (state.mode == Mode::Creation) {
+            } else if (puzzle.mode == Mode::Creation) {
                 Require(!marked || !cell.isEmptyWhite());
             }
         }
@@ -94,15 +94,15 @@ void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
 }
 
 // Undo, then redo, on a copy: the bytes come back (the status aside, which both set to none).
-void CheckUndoThenRedo(const Puzzle& state, const RedoRecord& redo) {
-    auto copy = std::make_unique<Puzzle>(state);
+void CheckUndoThenRedo(const Puzzle& puzzle, const RedoRecord& redo) {
+    auto copy = std::make_unique<Puzzle>(puzzle);
     RedoRecord copyRedo = redo;
     if (!UndoAnswerAction(*copy, copyRedo)) {
         return;
     }
     Require(RedoAnswerAction(*copy, copyRedo));
-    copy->status = state.status;
-    Require(SumFileBytes(*copy) == SumFileBytes(state));
+    copy->status = puzzle.status;
+    Require(SumFileBytes(*copy) == SumFileBytes(puzzle));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void Require(bool condition) {
 
 // The puzzle on screen when the file is opened: an answering board with some history.
 const Puzzle& OnScreen() {
-    static const Puzzle state = [] {
+    static const Puzzle puzzle = [] {
         Puzzle s;
         s.width = 8;
         s.height = 11;
@@ -43,7 +43,7 @@ const Puzzle& OnScreen() {
         s.paintStage = 2;
         return s;
     }();
-    return state;
+    return puzzle;
 }
 
 bool SameStoredAndKept(const Puzzle& a, const Puzzle& b) {

@@ -116,14 +116,14 @@ std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format) {
     return "";
 }
 
-ExchangePuzzle ExchangeFromState(const Puzzle& state) {
-    const int width = std::clamp<int>(state.width, 1, kGridColumns);
-    const int height = std::clamp<int>(state.height, 1, kGridRows);
-    ExchangePuzzle puzzle(width, height);
+ExchangePuzzle ExchangeFromState(const Puzzle& puzzle) {
+    const int width = std::clamp<int>(puzzle.width, 1, kGridColumns);
+    const int height = std::clamp<int>(puzzle.height, 1, kGridRows);
+    ExchangePuzzle exchange(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Cell& cell = state.cell(x, y);
-            ExchangeCell& out = puzzle.at(x, y);
+            const Cell& cell = puzzle.cell(x, y);
+            ExchangeCell& out = exchange.at(x, y);
             out = ExchangeCell{};
             out.black = cell.isBlack();
             if (out.black) {
@@ -136,7 +136,7 @@ ExchangePuzzle ExchangeFromState(const Puzzle& state) {
             }
         }
     }
-    return puzzle;
+    return exchange;
 }
 
 ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current) {
@@ -245,8 +245,8 @@ ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
     return result;
 }
 
-std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format) {
-    return WriteExchange(ExchangeFromState(state), format);
+std::string ExportExchangeText(const Puzzle& puzzle, ExchangeFormat format) {
+    return WriteExchange(ExchangeFromState(puzzle), format);
 }
 
 }  // namespace tallix

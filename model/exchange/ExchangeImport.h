@@ -52,7 +52,7 @@ ExchangeRead ReadExchange(std::string_view text, std::optional<ExchangeFormat> f
 std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format);
 
 // The board's puzzle: black cells with their clues, white cells with their entered digits.
-ExchangePuzzle ExchangeFromState(const Puzzle& state);
+ExchangePuzzle ExchangeFromState(const Puzzle& puzzle);
 
 // A new state for the puzzle, starting from current for what a .sum file does not carry (as a
 // load does). Turns a puzzle that fits only turned, places a small one in the corner of a
@@ -71,6 +71,6 @@ ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
                                   std::optional<ExchangeFormat> format = {});
 
 // The board's puzzle written in a format.
-std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format);
+std::string ExportExchangeText(const Puzzle& puzzle, ExchangeFormat format);
 
 }  // namespace tallix

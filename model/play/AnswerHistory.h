@@ -25,12 +25,12 @@ struct RedoRecord {
 // Appends the entry (x, y, value) to the answer history. A full history drops its oldest entry
 // to make room, so a large board can still be solved by hand to the end. Nothing undone can be
 // redone after it.
-void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value);
+void RecordHistoryEntry(Puzzle& puzzle, RedoRecord& redo, int x, int y, int value);
 // Takes back the last entry of the history; false (and nothing changed) when there is none.
 // The entry can be redone.
-bool UndoLastEntry(Puzzle& state, RedoRecord& redo);
+bool UndoLastEntry(Puzzle& puzzle, RedoRecord& redo);
 // Puts back the entry undone last; false (and nothing changed) when there is none.
-bool RedoLastEntry(Puzzle& state, RedoRecord& redo);
+bool RedoLastEntry(Puzzle& puzzle, RedoRecord& redo);
 // Nothing undone can be redone any more, and no mark step undone: a reset, a cleared board,
 // another puzzle.
 void ForgetRedo(RedoRecord& redo);

@@ -7,29 +7,29 @@
 
 namespace tallix {
 
-void SwitchMode(Puzzle& state, RedoRecord& redo) {
-    if (state.mode == Mode::AnswerStart) {
+void SwitchMode(Puzzle& puzzle, RedoRecord& redo) {
+    if (puzzle.mode == Mode::AnswerStart) {
         // The marks are the answer's: creation mode keeps its flag bytes as they always were.
         // They go for good, as the digits do on every way back to answer start: no undo crosses
         // a change of mode.
-        TakeBackPencilMarks(state, redo);
+        TakeBackPencilMarks(puzzle, redo);
     }
     // Every change of mode starts the answer afresh or leaves it: nothing is left to redo.
     ForgetRedo(redo);
-    if (state.mode == Mode::Creation) {
+    if (puzzle.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
-        state.selectedNumber = 1;
-    } else if (state.mode == Mode::AnswerStart) {
-        state.selectedNumber = 3;
-        state.status = Status::None;
-        state.mode = Mode::Creation;
+        puzzle.mode = Mode::AnswerStart;
+        puzzle.historyCount = 0;
+        puzzle.selectedNumber = 1;
+    } else if (puzzle.mode == Mode::AnswerStart) {
+        puzzle.selectedNumber = 3;
+        puzzle.status = Status::None;
+        puzzle.mode = Mode::Creation;
     } else {
         // The chosen digit stays.
-        ResetToStart(state);
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
+        ResetToStart(puzzle);
+        puzzle.mode = Mode::AnswerStart;
+        puzzle.historyCount = 0;
     }
 }
 
@@ -46,11 +46,11 @@ ButtonAction ActionButtonAction(Mode mode) {
     return ButtonAction::ClearBoard;
 }
 
-void ClearToCreation(Puzzle& state, RedoRecord& redo) {
-    ClearBoard(state);
+void ClearToCreation(Puzzle& puzzle, RedoRecord& redo) {
+    ClearBoard(puzzle);
     ForgetRedo(redo);
-    state.mode = Mode::Creation;
-    state.selectedNumber = 3;
+    puzzle.mode = Mode::Creation;
+    puzzle.selectedNumber = 3;
 }
 
 }  // namespace tallix

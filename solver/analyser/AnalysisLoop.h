@@ -46,18 +46,18 @@ struct AnalysisWatch {
 // or changes nothing; then one trial step (trial(), counted in trialRounds), and again, until a
 // trial step rules nothing out (unsolvable). The puzzle must have been prepared and filtered.
 template <typename Cycle, typename Trial, typename Watch>
-AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Trial&& trial,
+AnalysisEnd RunAnalysisLoop(Puzzle& puzzle, Analysis& analysis, Cycle&& cycle, Trial&& trial,
                             Watch& watch) {
     for (;;) {
         if (!watch.Continue(analysis)) {
             return AnalysisEnd::kStopped;
         }
         cycle(watch);
-        if (state.status == Status::Contradiction) {
+        if (puzzle.status == Status::Contradiction) {
             return AnalysisEnd::kVerdict;
         }
         if (analysis.emptyCount == 0) {
-            state.status = Status::Solved;
+            puzzle.status = Status::Solved;
             return AnalysisEnd::kVerdict;
         }
         if (analysis.sweepChanged == 1) {
@@ -67,8 +67,8 @@ AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Tr
             return AnalysisEnd::kTrialLimit;
         }
         ++analysis.trialRounds;
-        watch.Pass(AnalysisPass::kTrial, state, trial);
-        if (state.status == Status::Unsolvable) {
+        watch.Pass(AnalysisPass::kTrial, puzzle, trial);
+        if (puzzle.status == Status::Unsolvable) {
             return AnalysisEnd::kVerdict;
         }
     }
@@ -77,11 +77,11 @@ AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Tr
 // What a trial step does after placing an assumed digit: sweep cycles until one runs into a
 // contradiction or changes nothing.
 template <typename Cycle>
-void SettleAssumption(Puzzle& state, Analysis& analysis, Cycle&& cycle) {
-    state.status = Status::None;
+void SettleAssumption(Puzzle& puzzle, Analysis& analysis, Cycle&& cycle) {
+    puzzle.status = Status::None;
     do {
         cycle();
-    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
+    } while (puzzle.status != Status::Contradiction && analysis.sweepChanged != 0);
 }
 
 }  // namespace tallix

@@ -41,7 +41,7 @@ namespace tallix {
 class FastAnalysis {
   public:
     // The state must have just been prepared (PrepareAnalysis) and filtered (InitialRunFilter).
-    FastAnalysis(Puzzle& state, Analysis& analysis);
+    FastAnalysis(Puzzle& puzzle, Analysis& analysis);
 
     // Sweep cycles and trial steps up to the verdict in status (1, 2 or 7).
     void Run();

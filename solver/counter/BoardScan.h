@@ -30,9 +30,9 @@ inline Malformation ClueFault(int clue, int length) {
 // first fault. So a builder that follows it sees, at every white cell, the runs of that cell's
 // row and column already started.
 template <typename White, typename Run>
-WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
+WellFormedness ScanBoard(const Puzzle& puzzle, White&& white, Run&& run) {
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
     auto fault = [](Malformation problem, int x, int y, int kind) {
         WellFormedness result;
         result.problem = problem;
@@ -40,7 +40,7 @@ WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
         return result;
     };
     for (int x = 0; x < columns; ++x) {
-        const Cell* column = state.grid[x];
+        const Cell* column = puzzle.grid[x];
         for (int y = 0; y < rows; ++y) {
             const Cell& cell = column[y];
             if (!cell.isBlack()) {
@@ -51,7 +51,7 @@ WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
                 continue;
             }
             int across = 0;
-            while (x + 1 + across < columns && !state.grid[x + 1 + across][y].isBlack()) {
+            while (x + 1 + across < columns && !puzzle.grid[x + 1 + across][y].isBlack()) {
                 ++across;
             }
             int down = 0;
@@ -60,7 +60,7 @@ WellFormedness ScanBoard(const Puzzle& state, White&& white, Run&& run) {
             }
             const int clues[2] = {cell.acrossClue(), cell.downClue()};
             const int lengths[2] = {across, down};
-            for (Direction direction : {Direction::Across, Direction::Down}) {
+            for (const Direction direction : kRunDirections) {
                 const int index = direction == Direction::Across ? 0 : 1;
                 const int clue = clues[index];
                 const int length = lengths[index];

@@ -40,7 +40,7 @@ Hint FindHint(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& co
                 break;
             }
             hint.outcome = HintOutcome::kNextCell;
-            hint.place = {hint.deduction.column, hint.deduction.row, 0};
+            hint.place = CellPlace(hint.deduction.column, hint.deduction.row);
             break;
         case DeductionResult::kCancelled:
             hint.outcome = HintOutcome::kCancelled;

@@ -36,21 +36,21 @@ std::unique_ptr<Puzzle> GeneratedSatBoard(int width, int height, int blackPercen
 }
 
 // The count with the SAT engine taking over after `work` (nodes times white cells).
-SolutionCount CountHandingOver(const Puzzle& state, bool nonConsecutive, int limit,
+SolutionCount CountHandingOver(const Puzzle& puzzle, bool nonConsecutive, int limit,
                                std::int64_t work) {
     CountOptions options;
     options.limit = limit;
     options.nonConsecutive = nonConsecutive;
     options.satAfterWork = work;
-    return CountSolutions(state, options);
+    return CountSolutions(puzzle, options);
 }
 
 // The two solutions shown are solutions, differ, and first differ where the count says.
-void ExpectFirstDifference(const Puzzle& state, bool nonConsecutive, const SolutionCount& result,
+void ExpectFirstDifference(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& result,
                            const std::string& name) {
     ASSERT_GE(result.count, 2) << name;
-    EXPECT_TRUE(Fills(state, nonConsecutive, result.first)) << name;
-    EXPECT_TRUE(Fills(state, nonConsecutive, result.second)) << name;
+    EXPECT_TRUE(Fills(puzzle, nonConsecutive, result.first)) << name;
+    EXPECT_TRUE(Fills(puzzle, nonConsecutive, result.second)) << name;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             if (x == result.differColumn && y == result.differRow) {
@@ -191,11 +191,11 @@ struct Enumerated {
     bool none = false;  // ended by "no filling left"
 };
 
-Enumerated EnumerateWithSat(const Puzzle& state, bool nonConsecutive, int most,
+Enumerated EnumerateWithSat(const Puzzle& puzzle, bool nonConsecutive, int most,
                             const SatRacePace& pace) {
     auto board = std::make_unique<CounterBoard>();
     Enumerated out;
-    if (!BuildCounterBoard(state, nonConsecutive, *board).ok()) {
+    if (!BuildCounterBoard(puzzle, nonConsecutive, *board).ok()) {
         return out;
     }
     const std::vector<std::uint16_t> all(static_cast<std::size_t>(board->cellCount), kAllDigits);

@@ -18,7 +18,7 @@ namespace {
 
 // The puzzle on screen: another size, a digit and a clue of its own.
 const Puzzle& Current() {
-    static const Puzzle state = [] {
+    static const Puzzle puzzle = [] {
         Puzzle s;
         DrawBoard(s, {
                          "#   # # # # # # #",
@@ -35,7 +35,7 @@ const Puzzle& Current() {
                      });
         return s;
     }();
-    return state;
+    return puzzle;
 }
 
 TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {

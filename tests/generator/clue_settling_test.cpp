@@ -55,11 +55,11 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
                     continue;
                 }
                 ++settledBoards[r];
-                Puzzle state;
-                WritePuzzle(plan, state);
+                Puzzle puzzle;
+                WritePuzzle(plan, puzzle);
                 CountOptions options;
                 options.nonConsecutive = nonConsecutive;
-                EXPECT_EQ(CountSolutions(state, options).count, 1) << "seed " << seed;
+                EXPECT_EQ(CountSolutions(puzzle, options).count, 1) << "seed " << seed;
                 if (kReasonings[r] != ClueReasoning::kExact) {
                     EXPECT_TRUE(SettleByAnalyser(plan, nonConsecutive).Solved())
                         << "seed " << seed << " reasoning " << r;

@@ -55,21 +55,21 @@ class PlainTally : public AnalysisWatch {
     }
 
     template <typename Run>
-    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
-        const int before = FlagsSet(state);
+    void Pass(AnalysisPass pass, const Puzzle& puzzle, Run&& run) {
+        const int before = FlagsSet(puzzle);
         run();
-        Account(pass) += FlagsSet(state) - before;
+        Account(pass) += FlagsSet(puzzle) - before;
     }
 
     RuleTally tally;
 
   private:
-    static int FlagsSet(const Puzzle& state) {
+    static int FlagsSet(const Puzzle& puzzle) {
         int flags = 0;
-        for (int x = 0; x < BoardColumns(state); ++x) {
-            for (int y = 0; y < BoardRows(state); ++y) {
-                for (int d = 1; d <= 9 && !state.grid[x][y].isBlack(); ++d) {
-                    flags += state.grid[x][y].excluded(d) != 0 ? 1 : 0;
+        for (int x = 0; x < BoardColumns(puzzle); ++x) {
+            for (int y = 0; y < BoardRows(puzzle); ++y) {
+                for (int d = 1; d <= 9 && !puzzle.grid[x][y].isBlack(); ++d) {
+                    flags += puzzle.grid[x][y].excluded(d) != 0 ? 1 : 0;
                 }
             }
         }

@@ -14,16 +14,16 @@
 namespace tallix::test {
 namespace {
 
-void ExpectBothAgree(Puzzle& state, const Analysis& before = Analysis()) {
-    auto plain = std::make_unique<Puzzle>(state);
+void ExpectBothAgree(Puzzle& puzzle, const Analysis& before = Analysis()) {
+    auto plain = std::make_unique<Puzzle>(puzzle);
     Analysis analysis = before;
     Analysis plainAnalysis = before;
-    AutoSolve(state, analysis);
+    AutoSolve(puzzle, analysis);
     AutoSolvePlain(*plain, plainAnalysis);
-    EXPECT_TRUE(SameState(state, *plain, Compared::Analysis));
+    EXPECT_TRUE(SameState(puzzle, *plain, Compared::Analysis));
     EXPECT_TRUE(SameAnalysis(analysis, plainAnalysis));
-    EXPECT_TRUE(state.status == Status::Contradiction || state.status == Status::Unsolvable ||
-                state.status == Status::Solved);
+    EXPECT_TRUE(puzzle.status == Status::Contradiction || puzzle.status == Status::Unsolvable ||
+                puzzle.status == Status::Solved);
 }
 
 TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {

@@ -27,20 +27,20 @@ std::unique_ptr<Puzzle> RulesExample() {
 
 // True when every run of the board holds distinct digits adding up to its clue, and in the
 // non-consecutive variant no two side-by-side digits differ by one.
-bool IsValidSolution(const Puzzle& state, bool nonConsecutive) {
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            const Cell& cell = state.grid[x][y];
+bool IsValidSolution(const Puzzle& puzzle, bool nonConsecutive) {
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            const Cell& cell = puzzle.grid[x][y];
             if (!cell.isBlack()) {
                 if (!cell.holdsDigit()) {
                     return false;
                 }
-                if (nonConsecutive && x + 1 < state.width && state.grid[x + 1][y].holdsDigit() &&
-                    std::abs(state.grid[x + 1][y].digit() - cell.digit()) == 1) {
+                if (nonConsecutive && x + 1 < puzzle.width && puzzle.grid[x + 1][y].holdsDigit() &&
+                    std::abs(puzzle.grid[x + 1][y].digit() - cell.digit()) == 1) {
                     return false;
                 }
-                if (nonConsecutive && y + 1 < state.height && state.grid[x][y + 1].holdsDigit() &&
-                    std::abs(state.grid[x][y + 1].digit() - cell.digit()) == 1) {
+                if (nonConsecutive && y + 1 < puzzle.height && puzzle.grid[x][y + 1].holdsDigit() &&
+                    std::abs(puzzle.grid[x][y + 1].digit() - cell.digit()) == 1) {
                     return false;
                 }
                 continue;
@@ -51,9 +51,9 @@ bool IsValidSolution(const Puzzle& state, bool nonConsecutive) {
                 int seen = 0;
                 int cx = x + dx;
                 int cy = y + 1 - dx;
-                for (; cx < state.width && cy < state.height && !state.grid[cx][cy].isBlack();
+                for (; cx < puzzle.width && cy < puzzle.height && !puzzle.grid[cx][cy].isBlack();
                      cx += dx, cy += 1 - dx) {
-                    const int d = state.grid[cx][cy].digit();
+                    const int d = puzzle.grid[cx][cy].digit();
                     if (seen & (1 << d)) {
                         return false;
                     }
