@@ -11,7 +11,7 @@
 
 namespace tallix::cli {
 
-enum class PuzzleKind { kSum, kUrl, kPzprv3, kGrid, kPng, kSvg };
+enum class PuzzleKind { Sum, Url, Pzprv3, Grid, Png, Svg };
 
 // The kind named on the command line ("sum", "url", "pzprv3", "grid", "png", "svg").
 std::optional<PuzzleKind> ParseKind(const std::string& name);

@@ -23,7 +23,7 @@ int PixelSizeForCellHeight(int cellHeight) {
     return (cellHeight * 100 + 54) / 108;
 }
 
-void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::kCopy) {
+void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::Copy) {
     if (sheet::OnSheet(source)) {
         canvas.CopyImage(x, y, SpriteSheetImage(), source, op);
     }
@@ -132,7 +132,7 @@ void Cells(const Puzzle& puzzle, Canvas& canvas) {
                     for (int k = 1; k <= 9; ++k) {
                         if (cell.excluded(k) == 0) {
                             Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,
-                                 RasterOp::kAnd);
+                                 RasterOp::And);
                         }
                     }
                 }

@@ -294,9 +294,9 @@ FillAnswer TryFillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference pr
                          GeneratorRandom& random) {
     Filler filler(plan, nonConsecutive, preference, random);
     if (filler.Run()) {
-        return FillAnswer::kFilled;
+        return FillAnswer::Filled;
     }
-    return filler.GaveUp() ? FillAnswer::kGaveUp : FillAnswer::kNoFilling;
+    return filler.GaveUp() ? FillAnswer::GaveUp : FillAnswer::NoFilling;
 }
 
 std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive) {

@@ -34,7 +34,7 @@ std::optional<ExchangeNotice> FirstRunWithoutClue(const ExchangePuzzle& p) {
                 continue;
             }
             ExchangeNotice notice;
-            notice.kind = ExchangeNoticeKind::kRunWithoutClue;
+            notice.kind = ExchangeNoticeKind::RunWithoutClue;
             notice.x = x;
             notice.y = y;
             if (x + 1 < p.columns && !p.at(x + 1, y).black && cell.across == 0) {
@@ -179,10 +179,10 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current
         }
     }
     if (turn) {
-        result.notices.push_back({ExchangeNoticeKind::kTurned, board.columns, board.rows});
+        result.notices.push_back({ExchangeNoticeKind::Turned, board.columns, board.rows});
     }
     if (board.columns != puzzle.columns || board.rows != puzzle.rows) {
-        result.notices.push_back({ExchangeNoticeKind::kPlacedInCorner, board.columns, board.rows});
+        result.notices.push_back({ExchangeNoticeKind::PlacedInCorner, board.columns, board.rows});
     }
     if (const auto run = FirstRunWithoutClue(board)) {
         result.notices.push_back(*run);

@@ -19,13 +19,13 @@ namespace tallix {
 
 // Something an import changed or could not check, told to the user beside the new board.
 enum class ExchangeNoticeKind {
-    kTurned,          // rows and columns, across and down swapped to fit (columns, rows: new size)
-    kPlacedInCorner,  // smaller than 4 x 4 inner cells: top-left of a bigger board, rest black
-    kRunWithoutClue,  // the first run without a clue: its black cell (x, y) and direction
+    Turned,          // rows and columns, across and down swapped to fit (columns, rows: new size)
+    PlacedInCorner,  // smaller than 4 x 4 inner cells: top-left of a bigger board, rest black
+    RunWithoutClue,  // the first run without a clue: its black cell (x, y) and direction
 };
 
 struct ExchangeNotice {
-    ExchangeNoticeKind kind = ExchangeNoticeKind::kTurned;
+    ExchangeNoticeKind kind = ExchangeNoticeKind::Turned;
     int columns = 0;
     int rows = 0;
     int x = 0;  // board column of the black cell before the run (0 = border)

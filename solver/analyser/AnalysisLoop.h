@@ -14,20 +14,20 @@ namespace tallix {
 // The passes of an analysis: the lookup of every clue at the start, the five passes of a sweep
 // cycle in their order, and the trial step.
 enum class AnalysisPass {
-    kRunFilter,
-    kHiddenSingle,
-    kCombination,
-    kPair,
-    kBound,
-    kSingleCandidate,
-    kTrial,
+    RunFilter,
+    HiddenSingle,
+    Combination,
+    Pair,
+    Bound,
+    SingleCandidate,
+    Trial,
 };
 
 // Why the loop ended.
 enum class AnalysisEnd {
-    kVerdict,     // status Contradiction, Unsolvable or Solved
-    kStopped,     // the watcher stopped it before a cycle
-    kTrialLimit,  // the watcher allowed no further trial step
+    Verdict,     // status Contradiction, Unsolvable or Solved
+    Stopped,     // the watcher stopped it before a cycle
+    TrialLimit,  // the watcher allowed no further trial step
 };
 
 struct AnalysisWatch {
@@ -50,26 +50,26 @@ AnalysisEnd RunAnalysisLoop(Puzzle& puzzle, Analysis& analysis, Cycle&& cycle, T
                             Watch& watch) {
     for (;;) {
         if (!watch.Continue(analysis)) {
-            return AnalysisEnd::kStopped;
+            return AnalysisEnd::Stopped;
         }
         cycle(watch);
         if (puzzle.status == Status::Contradiction) {
-            return AnalysisEnd::kVerdict;
+            return AnalysisEnd::Verdict;
         }
         if (analysis.emptyCount == 0) {
             puzzle.status = Status::Solved;
-            return AnalysisEnd::kVerdict;
+            return AnalysisEnd::Verdict;
         }
         if (analysis.sweepChanged == 1) {
             continue;
         }
         if (!watch.MayTry(analysis)) {
-            return AnalysisEnd::kTrialLimit;
+            return AnalysisEnd::TrialLimit;
         }
         ++analysis.trialRounds;
-        watch.Pass(AnalysisPass::kTrial, puzzle, trial);
+        watch.Pass(AnalysisPass::Trial, puzzle, trial);
         if (puzzle.status == Status::Unsolvable) {
-            return AnalysisEnd::kVerdict;
+            return AnalysisEnd::Verdict;
         }
     }
 }

@@ -480,15 +480,15 @@ void FastAnalysis::CountRuledOut(std::uint16_t digits) {
 
 void FastAnalysis::SweepCycle() {
     analysis_.sweepChanged = 0;
-    pass_ = AnalysisPass::kHiddenSingle;
+    pass_ = AnalysisPass::HiddenSingle;
     RuleSweep(kHiddenSingle);
-    pass_ = AnalysisPass::kCombination;
+    pass_ = AnalysisPass::Combination;
     RuleSweep(kCombination);
-    pass_ = AnalysisPass::kPair;
+    pass_ = AnalysisPass::Pair;
     RuleSweep(kNakedPair);
-    pass_ = AnalysisPass::kBound;
+    pass_ = AnalysisPass::Bound;
     RuleSweep(kSumBound);
-    pass_ = AnalysisPass::kSingleCandidate;
+    pass_ = AnalysisPass::SingleCandidate;
     SingleCandidateSweep();
 }
 
@@ -585,7 +585,7 @@ void FastAnalysis::EliminateByTrial() {
             if (state_.status == Status::Contradiction) {
                 state_.status = Status::None;
                 analysis_.comboImpossible = 0;
-                pass_ = AnalysisPass::kTrial;
+                pass_ = AnalysisPass::Trial;
                 ForceExcluded(pos, d);
                 return;
             }

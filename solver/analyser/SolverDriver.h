@@ -29,11 +29,11 @@ void RunSweepCycle(Puzzle& puzzle, Analysis& analysis);
 template <typename Watch>
 void RunWatchedSweepCycle(Puzzle& puzzle, Analysis& analysis, Watch& watch) {
     analysis.sweepChanged = 0;
-    watch.Pass(AnalysisPass::kHiddenSingle, puzzle, [&] { HiddenSingleSweep(puzzle, analysis); });
-    watch.Pass(AnalysisPass::kCombination, puzzle, [&] { CombinationSweep(puzzle, analysis); });
-    watch.Pass(AnalysisPass::kPair, puzzle, [&] { NakedPairSweep(puzzle, analysis); });
-    watch.Pass(AnalysisPass::kBound, puzzle, [&] { SumBoundSweep(puzzle, analysis); });
-    watch.Pass(AnalysisPass::kSingleCandidate, puzzle,
+    watch.Pass(AnalysisPass::HiddenSingle, puzzle, [&] { HiddenSingleSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Combination, puzzle, [&] { CombinationSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Pair, puzzle, [&] { NakedPairSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Bound, puzzle, [&] { SumBoundSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::SingleCandidate, puzzle,
                [&] { SingleCandidateSweep(puzzle, analysis); });
 }
 
@@ -50,7 +50,7 @@ void EliminateByTrial(Puzzle& puzzle, Analysis& analysis);
 template <typename Watch>
 AnalysisEnd AnalysePlain(Puzzle& puzzle, Analysis& analysis, Watch& watch) {
     PrepareAnalysis(puzzle, analysis);
-    watch.Pass(AnalysisPass::kRunFilter, puzzle, [&] { InitialRunFilter(puzzle, analysis); });
+    watch.Pass(AnalysisPass::RunFilter, puzzle, [&] { InitialRunFilter(puzzle, analysis); });
     return RunAnalysisLoop(
         puzzle, analysis, [&](Watch& shown) { RunWatchedSweepCycle(puzzle, analysis, shown); },
         [&] { EliminateByTrial(puzzle, analysis); }, watch);

@@ -10,18 +10,18 @@
 
 namespace tallix {
 
-// What is wrong with a clue (0 for none) followed by `length` white cells, or kNone.
+// What is wrong with a clue (0 for none) followed by `length` white cells, or None.
 inline Malformation ClueFault(int clue, int length) {
     if (clue == 0) {
-        return length > 0 ? Malformation::kRunWithoutClue : Malformation::kNone;
+        return length > 0 ? Malformation::RunWithoutClue : Malformation::None;
     }
     if (length == 0) {
-        return Malformation::kClueWithoutCells;
+        return Malformation::ClueWithoutCells;
     }
     if (length > 9) {
-        return Malformation::kRunTooLong;
+        return Malformation::RunTooLong;
     }
-    return ClueIsReachable(clue, length) ? Malformation::kNone : Malformation::kClueUnreachable;
+    return ClueIsReachable(clue, length) ? Malformation::None : Malformation::ClueUnreachable;
 }
 
 // Reads the board in board order (columns from the left, rows from the top, across before
@@ -45,7 +45,7 @@ WellFormedness ScanBoard(const Puzzle& puzzle, White&& white, Run&& run) {
             const Cell& cell = column[y];
             if (!cell.isBlack()) {
                 if (x == 0 || y == 0) {
-                    return fault(Malformation::kRunWithoutClue, x, y, 0);
+                    return fault(Malformation::RunWithoutClue, x, y, 0);
                 }
                 white(x, y);
                 continue;
@@ -65,7 +65,7 @@ WellFormedness ScanBoard(const Puzzle& puzzle, White&& white, Run&& run) {
                 const int clue = clues[index];
                 const int length = lengths[index];
                 const Malformation problem = ClueFault(clue, length);
-                if (problem != Malformation::kNone) {
+                if (problem != Malformation::None) {
                     return fault(problem, x, y, static_cast<int>(direction));
                 }
                 if (length > 0) {

@@ -14,17 +14,17 @@
 namespace tallix {
 
 enum class Malformation {
-    kNone,
-    kRunWithoutClue,    // white cells after a black cell without that clue, or at the border
-    kClueWithoutCells,  // a clue followed directly by a black cell or the edge of the board
-    kRunTooLong,        // more than nine white cells
-    kClueUnreachable,   // no set of distinct digits of the run's length makes the clue
+    None,
+    RunWithoutClue,    // white cells after a black cell without that clue, or at the border
+    ClueWithoutCells,  // a clue followed directly by a black cell or the edge of the board
+    RunTooLong,        // more than nine white cells
+    ClueUnreachable,   // no set of distinct digits of the run's length makes the clue
 };
 
 struct WellFormedness {
-    Malformation problem = Malformation::kNone;
-    BoardPlace place;  // meaningful when problem is not kNone
-    bool ok() const { return problem == Malformation::kNone; }
+    Malformation problem = Malformation::None;
+    BoardPlace place;  // meaningful when problem is not None
+    bool ok() const { return problem == Malformation::None; }
 };
 
 // The first fault in board order: columns from the left, rows from the top, across before down.

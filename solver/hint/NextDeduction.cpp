@@ -93,7 +93,7 @@ class Ladder {
         Deduction found;
         for (;;) {
             if (cancel != nullptr && cancel->load()) {
-                found.result = DeductionResult::kCancelled;
+                found.result = DeductionResult::Cancelled;
                 return found;
             }
             bool open = false;
@@ -102,11 +102,11 @@ class Ladder {
                 return Finish(found);
             }
             if (empty) {
-                found.result = DeductionResult::kContradiction;
+                found.result = DeductionResult::Contradiction;
                 return found;
             }
             if (!open) {
-                found.result = DeductionResult::kNoOpenCell;
+                found.result = DeductionResult::NoOpenCell;
                 return found;
             }
             if (FindHiddenSingle(found)) {
@@ -117,7 +117,7 @@ class Ladder {
                 ++eliminations_;
                 continue;
             }
-            found.result = DeductionResult::kBeyondRules;
+            found.result = DeductionResult::BeyondRules;
             return found;
         }
     }
@@ -125,14 +125,14 @@ class Ladder {
   private:
     // The reason is the last step that ruled candidates out, when there was one.
     Deduction Finish(Deduction& found) {
-        found.result = DeductionResult::kFound;
+        found.result = DeductionResult::Found;
         found.eliminations = eliminations_;
         if (eliminations_ > 0) {
             const int column = found.column;
             const int row = found.row;
             const int digit = found.digit;
             found = reason_;
-            found.result = DeductionResult::kFound;
+            found.result = DeductionResult::Found;
             found.column = column;
             found.row = row;
             found.digit = digit;
@@ -354,7 +354,7 @@ Deduction FindNextDeduction(const Puzzle& puzzle, bool nonConsecutive,
     analysis.nonConsecutive = nonConsecutive;
     if (!SetUpWithEntries(*work, analysis)) {
         Deduction broken;
-        broken.result = DeductionResult::kContradiction;
+        broken.result = DeductionResult::Contradiction;
         return broken;
     }
     Ladder ladder(*work, analysis, puzzle);

@@ -99,21 +99,21 @@ DifficultyScore ScoreDifficultyInPlace(Puzzle& puzzle, Analysis& analysis, int t
     tally.lookup = FlagsSet(puzzle) - flagsBefore;
     FastAnalysis fast(puzzle, analysis);
     switch (fast.Run(cancel, trialRoundLimit)) {
-        case AnalysisEnd::kStopped:
+        case AnalysisEnd::Stopped:
             result.cancelled = true;
             break;
-        case AnalysisEnd::kTrialLimit:
+        case AnalysisEnd::TrialLimit:
             result.stoppedAtLimit = true;
             break;
-        case AnalysisEnd::kVerdict:
+        case AnalysisEnd::Verdict:
             break;
     }
-    tally.lookup += fast.RuledOut(AnalysisPass::kSingleCandidate);
-    tally.hiddenSingle = fast.RuledOut(AnalysisPass::kHiddenSingle);
-    tally.combination = fast.RuledOut(AnalysisPass::kCombination);
-    tally.pair = fast.RuledOut(AnalysisPass::kPair);
-    tally.bound = fast.RuledOut(AnalysisPass::kBound);
-    tally.trial = fast.RuledOut(AnalysisPass::kTrial);
+    tally.lookup += fast.RuledOut(AnalysisPass::SingleCandidate);
+    tally.hiddenSingle = fast.RuledOut(AnalysisPass::HiddenSingle);
+    tally.combination = fast.RuledOut(AnalysisPass::Combination);
+    tally.pair = fast.RuledOut(AnalysisPass::Pair);
+    tally.bound = fast.RuledOut(AnalysisPass::Bound);
+    tally.trial = fast.RuledOut(AnalysisPass::Trial);
 
     result.status = puzzle.status;
     result.trialRounds = analysis.trialRounds;

@@ -78,15 +78,15 @@ class PlainTally : public AnalysisWatch {
 
     int& Account(AnalysisPass pass) {
         switch (pass) {
-            case AnalysisPass::kHiddenSingle:
+            case AnalysisPass::HiddenSingle:
                 return tally.hiddenSingle;
-            case AnalysisPass::kCombination:
+            case AnalysisPass::Combination:
                 return tally.combination;
-            case AnalysisPass::kPair:
+            case AnalysisPass::Pair:
                 return tally.pair;
-            case AnalysisPass::kBound:
+            case AnalysisPass::Bound:
                 return tally.bound;
-            case AnalysisPass::kTrial:
+            case AnalysisPass::Trial:
                 return tally.trial;
             default:
                 return tally.lookup;

@@ -670,20 +670,20 @@ bool RuleOutOneCandidateByTrial(Puzzle& puzzle, Analysis& analysis) {
     return false;
 }
 
-enum class Settled { kContradiction, kNoOpenCell, kAtRest };
+enum class Settled { Contradiction, NoOpenCell, AtRest };
 
 // Sweep cycles until one runs into a contradiction, leaves no open cell or changes nothing.
 Settled Settle(Puzzle& puzzle, Analysis& analysis) {
     for (;;) {
         SweepCycle(puzzle, analysis);
         if (puzzle.status == Status::Contradiction) {
-            return Settled::kContradiction;
+            return Settled::Contradiction;
         }
         if (analysis.emptyCount == 0) {
-            return Settled::kNoOpenCell;
+            return Settled::NoOpenCell;
         }
         if (analysis.sweepChanged == 0) {
-            return Settled::kAtRest;
+            return Settled::AtRest;
         }
     }
 }
@@ -704,12 +704,12 @@ void AutoSolve(Puzzle& puzzle, Analysis& analysis) {
     InitialRunFilter(puzzle, analysis);
     for (;;) {
         switch (Settle(puzzle, analysis)) {
-            case Settled::kContradiction:
+            case Settled::Contradiction:
                 return;
-            case Settled::kNoOpenCell:
+            case Settled::NoOpenCell:
                 puzzle.status = Status::Solved;
                 return;
-            case Settled::kAtRest:
+            case Settled::AtRest:
                 break;
         }
         analysis.trialRounds = static_cast<std::int16_t>(analysis.trialRounds + 1);
