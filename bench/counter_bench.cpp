@@ -319,7 +319,7 @@ void NoSolution(Puzzle& board, bool nonConsecutive, int repeat, double plainBudg
 
 void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     auto unique = std::make_unique<Puzzle>();
     bool uniqueNonConsecutive = false;
     std::int8_t fill[tallix::kGridColumns][tallix::kGridRows];
@@ -329,19 +329,19 @@ void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
         options.height = 35;
         options.blackPercent = g.blackPercent;
         options.nonConsecutive = g.nonConsecutive;
-        tallix::test::GeneratePuzzle(*state, g.seed, options, fill);
+        tallix::test::GeneratePuzzle(*puzzle, g.seed, options, fill);
         std::string label = std::string(g.label) + ", " + std::to_string(g.blackPercent) +
                             "% black, seed " + std::to_string(g.seed);
         if (g.unique) {
             const auto start = Clock::now();
-            const int turned = MakeUnique(*state, g.nonConsecutive, fill);
+            const int turned = MakeUnique(*puzzle, g.nonConsecutive, fill);
             label += " (+" + std::to_string(turned) + ")";
             std::printf("    (made unique by %d black cells in %.0f ms)\n", turned,
                         Milliseconds(Clock::now() - start));
-            *unique = *state;
+            *unique = *puzzle;
             uniqueNonConsecutive = g.nonConsecutive;
         }
-        Report(label.c_str(), *state, g.nonConsecutive, repeat, plainBudgetMs, plain);
+        Report(label.c_str(), *puzzle, g.nonConsecutive, repeat, plainBudgetMs, plain);
     }
     NoSolution(*unique, uniqueNonConsecutive, repeat, plainBudgetMs, plain);
 }

@@ -167,7 +167,7 @@ struct CheckSettings {
 LineOutcome Check(std::size_t index, const std::string& path, const CheckSettings& settings,
                   CountProgress& progress) {
     PuzzleInput input = ReadPuzzleInput(path);
-    if (!input.state) {
+    if (!input.puzzle) {
         return {UnreadableLine(path, input.error), false, {}};
     }
     // The count stops at a signal (the handler's flag, read here) or at the time limit.
@@ -189,9 +189,9 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
         progress.Nodes(index, nodes);
     };
     progress.Start(index, path);
-    const SolutionCount count = CountSolutions(*input.state, options);
+    const SolutionCount count = CountSolutions(*input.puzzle, options);
     progress.Finish(index);
-    return {CountLine(path, *input.state, count), true, Warnings(path, input.notices)};
+    return {CountLine(path, *input.puzzle, count), true, Warnings(path, input.notices)};
 }
 
 }  // namespace

@@ -194,14 +194,14 @@ int RunConvert(const Arguments& args) {
     }
 
     PuzzleInput input = ReadPuzzleInput(in, from);
-    if (!input.state) {
+    if (!input.puzzle) {
         return Failure("convert", input.error);
     }
     for (const std::string& warning : Warnings(in, input.notices)) {
         std::fprintf(stderr, "tallix-cli convert: warning: %s\n", warning.c_str());
     }
     std::string error;
-    const QByteArray bytes = OutputBytes(*input.state, *to, image, error);
+    const QByteArray bytes = OutputBytes(*input.puzzle, *to, image, error);
     if (bytes.isEmpty()) {
         return Failure("convert", error.empty()
                                       ? "cannot write '" + out + "': the image could not be made"

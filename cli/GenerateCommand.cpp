@@ -347,15 +347,15 @@ std::optional<int> ReadGenerateJob(const Arguments& args, GenerateJob& job) {
     if (parser.isSet(patternOption)) {
         job.patternFile = text(patternOption);
         PuzzleInput input = ReadPuzzleInput(job.patternFile);
-        if (!input.state) {
+        if (!input.puzzle) {
             return Failure("generate", input.error);
         }
-        const PatternProblem fault = FindPatternProblem(*input.state);
+        const PatternProblem fault = FindPatternProblem(*input.puzzle);
         if (!fault.ok()) {
             return Failure("generate",
                            "cannot fill '" + job.patternFile + "': " + PatternProblemText(fault));
         }
-        request.pattern = std::move(input.state);
+        request.pattern = std::move(input.puzzle);
     }
     std::string error;
     if (!job.oneFile && !EnsureFolder(job.out, error)) {

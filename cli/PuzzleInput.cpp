@@ -209,8 +209,8 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
     }
     if (*kind == PuzzleKind::Sum) {
         PuzzleInput result;
-        result.state = std::make_unique<Puzzle>();
-        const FileResult read = LoadPuzzle(*result.state, input);
+        result.puzzle = std::make_unique<Puzzle>();
+        const FileResult read = LoadPuzzle(*result.puzzle, input);
         if (!read.ok) {
             return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
         }
@@ -235,7 +235,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
                           ProblemText(imported.problem));
     }
     PuzzleInput result;
-    result.state = std::move(imported.state);
+    result.puzzle = std::move(imported.state);
     for (const ExchangeNotice& notice : imported.notices) {
         result.notices.push_back(NoticeText(notice));
     }

@@ -24,7 +24,7 @@ bool LooksLikeUrl(const std::string& argument);
 std::optional<PuzzleKind> KindFromExtension(const std::string& path);
 
 struct PuzzleInput {
-    std::unique_ptr<Puzzle> state;     // null when the input could not be read
+    std::unique_ptr<Puzzle> puzzle;    // null when the input could not be read
     std::string error;                 // when unreadable: names the input and the problem
     std::vector<std::string> notices;  // what the import changed or left for the author
 };

@@ -77,15 +77,15 @@ std::string AnalysisLine(const std::string& path, const Puzzle& puzzle, const An
 
 LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     PuzzleInput input = ReadPuzzleInput(path);
-    if (!input.state) {
+    if (!input.puzzle) {
         return {UnreadableLine(path, input.error), false, {}};
     }
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
     // The auto-solve button's analysis, counted for the score on the way.
-    const DifficultyScore score = AnalyseAndScore(*input.state, analysis);
-    const bool scored = input.state->status == Status::Solved;
-    return {AnalysisLine(path, *input.state, analysis, scored ? &score : nullptr), true,
+    const DifficultyScore score = AnalyseAndScore(*input.puzzle, analysis);
+    const bool scored = input.puzzle->status == Status::Solved;
+    return {AnalysisLine(path, *input.puzzle, analysis, scored ? &score : nullptr), true,
             Warnings(path, input.notices)};
 }
 

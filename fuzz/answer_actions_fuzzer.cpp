@@ -109,58 +109,58 @@ void CheckUndoThenRedo(const Puzzle& puzzle, const RedoRecord& redo) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, bytes);
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, bytes);
     RedoRecord redo;
     Analysis analysis;
     Flags analysersFlags{};
     for (int step = 0; step < 200 && !bytes.Empty(); ++step) {
         const std::uint8_t action = bytes.Next();
-        const int x = 1 + bytes.Next() % (state->width - 1);
-        const int y = 1 + bytes.Next() % (state->height - 1);
+        const int x = 1 + bytes.Next() % (puzzle->width - 1);
+        const int y = 1 + bytes.Next() % (puzzle->height - 1);
         const int digit = 1 + bytes.Next() % 9;
-        const Mode modeBefore = state->mode;
-        const Flags flagsBefore = FlagsOf(*state);
+        const Mode modeBefore = puzzle->mode;
+        const Flags flagsBefore = FlagsOf(*puzzle);
         bool flagsMayChange = false;  // the analyser, a cleared board, a change of mode
         switch (action % 12) {
             case 0:
             case 1:
-                if (state->mode != Mode::Creation) {
-                    state->selectedNumber = static_cast<std::int8_t>(digit);  // the digit bar
+                if (puzzle->mode != Mode::Creation) {
+                    puzzle->selectedNumber = static_cast<std::int8_t>(digit);  // the digit bar
                 }
-                EnterDigit(*state, redo, x, y);
+                EnterDigit(*puzzle, redo, x, y);
                 break;
             case 2:
-                EraseDigit(*state, redo, x, y);
+                EraseDigit(*puzzle, redo, x, y);
                 break;
             case 3:
             case 4:
-                TogglePencilMark(*state, redo, x, y, digit);
+                TogglePencilMark(*puzzle, redo, x, y, digit);
                 break;
             case 5:
-                ClearPencilMarks(*state, redo, x, y);
+                ClearPencilMarks(*puzzle, redo, x, y);
                 break;
             case 6:
-                FillPencilMarks(*state, redo);
+                FillPencilMarks(*puzzle, redo);
                 break;
             case 7:
-                SwitchMode(*state, redo);
+                SwitchMode(*puzzle, redo);
                 flagsMayChange = true;
                 break;
             case 8:
-                switch (ActionButtonAction(state->mode)) {
+                switch (ActionButtonAction(puzzle->mode)) {
                     case ButtonAction::Analyse:
-                        AnalyseAsAutoSolveButton(*state, analysis);
-                        analysersFlags = FlagsOf(*state);
+                        AnalyseAsAutoSolveButton(*puzzle, analysis);
+                        analysersFlags = FlagsOf(*puzzle);
                         flagsMayChange = true;
                         break;
                     case ButtonAction::UndoEntry:
-                        UndoAnswerAction(*state, redo);
+                        UndoAnswerAction(*puzzle, redo);
                         break;
                     case ButtonAction::ClearBoard:
                         // Rarely: it leaves a board without clues.
                         if (digit == 9) {
-                            ClearToCreation(*state, redo);
+                            ClearToCreation(*puzzle, redo);
                             flagsMayChange = true;
                         }
                         break;
@@ -168,15 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 9:
                 if (digit % 2 == 0) {
-                    UndoAnswerAction(*state, redo);
+                    UndoAnswerAction(*puzzle, redo);
                 } else {
-                    RedoAnswerAction(*state, redo);
+                    RedoAnswerAction(*puzzle, redo);
                 }
                 break;
             case 10:
                 // The reset: the switch button while answering or after an auto-solve.
-                if (state->mode == Mode::Answering || state->mode == Mode::AutoSolved) {
-                    SwitchMode(*state, redo);
+                if (puzzle->mode == Mode::Answering || puzzle->mode == Mode::AutoSolved) {
+                    SwitchMode(*puzzle, redo);
                     flagsMayChange = true;
                 }
                 break;
@@ -184,14 +184,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 DropRedo(redo);  // Ctrl+N: the board stays, and what can be undone on it
                 break;
         }
-        CheckMarksOnlyWhereTheyBelong(*state);
+        CheckMarksOnlyWhereTheyBelong(*puzzle);
         if (!flagsMayChange && (modeBefore == Mode::Creation || modeBefore == Mode::AutoSolved)) {
-            Require(FlagsOf(*state) == flagsBefore);
+            Require(FlagsOf(*puzzle) == flagsBefore);
         }
-        if (state->mode == Mode::AutoSolved) {
-            Require(FlagsOf(*state) == analysersFlags);
+        if (puzzle->mode == Mode::AutoSolved) {
+            Require(FlagsOf(*puzzle) == analysersFlags);
         }
-        CheckUndoThenRedo(*state, redo);
+        CheckUndoThenRedo(*puzzle, redo);
     }
     return 0;
 }

@@ -206,9 +206,9 @@ class Generation {
     // The one puzzle the author's clues make: made when it meets the target, else refused with
     // what it has.
     void TakeGivenPuzzle(const GridPlan& plan, GeneratedPuzzle& result) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const DifficultyScore score = ScoreDifficulty(*puzzle, request_.nonConsecutive, cancel_);
         if (score.cancelled) {
             result.outcome = GeneratorOutcome::kCancelled;
             return;
@@ -221,7 +221,7 @@ class Generation {
             result.stars = stars;
             result.trialRounds = score.trialRounds;
             result.score = score.score;
-            result.puzzle = std::move(state);
+            result.puzzle = std::move(puzzle);
             return;
         }
         PatternProblem& problem = result.patternProblem;
@@ -338,13 +338,13 @@ class Generation {
                                  std::min(kMostClimb, kClimbPerCell * white), random, cancel_);
             }
         }
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const UniquenessAnswer count = counter_(*puzzle, request_.nonConsecutive, 2, cancel_);
         if (!count.complete || count.count != 1) {
             return Verdict::Failed;
         }
-        return Judge(std::move(state), result);
+        return Judge(std::move(puzzle), result);
     }
 
     // Repairs until the clues settle every cell (by the try's reasoning), or, asking for one
@@ -424,9 +424,9 @@ class Generation {
     }
 
     bool Unique(const GridPlan& plan) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const UniquenessAnswer count = counter_(*puzzle, request_.nonConsecutive, 2, cancel_);
         return count.complete && count.count == 1;
     }
 
@@ -476,8 +476,8 @@ class Generation {
     };
     // The counter, on a budget of nodes: a few open cells usually take it only a handful.
     Probe ProbeWithCounter(const GridPlan& plan) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
         std::atomic<bool> stop{false};
         CountOptions options;
         options.limit = 2;
@@ -489,7 +489,7 @@ class Generation {
                 stop = true;
             }
         };
-        const SolutionCount count = CountSolutions(*state, options);
+        const SolutionCount count = CountSolutions(*puzzle, options);
         Probe probe;
         if (count.cancelled) {
             return probe;
@@ -520,8 +520,8 @@ class Generation {
     }
 
     // At the stars and score asked? One analysis gives both.
-    Verdict Judge(std::unique_ptr<Puzzle> state, GeneratedPuzzle& result) {
-        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+    Verdict Judge(std::unique_ptr<Puzzle> puzzle, GeneratedPuzzle& result) {
+        const DifficultyScore score = ScoreDifficulty(*puzzle, request_.nonConsecutive, cancel_);
         if (score.cancelled || score.status != Status::Solved) {
             return Verdict::Failed;
         }
@@ -534,7 +534,7 @@ class Generation {
         result.stars = stars;
         result.trialRounds = score.trialRounds;
         result.score = score.score;
-        result.puzzle = std::move(state);
+        result.puzzle = std::move(puzzle);
         return Verdict::Hit;
     }
 

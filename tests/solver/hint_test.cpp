@@ -19,10 +19,10 @@ namespace tallix::test {
 namespace {
 
 std::unique_ptr<Puzzle> Board(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, rows);
-    state->mode = Mode::Answering;
-    return state;
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, rows);
+    puzzle->mode = Mode::Answering;
+    return puzzle;
 }
 
 Hint HintFor(const Puzzle& puzzle, bool nonConsecutive = false) {

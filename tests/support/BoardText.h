@@ -67,10 +67,10 @@ inline void EmptyBoard(Puzzle& puzzle, int width = 10, int height = 10) {
 
 // A new puzzle drawn as above, in answer-start mode: as the analyser takes a board.
 inline std::unique_ptr<Puzzle> BoardFromRows(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, rows);
-    state->mode = Mode::AnswerStart;
-    return state;
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, rows);
+    puzzle->mode = Mode::AnswerStart;
+    return puzzle;
 }
 
 }  // namespace tallix::test
