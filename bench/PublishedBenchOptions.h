@@ -1,15 +1,24 @@
 // The command line shared by the benches that walk the published puzzles:
 //   [--repeat N] [--slowest K] [--only KEY]
-// and the corpus they read. A bench that repeats nothing leaves --repeat out of its usage.
+// the corpus they read and the CPU clock they time with. A bench that repeats nothing leaves
+// --repeat out of its usage.
 #pragma once
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace tallix::bench {
+
+// The CPU time of the whole process: the machines are shared, wall time would time the others.
+inline double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct PublishedBenchOptions {
     int repeat = 5;

@@ -43,11 +43,11 @@ double Milliseconds(Clock::duration d) {
 // non-consecutive variant, its filled neighbours.
 class PlainCounter {
   public:
-    PlainCounter(const Puzzle& state, bool nonConsecutive, double budgetMs)
+    PlainCounter(const Puzzle& puzzle, bool nonConsecutive, double budgetMs)
         : board_(std::make_unique<tallix::CounterBoard>()),
           nonConsecutive_(nonConsecutive),
           deadline_(Clock::now() + std::chrono::microseconds(static_cast<long>(budgetMs * 1000))) {
-        tallix::BuildCounterBoard(state, nonConsecutive, *board_);
+        tallix::BuildCounterBoard(puzzle, nonConsecutive, *board_);
     }
 
     int Count(int limit) {
@@ -142,18 +142,18 @@ double ThreadMilliseconds() {
 
 // The median of `repeat` counts to 2 (the result of the last), in thread CPU time.
 // The counter's answer under the variant's rules.
-tallix::SolutionCount Count(const Puzzle& state, bool nonConsecutive) {
+tallix::SolutionCount Count(const Puzzle& puzzle, bool nonConsecutive) {
     tallix::CountOptions options;
     options.nonConsecutive = nonConsecutive;
-    return tallix::CountSolutions(state, options);
+    return tallix::CountSolutions(puzzle, options);
 }
 
-Timing TimeCount(const Puzzle& state, bool nonConsecutive, int repeat) {
+Timing TimeCount(const Puzzle& puzzle, bool nonConsecutive, int repeat) {
     std::vector<double> times;
     Timing timing;
     for (int i = 0; i < repeat; ++i) {
         const double start = ThreadMilliseconds();
-        timing.result = Count(state, nonConsecutive);
+        timing.result = Count(puzzle, nonConsecutive);
         times.push_back(ThreadMilliseconds() - start);
     }
     std::sort(times.begin(), times.end());
@@ -280,23 +280,23 @@ const Generated kGenerated[] = {
 
 // Until the board has one solution: the first cell where two solutions differ turns black,
 // and the clues are set again from the generator's fill. Returns the cells turned.
-int MakeUnique(Puzzle& state, bool nonConsecutive, std::int8_t (*fill)[tallix::kGridRows]) {
+int MakeUnique(Puzzle& puzzle, bool nonConsecutive, std::int8_t (*fill)[tallix::kGridRows]) {
     int turned = 0;
     for (;;) {
-        const auto result = Count(state, nonConsecutive);
+        const auto result = Count(puzzle, nonConsecutive);
         if (result.count < 2) {
             return turned;
         }
-        state.grid[result.differColumn][result.differRow].setContent(tallix::kBlack);
+        puzzle.grid[result.differColumn][result.differRow].setContent(tallix::kBlack);
         fill[result.differColumn][result.differRow] = 0;
-        tallix::test::detail::SetClues(state, fill);
+        tallix::test::detail::SetClues(puzzle, fill);
         ++turned;
     }
 }
 
-void Report(const char* label, const Puzzle& state, bool nonConsecutive, int repeat,
+void Report(const char* label, const Puzzle& puzzle, bool nonConsecutive, int repeat,
             double plainBudgetMs, bool withPlain) {
-    const Timing timing = TimeCount(state, nonConsecutive, repeat);
+    const Timing timing = TimeCount(puzzle, nonConsecutive, repeat);
     if (!withPlain) {
         std::printf("    %-34s count %d%s, %7ld nodes, %9.3f ms\n", label, timing.result.count,
                     timing.result.complete ? "" : " (incomplete)",
@@ -305,7 +305,7 @@ void Report(const char* label, const Puzzle& state, bool nonConsecutive, int rep
         return;
     }
     const auto start = Clock::now();
-    PlainCounter plain(state, nonConsecutive, plainBudgetMs);
+    PlainCounter plain(puzzle, nonConsecutive, plainBudgetMs);
     const int plainCount = plain.Count(2);
     const double plainMs = Milliseconds(Clock::now() - start);
     const std::string plainText = plain.finished() ? std::to_string(plainCount) : "unfinished";
@@ -319,7 +319,7 @@ void NoSolution(Puzzle& board, bool nonConsecutive, int repeat, double plainBudg
 
 void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
     std::printf("(b) generated 25 x 35 boards, count to 2 (median of %d):\n", repeat);
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     auto unique = std::make_unique<Puzzle>();
     bool uniqueNonConsecutive = false;
     std::int8_t fill[tallix::kGridColumns][tallix::kGridRows];
@@ -329,19 +329,19 @@ void LargeBoards(int repeat, double plainBudgetMs, bool plain) {
         options.height = 35;
         options.blackPercent = g.blackPercent;
         options.nonConsecutive = g.nonConsecutive;
-        tallix::test::GeneratePuzzle(*state, g.seed, options, fill);
+        tallix::test::GeneratePuzzle(*puzzle, g.seed, options, fill);
         std::string label = std::string(g.label) + ", " + std::to_string(g.blackPercent) +
                             "% black, seed " + std::to_string(g.seed);
         if (g.unique) {
             const auto start = Clock::now();
-            const int turned = MakeUnique(*state, g.nonConsecutive, fill);
+            const int turned = MakeUnique(*puzzle, g.nonConsecutive, fill);
             label += " (+" + std::to_string(turned) + ")";
             std::printf("    (made unique by %d black cells in %.0f ms)\n", turned,
                         Milliseconds(Clock::now() - start));
-            *unique = *state;
+            *unique = *puzzle;
             uniqueNonConsecutive = g.nonConsecutive;
         }
-        Report(label.c_str(), *state, g.nonConsecutive, repeat, plainBudgetMs, plain);
+        Report(label.c_str(), *puzzle, g.nonConsecutive, repeat, plainBudgetMs, plain);
     }
     NoSolution(*unique, uniqueNonConsecutive, repeat, plainBudgetMs, plain);
 }

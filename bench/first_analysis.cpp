@@ -17,11 +17,11 @@
 
 namespace {
 
-double AnalyseMicroseconds(const tallix::Puzzle& puzzle, tallix::Puzzle& state) {
-    state = puzzle;
+double AnalyseMicroseconds(const tallix::Puzzle& puzzle, tallix::Puzzle& working) {
+    working = puzzle;
     tallix::Analysis analysis;
     const auto start = std::chrono::steady_clock::now();
-    tallix::AutoSolve(state, analysis);
+    tallix::AutoSolve(working, analysis);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(end - start).count();
 }

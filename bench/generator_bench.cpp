@@ -70,13 +70,9 @@ BENCHMARK(UniquePuzzle)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// A star target on 12 x 12: hitRate = puzzles made / tries used (each try ends in a unique
-// puzzle or is given up).
-void StarTarget(benchmark::State& bench) {
-    GeneratorRequest request;
-    request.width = 12;
-    request.height = 12;
-    request.stars = static_cast<int>(bench.range(0));
+// Makes puzzles for the request, one seed after another, and counts the hits: hitRate = puzzles
+// made / tries used (each try ends in a unique puzzle or is given up).
+void MeasureHitRate(benchmark::State& bench, GeneratorRequest request) {
     request.maxTries = 200;
     std::uint64_t seed = 1;
     int made = 0;
@@ -90,6 +86,15 @@ void StarTarget(benchmark::State& bench) {
     bench.counters["made"] = made;
     bench.counters["hitRate"] = double(made) / double(tries);
 }
+
+// A star target on 12 x 12.
+void StarTarget(benchmark::State& bench) {
+    GeneratorRequest request;
+    request.width = 12;
+    request.height = 12;
+    request.stars = static_cast<int>(bench.range(0));
+    MeasureHitRate(bench, request);
+}
 BENCHMARK(StarTarget)->DenseRange(1, 5)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A score range on 12 x 12 (arguments: lowest, highest), as StarTarget; the fifths of the
@@ -100,18 +105,7 @@ void ScoreTarget(benchmark::State& bench) {
     request.height = 12;
     request.minScore = static_cast<double>(bench.range(0));
     request.maxScore = static_cast<double>(bench.range(1));
-    request.maxTries = 200;
-    std::uint64_t seed = 1;
-    int made = 0;
-    int tries = 0;
-    for (auto _ : bench) {
-        request.seed = seed++;
-        const GeneratedPuzzle puzzle = tallix::GenerateUniquePuzzle(request);
-        made += puzzle.outcome == GeneratorOutcome::kMade ? 1 : 0;
-        tries += puzzle.tries;
-    }
-    bench.counters["made"] = made;
-    bench.counters["hitRate"] = double(made) / double(tries);
+    MeasureHitRate(bench, request);
 }
 BENCHMARK(ScoreTarget)
     ->Args({0, 20})

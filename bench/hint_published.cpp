@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +24,7 @@
 namespace {
 
 using tallix::Puzzle;
-
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using tallix::bench::CpuSeconds;
 
 struct Press {
     double ms;
@@ -82,7 +76,7 @@ int main(int argc, char** argv) {
     std::uint64_t digest = 0xCBF29CE484222325ull;
     int walked = 0;
     int unfinished = 0;
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
         const auto& published = puzzles[p];
         if (published.knownCount != 1 || !options.Wanted(published.key)) {
@@ -92,11 +86,11 @@ int main(int argc, char** argv) {
         count.count = 1;
         count.complete = true;
         std::memcpy(count.first.digit, published.solution, sizeof published.solution);
-        *state = *published.state;
+        *puzzle = *published.state;
         ++walked;
         for (int number = 0;; ++number) {
             const double start = CpuSeconds();
-            const tallix::Hint hint = tallix::FindHint(*state, false, count);
+            const tallix::Hint hint = tallix::FindHint(*puzzle, false, count);
             presses.push_back({(CpuSeconds() - start) * 1e3, static_cast<int>(p), number});
             Digest(digest, hint);
             if (hint.outcome != tallix::HintOutcome::kNextCell) {
@@ -104,7 +98,7 @@ int main(int argc, char** argv) {
                 break;
             }
             const tallix::Deduction& deduction = hint.deduction;
-            state->grid[deduction.column][deduction.row].setDigit(deduction.digit);
+            puzzle->grid[deduction.column][deduction.row].setDigit(deduction.digit);
         }
     }
     if (presses.empty()) {

@@ -88,15 +88,15 @@ void PlainFullTrialStep(benchmark::State& bench) {
     tallix::Analysis startAnalysis = AnalysisFor(index);
     tallix::AutoSolve(*start, startAnalysis);
     start->status = Status::None;
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     tallix::Analysis analysis;
     for (auto _ : bench) {
-        *state = *start;
+        *puzzle = *start;
         analysis = startAnalysis;
-        tallix::EliminateByTrial(*state, analysis);
-        benchmark::DoNotOptimize(state->status);
+        tallix::EliminateByTrial(*puzzle, analysis);
+        benchmark::DoNotOptimize(puzzle->status);
     }
-    bench.counters["status"] = static_cast<int>(state->status);
+    bench.counters["status"] = static_cast<int>(puzzle->status);
 }
 
 void AllBoards(benchmark::internal::Benchmark* bench) {

@@ -8,22 +8,22 @@ namespace tallix::cli {
 
 namespace {
 
-int Columns(const Puzzle& state) {
-    return std::clamp<int>(state.width, 0, kGridColumns);
+int Columns(const Puzzle& puzzle) {
+    return std::clamp<int>(puzzle.width, 0, kGridColumns);
 }
-int Rows(const Puzzle& state) {
-    return std::clamp<int>(state.height, 0, kGridRows);
+int Rows(const Puzzle& puzzle) {
+    return std::clamp<int>(puzzle.height, 0, kGridRows);
 }
 
 // Row y with each cell written by cellText(cell, x).
 template <typename CellText>
-QString Row(const Puzzle& state, int y, CellText cellText) {
+QString Row(const Puzzle& puzzle, int y, CellText cellText) {
     std::string row;
-    for (int x = 0; x < Columns(state); ++x) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
         if (x > 0) {
             row += ' ';
         }
-        const Cell& cell = state.grid[x][y];
+        const Cell& cell = puzzle.grid[x][y];
         if (cell.isBlack()) {
             row += '#';
         } else {
@@ -35,10 +35,10 @@ QString Row(const Puzzle& state, int y, CellText cellText) {
 
 }  // namespace
 
-QJsonArray BoardRows(const Puzzle& state) {
+QJsonArray BoardRows(const Puzzle& puzzle) {
     QJsonArray rows;
-    for (int y = 0; y < Rows(state); ++y) {
-        rows.append(Row(state, y, [](const Cell& cell, int, std::string& row) {
+    for (int y = 0; y < Rows(puzzle); ++y) {
+        rows.append(Row(puzzle, y, [](const Cell& cell, int, std::string& row) {
             if (cell.holdsDigit()) {
                 row += static_cast<char>('0' + cell.digit());
                 return;
@@ -54,10 +54,10 @@ QJsonArray BoardRows(const Puzzle& state) {
     return rows;
 }
 
-QJsonArray SolutionRows(const Puzzle& state, const SolutionGrid& solution) {
+QJsonArray SolutionRows(const Puzzle& puzzle, const SolutionGrid& solution) {
     QJsonArray rows;
-    for (int y = 0; y < Rows(state); ++y) {
-        rows.append(Row(state, y, [&](const Cell&, int x, std::string& row) {
+    for (int y = 0; y < Rows(puzzle); ++y) {
+        rows.append(Row(puzzle, y, [&](const Cell&, int x, std::string& row) {
             const int digit = solution.digit[x][y];
             row += digit >= 1 && digit <= 9 ? static_cast<char>('0' + digit) : '.';
         }));

@@ -10,9 +10,9 @@
 namespace tallix::cli {
 
 // The board as it stands: placed digits and the candidates of the open cells.
-QJsonArray BoardRows(const Puzzle& state);
+QJsonArray BoardRows(const Puzzle& puzzle);
 
 // A complete filling of the board's white cells.
-QJsonArray SolutionRows(const Puzzle& state, const SolutionGrid& solution);
+QJsonArray SolutionRows(const Puzzle& puzzle, const SolutionGrid& solution);
 
 }  // namespace tallix::cli

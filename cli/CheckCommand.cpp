@@ -66,7 +66,7 @@ const char* CheckUsage() {
 // Past this the count is no longer a question an author asks.
 constexpr std::size_t kMostLimit = 1000000000;
 
-std::string CountLine(const std::string& path, const Puzzle& state, const SolutionCount& count) {
+std::string CountLine(const std::string& path, const Puzzle& puzzle, const SolutionCount& count) {
     JsonLine line;
     line.Add("file", Utf8Value(path))
         .Add("solutions", count.count)
@@ -78,10 +78,10 @@ std::string CountLine(const std::string& path, const Puzzle& state, const Soluti
             .Add("errorKind", count.wellFormed.place.kind);
     }
     if (count.count >= 1) {
-        line.Add("solution", SolutionRows(state, count.first));
+        line.Add("solution", SolutionRows(puzzle, count.first));
     }
     if (count.count >= 2) {
-        line.Add("second", SolutionRows(state, count.second));
+        line.Add("second", SolutionRows(puzzle, count.second));
         line.Add("differ", JsonLine()
                                .Add("column", count.differColumn)
                                .Add("row", count.differRow)
@@ -167,7 +167,7 @@ struct CheckSettings {
 LineOutcome Check(std::size_t index, const std::string& path, const CheckSettings& settings,
                   CountProgress& progress) {
     PuzzleInput input = ReadPuzzleInput(path);
-    if (!input.state) {
+    if (!input.puzzle) {
         return {UnreadableLine(path, input.error), false, {}};
     }
     // The count stops at a signal (the handler's flag, read here) or at the time limit.
@@ -189,9 +189,9 @@ LineOutcome Check(std::size_t index, const std::string& path, const CheckSetting
         progress.Nodes(index, nodes);
     };
     progress.Start(index, path);
-    const SolutionCount count = CountSolutions(*input.state, options);
+    const SolutionCount count = CountSolutions(*input.puzzle, options);
     progress.Finish(index);
-    return {CountLine(path, *input.state, count), true, Warnings(path, input.notices)};
+    return {CountLine(path, *input.puzzle, count), true, Warnings(path, input.notices)};
 }
 
 }  // namespace

@@ -44,24 +44,24 @@ const char kConvertUsage[] =
     "Exit status: 0 written, 1 IN could not be read or OUT not written, 2 bad usage.\n";
 
 bool IsImage(PuzzleKind kind) {
-    return kind == PuzzleKind::kPng || kind == PuzzleKind::kSvg;
+    return kind == PuzzleKind::Png || kind == PuzzleKind::Svg;
 }
 
 // What a file of the kind is, as NamedFileKind names it; the text formats have no ending of
 // their own ("" for them: a .txt file may hold either).
 std::string KindHolds(PuzzleKind kind) {
     switch (kind) {
-        case PuzzleKind::kSum:
+        case PuzzleKind::Sum:
             return kSumFile;
-        case PuzzleKind::kUrl:
+        case PuzzleKind::Url:
             return kUrlFile;
-        case PuzzleKind::kPng:
+        case PuzzleKind::Png:
             return kPngImage;
-        case PuzzleKind::kSvg:
+        case PuzzleKind::Svg:
             return kSvgImage;
-        case PuzzleKind::kPzprv3:
+        case PuzzleKind::Pzprv3:
             return "pzprv3 text";
-        case PuzzleKind::kGrid:
+        case PuzzleKind::Grid:
             return "grid text";
     }
     return "";
@@ -83,34 +83,34 @@ std::optional<PuzzleKind> OptionKind(const QCommandLineParser& parser,
 
 // The bytes of the puzzle in the output's kind; empty when an image could not be made (error
 // says why when the drawing module is missing).
-QByteArray OutputBytes(Puzzle& state, PuzzleKind kind, const BoardImageOptions& image,
+QByteArray OutputBytes(Puzzle& puzzle, PuzzleKind kind, const BoardImageOptions& image,
                        std::string& error) {
     switch (kind) {
-        case PuzzleKind::kSum: {
-            AsSavedByEditor(state);
-            const std::string bytes = SumFileBytes(state);
+        case PuzzleKind::Sum: {
+            AsSavedByEditor(puzzle);
+            const std::string bytes = SumFileBytes(puzzle);
             return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
-        case PuzzleKind::kUrl:
-        case PuzzleKind::kPzprv3:
-        case PuzzleKind::kGrid: {
-            const ExchangeFormat format = kind == PuzzleKind::kUrl ? ExchangeFormat::kPuzzLinkUrl
-                                          : kind == PuzzleKind::kPzprv3 ? ExchangeFormat::kPzprv3
-                                                                        : ExchangeFormat::kGridText;
-            std::string text = ExportExchangeText(state, format);
+        case PuzzleKind::Url:
+        case PuzzleKind::Pzprv3:
+        case PuzzleKind::Grid: {
+            const ExchangeFormat format = kind == PuzzleKind::Url ? ExchangeFormat::kPuzzLinkUrl
+                                          : kind == PuzzleKind::Pzprv3 ? ExchangeFormat::kPzprv3
+                                                                       : ExchangeFormat::kGridText;
+            std::string text = ExportExchangeText(puzzle, format);
             if (text.empty() || text.back() != '\n') {
                 text += '\n';
             }
             return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         }
-        case PuzzleKind::kPng:
-        case PuzzleKind::kSvg: {
+        case PuzzleKind::Png:
+        case PuzzleKind::Svg: {
             const DrawingModule* drawing = LoadDrawingModule(error);
             if (drawing == nullptr) {
                 return {};
             }
-            return kind == PuzzleKind::kPng ? drawing->boardPng(state, image)
-                                            : drawing->boardSvg(state, image);
+            return kind == PuzzleKind::Png ? drawing->boardPng(puzzle, image)
+                                           : drawing->boardSvg(puzzle, image);
         }
     }
     return {};
@@ -171,8 +171,7 @@ int RunConvert(const Arguments& args) {
     const bool toStandardOutput = out == "-";
     std::optional<PuzzleKind> to = givenTo;
     if (!to) {
-        to =
-            toStandardOutput ? std::optional<PuzzleKind>(PuzzleKind::kUrl) : KindFromExtension(out);
+        to = toStandardOutput ? std::optional<PuzzleKind>(PuzzleKind::Url) : KindFromExtension(out);
     }
     if (!to && !NamedFileKind(out).empty()) {
         return UsageError("convert",
@@ -196,14 +195,14 @@ int RunConvert(const Arguments& args) {
     }
 
     PuzzleInput input = ReadPuzzleInput(in, from);
-    if (!input.state) {
+    if (!input.puzzle) {
         return Failure("convert", input.error);
     }
     for (const std::string& warning : Warnings(in, input.notices)) {
         std::fprintf(stderr, "tallix-cli convert: warning: %s\n", warning.c_str());
     }
     std::string error;
-    const QByteArray bytes = OutputBytes(*input.state, *to, image, error);
+    const QByteArray bytes = OutputBytes(*input.puzzle, *to, image, error);
     if (bytes.isEmpty()) {
         return Failure("convert", error.empty()
                                       ? "cannot write '" + out + "': the image could not be made"

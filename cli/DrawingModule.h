@@ -19,12 +19,12 @@ struct DrawingModule {
     const char* version;  // TALLIX_VERSION: the program and its module come from one build
     // The editor's view as the window first shows it, as PNG; painting runs the deferred
     // board rebuild, as in the window. nonConsecutive: the variant label.
-    QByteArray (*viewPng)(Puzzle& state, const ViewState& view, bool nonConsecutive);
+    QByteArray (*viewPng)(Puzzle& puzzle, const ViewState& view, bool nonConsecutive);
     // The printed page as a one-page A4 PDF.
-    QByteArray (*pagePdf)(const Puzzle& state);
+    QByteArray (*pagePdf)(const Puzzle& puzzle);
     // The board alone as PNG or SVG.
-    QByteArray (*boardPng)(const Puzzle& state, const BoardImageOptions& options);
-    QByteArray (*boardSvg)(const Puzzle& state, const BoardImageOptions& options);
+    QByteArray (*boardPng)(const Puzzle& puzzle, const BoardImageOptions& options);
+    QByteArray (*boardSvg)(const Puzzle& puzzle, const BoardImageOptions& options);
 };
 
 // The module, loaded once: from beside the program (the build tree) or from the folder of

@@ -31,12 +31,12 @@ int RunExport(const Arguments& args) {
     if (files.size() != 2) {
         return UsageError("export", "expected FILE.sum and OUT.txt", kExportUsage);
     }
-    Puzzle state;
-    const FileResult loaded = LoadPuzzle(state, files[0]);
+    Puzzle puzzle;
+    const FileResult loaded = LoadPuzzle(puzzle, files[0]);
     if (!loaded.ok) {
         return Failure("export", loaded.error);
     }
-    const FileResult written = ExportText(state, files[1]);
+    const FileResult written = ExportText(puzzle, files[1]);
     return written.ok ? 0 : Failure("export", written.error);
 }
 

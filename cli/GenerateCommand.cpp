@@ -227,9 +227,40 @@ bool PrintLine(const std::string& line) {
            std::fflush(stdout) == 0;
 }
 
-}  // namespace
+// A whole number within lowest..highest, read from an option's text; the message names the
+// option and the bound it missed.
+std::string ReadBoundedNumber(const std::string& option, const std::string& given, int lowest,
+                              int highest, int& result) {
+    std::uint64_t value = 0;
+    const bool digits =
+        !given.empty() && given.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        return option + " '" + Shown(given) + "' is not a whole number";
+    }
+    if (!ParseWhole(given, value) || value > static_cast<std::uint64_t>(highest)) {
+        return option + " must be at most " + std::to_string(highest) + ", not " + Shown(given);
+    }
+    if (value < static_cast<std::uint64_t>(lowest)) {
+        return option + " must be at least " + std::to_string(lowest) + ", not " + Shown(given);
+    }
+    result = static_cast<int>(value);
+    return "";
+}
 
-int RunGenerate(const Arguments& args) {
+// What the command line asks for, read and checked.
+struct GenerateJob {
+    GeneratorRequest request;
+    int count = 1;
+    std::uint64_t firstSeed = 0;
+    std::optional<double> timeLimit;
+    std::string out;          // OUT.sum or OUTDIR
+    bool oneFile = false;     // out is one .sum file
+    std::string patternFile;  // the --pattern file, empty without one
+};
+
+// Reads the options, the pattern and the output place into job, making OUTDIR when missing.
+// Returns the exit status when the command ends here.
+std::optional<int> ReadGenerateJob(const Arguments& args, GenerateJob& job) {
     QCommandLineParser parser;
     const QCommandLineOption widthOption(QStringLiteral("width"), QString(), QStringLiteral("W"));
     const QCommandLineOption heightOption(QStringLiteral("height"), QString(), QStringLiteral("H"));
@@ -247,17 +278,12 @@ int RunGenerate(const Arguments& args) {
                        seedOption, countOption, triesOption, patternOption, timeLimitOption});
     if (const std::optional<int> answered =
             ParseOrAnswer(parser, "generate", args, kGenerateUsage)) {
-        return *answered;
+        return answered;
     }
     const auto text = [&](const QCommandLineOption& option) { return Bytes(parser.value(option)); };
-    const auto name = [](const QCommandLineOption& option) {
-        return "--" + Bytes(option.names().first());
-    };
 
-    GeneratorRequest request;
+    GeneratorRequest& request = job.request;
     request.nonConsecutive = parser.isSet(nonConsecutiveOption);
-    int count = 1;
-    // Each number within its range; the message names the option and the bound it missed.
     const struct {
         const QCommandLineOption* option;
         int* value;
@@ -268,28 +294,18 @@ int RunGenerate(const Arguments& args) {
         {&heightOption, &request.height, kMinHeight, kMaxHeight},
         {&starsOption, &request.stars, 1, 5},
         {&triesOption, &request.maxTries, 1, 100000},
-        {&countOption, &count, 1, 100000},
+        {&countOption, &job.count, 1, 100000},
     };
     for (const auto& number : numbers) {
         if (!parser.isSet(*number.option)) {
             continue;
         }
-        const std::string given = text(*number.option);
-        std::uint64_t value = 0;
-        const bool digits =
-            !given.empty() && given.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits) {
-            return Usage(name(*number.option) + " '" + Shown(given) + "' is not a whole number");
+        const std::string problem =
+            ReadBoundedNumber("--" + Bytes(number.option->names().first()), text(*number.option),
+                              number.lowest, number.highest, *number.value);
+        if (!problem.empty()) {
+            return Usage(problem);
         }
-        if (!ParseWhole(given, value) || value > static_cast<std::uint64_t>(number.highest)) {
-            return Usage(name(*number.option) + " must be at most " +
-                         std::to_string(number.highest) + ", not " + Shown(given));
-        }
-        if (value < static_cast<std::uint64_t>(number.lowest)) {
-            return Usage(name(*number.option) + " must be at least " +
-                         std::to_string(number.lowest) + ", not " + Shown(given));
-        }
-        *number.value = static_cast<int>(value);
     }
     if (parser.isSet(patternOption) && (parser.isSet(widthOption) || parser.isSet(heightOption))) {
         return Usage("--pattern takes the size from its file: leave out --width and --height");
@@ -302,17 +318,16 @@ int RunGenerate(const Arguments& args) {
         return Usage("--score '" + text(scoreOption) +
                      "' is no range A-B of numbers with A <= B, such as 20-40");
     }
-    std::optional<double> timeLimit;
     std::string reason;
-    if (!ReadTimeLimitOption(parser, timeLimitOption, timeLimit, reason)) {
+    if (!ReadTimeLimitOption(parser, timeLimitOption, job.timeLimit, reason)) {
         return Usage(reason);
     }
     const std::string problem = GeneratorRequestProblem(request);
     if (!problem.empty()) {
         return Usage(problem);
     }
-    std::uint64_t seed = std::random_device{}();
-    if (parser.isSet(seedOption) && !ParseWhole(text(seedOption), seed)) {
+    job.firstSeed = std::random_device{}();
+    if (parser.isSet(seedOption) && !ParseWhole(text(seedOption), job.firstSeed)) {
         return Usage("--seed '" + text(seedOption) + "' is not a whole number of 0.." +
                      std::to_string(UINT64_MAX));
     }
@@ -320,42 +335,51 @@ int RunGenerate(const Arguments& args) {
     if (outputs.size() != 1) {
         return Usage("expected one OUTDIR or OUT.sum");
     }
-    const std::string& out = outputs.front();
-    const bool oneFile = EndsWithSum(out);
-    if (oneFile && count > 1) {
-        return Usage("--count " + std::to_string(count) + " needs an OUTDIR, not one .sum file");
+    job.out = outputs.front();
+    job.oneFile = EndsWithSum(job.out);
+    if (job.oneFile && job.count > 1) {
+        return Usage("--count " + std::to_string(job.count) +
+                     " needs an OUTDIR, not one .sum file");
     }
     if (::fcntl(1, F_GETFD) == -1) {
         return Failure("generate",
                        "cannot write 'standard output': " + std::string(std::strerror(errno)));
     }
-    std::string error;
     if (parser.isSet(patternOption)) {
-        const std::string patternFile = text(patternOption);
-        PuzzleInput input = ReadPuzzleInput(patternFile);
-        if (!input.state) {
+        job.patternFile = text(patternOption);
+        PuzzleInput input = ReadPuzzleInput(job.patternFile);
+        if (!input.puzzle) {
             return Failure("generate", input.error);
         }
-        const PatternProblem fault = FindPatternProblem(*input.state);
+        const PatternProblem fault = FindPatternProblem(*input.puzzle);
         if (!fault.ok()) {
             return Failure("generate",
-                           "cannot fill '" + patternFile + "': " + PatternProblemText(fault));
+                           "cannot fill '" + job.patternFile + "': " + PatternProblemText(fault));
         }
-        request.pattern = std::move(input.state);
+        request.pattern = std::move(input.puzzle);
     }
-    if (!oneFile && !EnsureFolder(out, error)) {
+    std::string error;
+    if (!job.oneFile && !EnsureFolder(job.out, error)) {
         return Failure("generate", error);
     }
+    return std::nullopt;
+}
 
+// Makes and writes the puzzles, one seed after another.
+int RunGenerateJob(GenerateJob& job) {
+    GeneratorRequest& request = job.request;
+    const std::string& out = job.out;
+    std::uint64_t seed = job.firstSeed;
+    std::string error;
     bool allMade = true;
     StatusLine status;
-    for (int i = 0; i < count; ++i, ++seed) {
+    for (int i = 0; i < job.count; ++i, ++seed) {
         request.seed = seed;
         std::atomic<bool> timeUp{false};
         Clock::time_point drawn{};
         GeneratedPuzzle made;
         {
-            const Deadline deadline(timeLimit, timeUp);
+            const Deadline deadline(job.timeLimit, timeUp);
             made = GenerateUniquePuzzle(request, &timeUp, [&](const GeneratorProgress& progress) {
                 ShowProgress(status, seed, progress, drawn);
             });
@@ -363,7 +387,7 @@ int RunGenerate(const Arguments& args) {
         status.Clear();
         // What the author's clues decide is the same for every seed: said once, nothing made.
         if (request.pattern && made.outcome == GeneratorOutcome::kRefused) {
-            return Failure("generate", "cannot fill '" + text(patternOption) + "': " + made.error);
+            return Failure("generate", "cannot fill '" + job.patternFile + "': " + made.error);
         }
         if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
             std::fprintf(stderr, "tallix-cli generate: seed %s: %s\n", std::to_string(seed).c_str(),
@@ -371,9 +395,9 @@ int RunGenerate(const Arguments& args) {
             allMade = false;
             continue;
         }
-        const std::string file = oneFile ? out
-                                         : out + (out.back() == '/' ? "" : "/") + "puzzle-" +
-                                               std::to_string(seed) + ".sum";
+        const std::string file = job.oneFile ? out
+                                             : out + (out.back() == '/' ? "" : "/") + "puzzle-" +
+                                                   std::to_string(seed) + ".sum";
         AsSavedByEditor(*made.puzzle);
         if (!files::WriteFileSafely(file, SumFileBytes(*made.puzzle), error)) {
             std::fprintf(stderr, "tallix-cli generate: %s\n", error.c_str());
@@ -386,6 +410,16 @@ int RunGenerate(const Arguments& args) {
         }
     }
     return allMade ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGenerate(const Arguments& args) {
+    GenerateJob job;
+    if (const std::optional<int> ended = ReadGenerateJob(args, job)) {
+        return *ended;
+    }
+    return RunGenerateJob(job);
 }
 
 }  // namespace tallix::cli

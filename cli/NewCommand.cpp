@@ -10,6 +10,7 @@
 #include "model/files/FileChecks.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SavedByEditor.h"
+#include "model/files/SumFile.h"
 #include "model/play/BoardOperations.h"
 
 namespace tallix::cli {
@@ -72,12 +73,12 @@ int RunNew(const Arguments& args) {
         return UsageError("new", size, kNewUsage);
     }
 
-    Puzzle state;
-    state.width = static_cast<std::int8_t>(width);
-    state.height = static_cast<std::int8_t>(height);
-    ClearBoard(state);
-    AsSavedByEditor(state);
-    const FileResult result = SavePuzzle(state, files.front());
+    Puzzle puzzle;
+    puzzle.width = static_cast<std::int8_t>(width);
+    puzzle.height = static_cast<std::int8_t>(height);
+    ClearBoard(puzzle);
+    AsSavedByEditor(puzzle);
+    const FileResult result = SavePuzzle(puzzle, files.front());
     return result.ok ? 0 : Failure("new", result.error);
 }
 

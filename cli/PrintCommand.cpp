@@ -42,9 +42,9 @@ int RunPrint(const Arguments& args) {
     if (!misnamed.empty()) {
         return UsageError("print", misnamed + ": print writes PDF only", kPrintUsage);
     }
-    auto state = std::make_unique<Puzzle>();
-    ClearBoard(*state);
-    const FileResult loaded = LoadPuzzle(*state, files[0]);
+    auto puzzle = std::make_unique<Puzzle>();
+    ClearBoard(*puzzle);
+    const FileResult loaded = LoadPuzzle(*puzzle, files[0]);
     if (!loaded.ok) {
         return Failure("print", loaded.error);
     }
@@ -53,7 +53,7 @@ int RunPrint(const Arguments& args) {
     if (drawing == nullptr) {
         return Failure("print", error);
     }
-    const QByteArray pdf = drawing->pagePdf(*state);
+    const QByteArray pdf = drawing->pagePdf(*puzzle);
     if (pdf.isEmpty()) {
         return Failure("print", "cannot write '" + files[1] + "': the page could not be drawn");
     }

@@ -103,13 +103,13 @@ std::string ProblemText(const ExchangeProblem& p) {
 std::string NoticeText(const ExchangeNotice& notice) {
     const std::string size = std::to_string(notice.columns) + " x " + std::to_string(notice.rows);
     switch (notice.kind) {
-        case ExchangeNoticeKind::kTurned:
+        case ExchangeNoticeKind::Turned:
             return "turned to fit the board (rows and columns swapped, now " + size +
                    " with the border)";
-        case ExchangeNoticeKind::kPlacedInCorner:
+        case ExchangeNoticeKind::PlacedInCorner:
             return "smaller than the smallest board: placed in the top-left corner of a " + size +
                    " board, the rest black";
-        case ExchangeNoticeKind::kRunWithoutClue:
+        case ExchangeNoticeKind::RunWithoutClue:
             return std::string("the ") +
                    (notice.direction == Direction::Across ? "across" : "down") +
                    " run after the black cell at column " + std::to_string(notice.x) + ", row " +
@@ -124,9 +124,9 @@ ExchangeFileFormat FileFormat(PuzzleKind kind, bool byContent) {
         return ExchangeFileFormat::kPzprv3OrGrid;
     }
     switch (kind) {
-        case PuzzleKind::kUrl:
+        case PuzzleKind::Url:
             return ExchangeFileFormat::kUrl;
-        case PuzzleKind::kPzprv3:
+        case PuzzleKind::Pzprv3:
             return ExchangeFileFormat::kPzprv3;
         default:
             return ExchangeFileFormat::kGridText;
@@ -158,8 +158,8 @@ PuzzleInput Unreadable(std::string error) {
 
 std::optional<PuzzleKind> ParseKind(const std::string& name) {
     static const std::pair<const char*, PuzzleKind> kNames[] = {
-        {"sum", PuzzleKind::kSum},   {"url", PuzzleKind::kUrl}, {"pzprv3", PuzzleKind::kPzprv3},
-        {"grid", PuzzleKind::kGrid}, {"png", PuzzleKind::kPng}, {"svg", PuzzleKind::kSvg},
+        {"sum", PuzzleKind::Sum},   {"url", PuzzleKind::Url}, {"pzprv3", PuzzleKind::Pzprv3},
+        {"grid", PuzzleKind::Grid}, {"png", PuzzleKind::Png}, {"svg", PuzzleKind::Svg},
     };
     for (const auto& [text, kind] : kNames) {
         if (name == text) {
@@ -178,10 +178,10 @@ bool LooksLikeUrl(const std::string& argument) {
 std::optional<PuzzleKind> KindFromExtension(const std::string& path) {
     const std::string lower = Lower(path);
     static const std::pair<const char*, PuzzleKind> kExtensions[] = {
-        {".sum", PuzzleKind::kSum},
-        {".url", PuzzleKind::kUrl},
-        {".png", PuzzleKind::kPng},
-        {".svg", PuzzleKind::kSvg},
+        {".sum", PuzzleKind::Sum},
+        {".url", PuzzleKind::Url},
+        {".png", PuzzleKind::Png},
+        {".svg", PuzzleKind::Svg},
     };
     for (const auto& [extension, kind] : kExtensions) {
         if (EndsWith(lower, extension)) {
@@ -192,25 +192,25 @@ std::optional<PuzzleKind> KindFromExtension(const std::string& path) {
 }
 
 PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> kind) {
-    const bool urlArgument = LooksLikeUrl(input) && (!kind || *kind == PuzzleKind::kUrl);
+    const bool urlArgument = LooksLikeUrl(input) && (!kind || *kind == PuzzleKind::Url);
     bool byContent = false;  // a .txt file: pzprv3 or grid text
     if (!kind) {
         if (urlArgument) {
-            kind = PuzzleKind::kUrl;
+            kind = PuzzleKind::Url;
         } else if (EndsWith(Lower(input), ".txt")) {
-            kind = PuzzleKind::kGrid;
+            kind = PuzzleKind::Grid;
             byContent = true;
         } else {
-            kind = KindFromExtension(input).value_or(PuzzleKind::kSum);
+            kind = KindFromExtension(input).value_or(PuzzleKind::Sum);
         }
     }
-    if (*kind == PuzzleKind::kPng || *kind == PuzzleKind::kSvg) {
+    if (*kind == PuzzleKind::Png || *kind == PuzzleKind::Svg) {
         return Unreadable("cannot read '" + input + "': images are written, not read");
     }
-    if (*kind == PuzzleKind::kSum) {
+    if (*kind == PuzzleKind::Sum) {
         PuzzleInput result;
-        result.state = std::make_unique<Puzzle>();
-        const FileResult read = LoadPuzzle(*result.state, input);
+        result.puzzle = std::make_unique<Puzzle>();
+        const FileResult read = LoadPuzzle(*result.puzzle, input);
         if (!read.ok) {
             return Unreadable(read.error.empty() ? "cannot read '" + input + "'" : read.error);
         }
@@ -223,7 +223,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
         imported = ImportExchangeText(input, *blank, ExchangeFormat::kPuzzLinkUrl);
     } else {
         ExchangeFileImport file = ImportExchangeFile(input, *blank, FileFormat(*kind, byContent),
-                                                     *kind == PuzzleKind::kUrl);
+                                                     *kind == PuzzleKind::Url);
         if (file.read != files::WholeFileRead::kRead) {
             return Unreadable(file.error);
         }
@@ -235,7 +235,7 @@ PuzzleInput ReadPuzzleInput(const std::string& input, std::optional<PuzzleKind> 
                           ProblemText(imported.problem));
     }
     PuzzleInput result;
-    result.state = std::move(imported.state);
+    result.puzzle = std::move(imported.state);
     for (const ExchangeNotice& notice : imported.notices) {
         result.notices.push_back(NoticeText(notice));
     }

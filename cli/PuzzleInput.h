@@ -11,7 +11,7 @@
 
 namespace tallix::cli {
 
-enum class PuzzleKind { kSum, kUrl, kPzprv3, kGrid, kPng, kSvg };
+enum class PuzzleKind { Sum, Url, Pzprv3, Grid, Png, Svg };
 
 // The kind named on the command line ("sum", "url", "pzprv3", "grid", "png", "svg").
 std::optional<PuzzleKind> ParseKind(const std::string& name);
@@ -24,7 +24,7 @@ bool LooksLikeUrl(const std::string& argument);
 std::optional<PuzzleKind> KindFromExtension(const std::string& path);
 
 struct PuzzleInput {
-    std::unique_ptr<Puzzle> state;     // null when the input could not be read
+    std::unique_ptr<Puzzle> puzzle;    // null when the input could not be read
     std::string error;                 // when unreadable: names the input and the problem
     std::vector<std::string> notices;  // what the import changed or left for the author
 };

@@ -53,21 +53,19 @@ int RunRender(const Arguments& args) {
         return UsageError("render", misnamed + ": render writes PNG only", kRenderUsage);
     }
 
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     const bool nonConsecutive = parser.isSet(nonConsecutiveOption);
-    const FileResult loaded = LoadPuzzle(*state, in);
+    const FileResult loaded = LoadPuzzle(*puzzle, in);
     if (!loaded.ok) {
         return Failure("render", loaded.error);
     }
     ViewState view;
-    ShowReadPuzzle(*state, view);
+    ShowReadPuzzle(*puzzle, view);
     if (parser.isSet(solveOption)) {
         Analysis analysis;
         analysis.nonConsecutive = nonConsecutive;
-        AnalyseAsAutoSolveButton(*state, analysis);
-        view.circleColumn = analysis.errorColumn;
-        view.circleRow = analysis.errorRow;
-        view.circleKind = analysis.errorKind;
+        AnalyseAsAutoSolveButton(*puzzle, analysis);
+        view.setCirclePlace(analysis.errorPlace());
         view.trialRounds = analysis.trialRounds;
     }
 
@@ -76,11 +74,11 @@ int RunRender(const Arguments& args) {
     if (drawing == nullptr) {
         return Failure("render", error);
     }
-    const QByteArray png = drawing->viewPng(*state, view, nonConsecutive);
+    const QByteArray png = drawing->viewPng(*puzzle, view, nonConsecutive);
     if (png.isEmpty()) {
         return Failure("render", "cannot write '" + out + "': no picture for a " +
-                                     std::to_string(state->width) + " x " +
-                                     std::to_string(state->height) + " board");
+                                     std::to_string(puzzle->width) + " x " +
+                                     std::to_string(puzzle->height) + " board");
     }
     if (!files::WriteFileSafely(out, std::string_view(png.constData(), png.size()), error)) {
         return Failure("render", error);

@@ -53,12 +53,12 @@ const char* Verdict(Status status) {
     }
 }
 
-std::string AnalysisLine(const std::string& path, const Puzzle& state, const Analysis& analysis,
+std::string AnalysisLine(const std::string& path, const Puzzle& puzzle, const Analysis& analysis,
                          const DifficultyScore* score) {
     JsonLine line;
-    line.Add("file", Utf8Value(path)).Add("status", static_cast<int>(state.status));
-    line.Add("verdict", QString::fromLatin1(Verdict(state.status)));
-    if (state.status == Status::Solved) {
+    line.Add("file", Utf8Value(path)).Add("status", static_cast<int>(puzzle.status));
+    line.Add("verdict", QString::fromLatin1(Verdict(puzzle.status)));
+    if (puzzle.status == Status::Solved) {
         line.Add("stars", StarCount(analysis.trialRounds));
     }
     line.Add("trialRounds", analysis.trialRounds)
@@ -66,9 +66,9 @@ std::string AnalysisLine(const std::string& path, const Puzzle& state, const Ana
         .Add("errorRow", analysis.errorRow)
         .Add("errorKind", analysis.errorKind)
         .Add("emptyCount", analysis.emptyCount)
-        .Add("width", state.width)
-        .Add("height", state.height);
-    line.Add("board", BoardRows(state));
+        .Add("width", puzzle.width)
+        .Add("height", puzzle.height);
+    line.Add("board", BoardRows(puzzle));
     if (score != nullptr) {
         line.AddNumber("score", Fixed(score->score, 1));
     }
@@ -77,15 +77,15 @@ std::string AnalysisLine(const std::string& path, const Puzzle& state, const Ana
 
 LineOutcome Analyse(const std::string& path, bool nonConsecutive) {
     PuzzleInput input = ReadPuzzleInput(path);
-    if (!input.state) {
+    if (!input.puzzle) {
         return {UnreadableLine(path, input.error), false, {}};
     }
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
     // The auto-solve button's analysis, counted for the score on the way.
-    const DifficultyScore score = AnalyseAndScore(*input.state, analysis);
-    const bool scored = input.state->status == Status::Solved;
-    return {AnalysisLine(path, *input.state, analysis, scored ? &score : nullptr), true,
+    const DifficultyScore score = AnalyseAndScore(*input.puzzle, analysis);
+    const bool scored = input.puzzle->status == Status::Solved;
+    return {AnalysisLine(path, *input.puzzle, analysis, scored ? &score : nullptr), true,
             Warnings(path, input.notices)};
 }
 

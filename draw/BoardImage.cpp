@@ -31,11 +31,11 @@ int Margin(int cell) {
 }
 
 // A damaged file may carry any size: never walk outside the grid.
-int Columns(const Puzzle& state) {
-    return std::clamp<int>(state.width, 0, kGridColumns);
+int Columns(const Puzzle& puzzle) {
+    return std::clamp<int>(puzzle.width, 0, kGridColumns);
 }
-int Rows(const Puzzle& state) {
-    return std::clamp<int>(state.height, 0, kGridRows);
+int Rows(const Puzzle& puzzle) {
+    return std::clamp<int>(puzzle.height, 0, kGridRows);
 }
 
 QFont ClueFont(int cell) {
@@ -55,19 +55,19 @@ QFont DigitFont(int cell) {
     return font;
 }
 
-void DrawBlackCell(const Puzzle& state, QPainter& painter, int c, int r, const QRectF& box) {
+void DrawBlackCell(const Puzzle& puzzle, QPainter& painter, int c, int r, const QRectF& box) {
     painter.fillRect(box, palette::kBlack);
     painter.setPen(QPen(palette::kWhite, LineWidth(static_cast<int>(box.width())), Qt::SolidLine,
                         Qt::RoundCap));
     painter.drawLine(box.topLeft(), box.bottomRight());
     // Neighbouring black cells stay apart by a white line, as on the page.
-    if (r > 0 && state.cell(c, r - 1).isBlack()) {
+    if (r > 0 && puzzle.cell(c, r - 1).isBlack()) {
         painter.drawLine(box.topLeft(), box.topRight());
     }
-    if (c > 0 && state.cell(c - 1, r).isBlack()) {
+    if (c > 0 && puzzle.cell(c - 1, r).isBlack()) {
         painter.drawLine(box.topLeft(), box.bottomLeft());
     }
-    const Cell& cell = state.cell(c, r);
+    const Cell& cell = puzzle.cell(c, r);
     const double size = box.width();
     painter.setPen(palette::kWhite);
     // Each clue in the wide part of its triangle, clear of the diagonal: across above it, down
@@ -86,16 +86,16 @@ void DrawBlackCell(const Puzzle& state, QPainter& painter, int c, int r, const Q
 
 }  // namespace
 
-QSize BoardImageSize(const Puzzle& state, const BoardImageOptions& options) {
-    if (Columns(state) == 0 || Rows(state) == 0) {
+QSize BoardImageSize(const Puzzle& puzzle, const BoardImageOptions& options) {
+    if (Columns(puzzle) == 0 || Rows(puzzle) == 0) {
         return QSize();
     }
     const int cell = CellSize(options);
     const int margin = Margin(cell);
-    return QSize(Columns(state) * cell + 2 * margin, Rows(state) * cell + 2 * margin);
+    return QSize(Columns(puzzle) * cell + 2 * margin, Rows(puzzle) * cell + 2 * margin);
 }
 
-void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOptions& options) {
+void DrawBoardImage(const Puzzle& puzzle, QPainter& painter, const BoardImageOptions& options) {
     const int cell = CellSize(options);
     const int margin = Margin(cell);
     const QFont clueFont = ClueFont(cell);
@@ -104,14 +104,14 @@ void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOpti
     // Lines of about one pixel stay crisp without smoothing (smoothed they turn grey).
     painter.setRenderHint(QPainter::Antialiasing, LineWidth(cell) >= 2.0);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRect(QPoint(0, 0), BoardImageSize(state, options)), palette::kWhite);
-    for (int c = 0; c < Columns(state); ++c) {
-        for (int r = 0; r < Rows(state); ++r) {
+    painter.fillRect(QRect(QPoint(0, 0), BoardImageSize(puzzle, options)), palette::kWhite);
+    for (int c = 0; c < Columns(puzzle); ++c) {
+        for (int r = 0; r < Rows(puzzle); ++r) {
             const QRectF box(margin + c * cell, margin + r * cell, cell, cell);
-            const Cell& content = state.cell(c, r);
+            const Cell& content = puzzle.cell(c, r);
             if (content.isBlack()) {
                 painter.setFont(clueFont);
-                DrawBlackCell(state, painter, c, r, box);
+                DrawBlackCell(puzzle, painter, c, r, box);
             } else if (options.digits && content.holdsDigit()) {
                 painter.setFont(digitFont);
                 painter.setPen(palette::kDigitGreen);
@@ -122,9 +122,9 @@ void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOpti
     // The grid on top, so every cell has its whole outline.
     painter.setPen(QPen(palette::kBlack, LineWidth(cell)));
     painter.setBrush(Qt::NoBrush);
-    for (int c = 0; c < Columns(state); ++c) {
-        for (int r = 0; r < Rows(state); ++r) {
-            if (!state.cell(c, r).isBlack()) {
+    for (int c = 0; c < Columns(puzzle); ++c) {
+        for (int r = 0; r < Rows(puzzle); ++r) {
+            if (!puzzle.cell(c, r).isBlack()) {
                 painter.drawRect(QRectF(margin + c * cell, margin + r * cell, cell, cell));
             }
         }
@@ -132,8 +132,8 @@ void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOpti
     painter.restore();
 }
 
-QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options) {
-    const QSize size = BoardImageSize(state, options);
+QByteArray BoardPng(const Puzzle& puzzle, const BoardImageOptions& options) {
+    const QSize size = BoardImageSize(puzzle, options);
     if (size.isEmpty()) {
         return {};
     }
@@ -141,7 +141,7 @@ QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options) {
     image.fill(palette::kWhite);
     {
         QPainter painter(&image);
-        DrawBoardImage(state, painter, options);
+        DrawBoardImage(puzzle, painter, options);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -151,8 +151,8 @@ QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options) {
     return bytes;
 }
 
-QByteArray BoardSvg(const Puzzle& state, const BoardImageOptions& options) {
-    const QSize size = BoardImageSize(state, options);
+QByteArray BoardSvg(const Puzzle& puzzle, const BoardImageOptions& options) {
+    const QSize size = BoardImageSize(puzzle, options);
     if (size.isEmpty()) {
         return {};
     }
@@ -169,7 +169,7 @@ QByteArray BoardSvg(const Puzzle& state, const BoardImageOptions& options) {
     if (!painter.begin(&generator)) {
         return {};
     }
-    DrawBoardImage(state, painter, options);
+    DrawBoardImage(puzzle, painter, options);
     if (!painter.end()) {
         return {};
     }

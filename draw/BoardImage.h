@@ -24,13 +24,13 @@ constexpr int kMaxImageCell = 200;
 
 // The picture's size in pixels: the board's cells and a thin margin that keeps the outer lines
 // whole.
-QSize BoardImageSize(const Puzzle& state, const BoardImageOptions& options);
+QSize BoardImageSize(const Puzzle& puzzle, const BoardImageOptions& options);
 
 // Draws the picture with its top-left corner at the painter's origin.
-void DrawBoardImage(const Puzzle& state, QPainter& painter, const BoardImageOptions& options);
+void DrawBoardImage(const Puzzle& puzzle, QPainter& painter, const BoardImageOptions& options);
 
 // The picture as PNG or SVG file bytes; empty on failure. Both need a QGuiApplication (fonts).
-QByteArray BoardPng(const Puzzle& state, const BoardImageOptions& options = {});
-QByteArray BoardSvg(const Puzzle& state, const BoardImageOptions& options = {});
+QByteArray BoardPng(const Puzzle& puzzle, const BoardImageOptions& options = {});
+QByteArray BoardSvg(const Puzzle& puzzle, const BoardImageOptions& options = {});
 
 }  // namespace tallix

@@ -76,8 +76,8 @@ void Canvas::CopyImage(int x, int y, const QImage& source, const Rect& sourceRec
         return;
     }
     painter_.save();
-    painter_.setCompositionMode(op == RasterOp::kAnd ? QPainter::RasterOp_SourceAndDestination
-                                                     : QPainter::CompositionMode_Source);
+    painter_.setCompositionMode(op == RasterOp::And ? QPainter::RasterOp_SourceAndDestination
+                                                    : QPainter::CompositionMode_Source);
     painter_.drawImage(
         QPoint(x, y), source,
         QRect(sourceRect.left, sourceRect.top, sourceRect.width(), sourceRect.height()));

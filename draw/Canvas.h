@@ -28,8 +28,8 @@ struct Brush {
 };
 
 enum class RasterOp {
-    kCopy,  // the source replaces the destination
-    kAnd,   // bitwise AND of source and destination
+    Copy,  // the source replaces the destination
+    And,   // bitwise AND of source and destination
 };
 
 class Canvas {

@@ -37,7 +37,7 @@ void PaintPencilMarks(const Cell& cell, Canvas& canvas, int left, int top) {
     const std::uint16_t marks = PencilMarksOf(cell);
     for (int d = 1; d <= 9; ++d) {
         if (marks & PencilMarkBit(d)) {
-            canvas.CopyImage(left, top, PencilSheet(), sheet::CandidateMark(d), RasterOp::kAnd);
+            canvas.CopyImage(left, top, PencilSheet(), sheet::CandidateMark(d), RasterOp::And);
         }
     }
 }

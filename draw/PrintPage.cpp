@@ -133,10 +133,10 @@ void DrawClues(LowMetricPage& page, const Cell& cell, int x, int y) {
     }
 }
 
-void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
+void DrawCell(LowMetricPage& page, const Puzzle& puzzle, int c, int r) {
     const int x = CellLeft(c);
     const int y = CellTop(r);
-    const Cell& cell = state.cell(c, r);
+    const Cell& cell = puzzle.cell(c, r);
     page.OutlinedWhiteSquare(x, y, x + kCellSize, y - kCellSize);
     if (cell.holdsDigit()) {
         page.Text(x + 13, y - 5, DigitText(cell.digit()), MinchoFont(), kDigitHeight,
@@ -144,10 +144,10 @@ void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
     } else if (cell.isBlack()) {
         page.BlackSquare(x, y, x + kCellSize, y - kCellSize);
         page.WhiteLine(x, y, x + kCellSize, y - kCellSize);
-        if (r > 0 && state.cell(c, r - 1).isBlack()) {
+        if (r > 0 && puzzle.cell(c, r - 1).isBlack()) {
             page.WhiteLine(x, y, x + kCellSize, y);
         }
-        if (c > 0 && state.cell(c - 1, r).isBlack()) {
+        if (c > 0 && puzzle.cell(c - 1, r).isBlack()) {
             page.WhiteLine(x, y, x, y - kCellSize);
         }
         DrawClues(page, cell, x, y);
@@ -156,7 +156,7 @@ void DrawCell(LowMetricPage& page, const Puzzle& state, int c, int r) {
 
 }  // namespace
 
-void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch) {
+void DrawPrintedPage(const Puzzle& puzzle, QPainter& painter, double dotsPerInch) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     LowMetricPage page(painter, dotsPerInch);
@@ -164,11 +164,11 @@ void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch)
     page.Text(kTitleLeft, kTitleTop, QStringLiteral("簡易タリックス"), MinchoFont(), kTitleHeight,
               palette::kBlack, palette::kWhite);
 
-    const int width = BoardColumns(state);
-    const int height = BoardRows(state);
+    const int width = BoardColumns(puzzle);
+    const int height = BoardRows(puzzle);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
-            DrawCell(page, state, c, r);
+            DrawCell(page, puzzle, c, r);
         }
     }
     painter.restore();

@@ -34,6 +34,6 @@ inline int CellTop(int r) {
 
 // Draws the page. The painter's current transform must put the top-left corner of the printable
 // area at its origin, in device pixels of dotsPerInch; the painter's state is left as it was.
-void DrawPrintedPage(const Puzzle& state, QPainter& painter, double dotsPerInch);
+void DrawPrintedPage(const Puzzle& puzzle, QPainter& painter, double dotsPerInch);
 
 }  // namespace tallix

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/Rect.h"
+#include "model/board/BoardPlace.h"
 #include "model/board/Puzzle.h"
 
 namespace tallix {
@@ -29,6 +30,11 @@ struct Mark {
     MarkStyle style = MarkStyle::kHint;
 };
 
+// The circle on a place of the board.
+inline Mark MarkOn(const BoardPlace& place, MarkStyle style) {
+    return {place.column, place.row, place.kind, style};
+}
+
 struct ViewMarks {
     QString message;  // shown in place of the status text while it is not empty
     std::vector<Mark> marks;
@@ -36,9 +42,9 @@ struct ViewMarks {
 };
 
 // What the marks cover: the message line band and each circle's rectangle.
-std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& state);
+std::vector<Rect> MarkedAreas(const ViewMarks& marks, const Puzzle& puzzle);
 
 // Paints the marks over a canvas that PaintView has just painted.
-void PaintViewMarks(const ViewMarks& marks, const Puzzle& state, Canvas& canvas);
+void PaintViewMarks(const ViewMarks& marks, const Puzzle& puzzle, Canvas& canvas);
 
 }  // namespace tallix

@@ -24,7 +24,7 @@ int PixelSizeForCellHeight(int cellHeight) {
     return (cellHeight * 100 + 54) / 108;
 }
 
-void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::kCopy) {
+void Copy(Canvas& canvas, const Rect& source, int x, int y, RasterOp op = RasterOp::Copy) {
     if (sheet::OnSheet(source)) {
         canvas.CopyImage(x, y, SpriteSheetImage(), source, op);
     }
@@ -64,51 +64,51 @@ QString MessageNumberCharacter(std::int16_t messageNumber) {
     return {};
 }
 
-void MessageLine(const Puzzle& state, const ViewState& view, Canvas& canvas) {
-    const char* text = StatusText(state.status);
+void MessageLine(const Puzzle& puzzle, const ViewState& view, Canvas& canvas) {
+    const char* text = StatusText(puzzle.status);
     if (text == nullptr) {
         return;
     }
     canvas.SetTextColour(palette::kYellow);
     const QFont previous = canvas.SetFont(MessageFont());
     canvas.DrawText(layout::kMessageAt.x, layout::kMessageAt.y, QString::fromUtf8(text));
-    if (state.status == Status::SecondSolution) {
+    if (puzzle.status == Status::SecondSolution) {
         const QString character = MessageNumberCharacter(view.messageNumber);
         if (!character.isEmpty()) {
             canvas.DrawText(layout::kMessageDigitAt.x, layout::kMessageDigitAt.y, character);
         }
-    } else if (state.status == Status::Solved) {
+    } else if (puzzle.status == Status::Solved) {
         canvas.DrawText(layout::kStarsAt.x, layout::kStarsAt.y,
                         QString::fromUtf8(StarString(view.trialRounds)));
     }
     canvas.SetFont(previous);
 }
 
-void GridLines(const Puzzle& state, Canvas& canvas) {
+void GridLines(const Puzzle& puzzle, Canvas& canvas) {
     const Brush previous = canvas.SetBrush({QColor(), true});
-    for (int c = 0; c < BoardColumns(state); ++c) {
-        for (int r = 0; r < BoardRows(state); ++r) {
+    for (int c = 0; c < BoardColumns(puzzle); ++c) {
+        for (int r = 0; r < BoardRows(puzzle); ++r) {
             canvas.DrawRectangle(layout::CellRect(c, r));
         }
     }
     canvas.SetBrush(previous);
 }
 
-void BlackCell(const Puzzle& state, Canvas& canvas, int c, int r) {
+void BlackCell(const Puzzle& puzzle, Canvas& canvas, int c, int r) {
     const Rect interior = layout::CellInterior(c, r);
     const int X = interior.left;
     const int Y = interior.top;
     Copy(canvas, sheet::BlackCell(), X, Y);
     // Two black cells side by side read as one block: white over their shared grid line.
     const Pen previous = canvas.SetPen({palette::kWhite, 1});
-    if (r > 0 && state.cell(c, r - 1).isBlack()) {
+    if (r > 0 && puzzle.cell(c, r - 1).isBlack()) {
         canvas.DrawLine(X - 1, Y - 1, X + 24, Y - 1);
     }
-    if (c > 0 && state.cell(c - 1, r).isBlack()) {
+    if (c > 0 && puzzle.cell(c - 1, r).isBlack()) {
         canvas.DrawLine(X - 1, Y - 1, X - 1, Y + 24);
     }
     canvas.SetPen(previous);
-    const Cell& cell = state.cell(c, r);
+    const Cell& cell = puzzle.cell(c, r);
     if (cell.acrossClue() > 0) {
         const Rect corner = layout::AcrossClueCorner(c, r);
         Copy(canvas, sheet::ClueNumber(cell.acrossClue()), corner.left, corner.top);
@@ -119,26 +119,26 @@ void BlackCell(const Puzzle& state, Canvas& canvas, int c, int r) {
     }
 }
 
-void Cells(const Puzzle& state, Canvas& canvas) {
-    for (int c = 0; c < BoardColumns(state); ++c) {
-        for (int r = 0; r < BoardRows(state); ++r) {
-            const Cell& cell = state.cell(c, r);
+void Cells(const Puzzle& puzzle, Canvas& canvas) {
+    for (int c = 0; c < BoardColumns(puzzle); ++c) {
+        for (int r = 0; r < BoardRows(puzzle); ++r) {
+            const Cell& cell = puzzle.cell(c, r);
             const Rect interior = layout::CellInterior(c, r);
             if (cell.isEmptyWhite()) {
                 // A fresh white interior each time, so the marks never combine with old ink.
                 Copy(canvas, sheet::WhiteCell(), interior.left, interior.top);
-                if (HoldsPencilMarks(state.mode)) {
+                if (HoldsPencilMarks(puzzle.mode)) {
                     PaintPencilMarks(cell, canvas, interior.left, interior.top);
-                } else if (state.mode == Mode::AutoSolved) {
+                } else if (puzzle.mode == Mode::AutoSolved) {
                     for (int k = 1; k <= 9; ++k) {
                         if (cell.excluded(k) == 0) {
                             Copy(canvas, sheet::CandidateMark(k), interior.left, interior.top,
-                                 RasterOp::kAnd);
+                                 RasterOp::And);
                         }
                     }
                 }
             } else if (cell.isBlack()) {
-                BlackCell(state, canvas, c, r);
+                BlackCell(puzzle, canvas, c, r);
             } else if (cell.holdsDigit()) {
                 Copy(canvas, sheet::Digit(cell.digit()), interior.left, interior.top);
             }
@@ -146,37 +146,37 @@ void Cells(const Puzzle& state, Canvas& canvas) {
     }
 }
 
-void NumberBar(const Puzzle& state, Canvas& canvas, int W) {
-    if (state.mode == Mode::Creation) {
+void NumberBar(const Puzzle& puzzle, Canvas& canvas, int W) {
+    if (puzzle.mode == Mode::Creation) {
         const Rect bar = layout::SumBar(W);
         Copy(canvas, sheet::SumBar(), bar.left, bar.top);
-        const Rect selected = sheet::SelectedSum(state.selectedNumber);
+        const Rect selected = sheet::SelectedSum(puzzle.selectedNumber);
         if (sheet::IsPicture(selected)) {
-            const Rect cell = layout::SumBarCell(W, state.selectedNumber);
+            const Rect cell = layout::SumBarCell(W, puzzle.selectedNumber);
             Copy(canvas, selected, cell.left, cell.top);
         }
         return;
     }
     const Rect bar = layout::DigitBar(W);
     Copy(canvas, sheet::DigitBar(), bar.left, bar.top);
-    const Rect selected = sheet::SelectedDigit(state.selectedNumber);
+    const Rect selected = sheet::SelectedDigit(puzzle.selectedNumber);
     if (sheet::IsPicture(selected)) {
-        const Rect cell = layout::DigitBarCell(W, state.selectedNumber);
+        const Rect cell = layout::DigitBarCell(W, puzzle.selectedNumber);
         Copy(canvas, selected, cell.left, cell.top);
     }
 }
 
-void ButtonsAndLabel(const Puzzle& state, Canvas& canvas, int W) {
+void ButtonsAndLabel(const Puzzle& puzzle, Canvas& canvas, int W) {
     const Rect switchButton = layout::SwitchButton(W);
-    Copy(canvas, sheet::SwitchButton(state.mode), switchButton.left, switchButton.top);
+    Copy(canvas, sheet::SwitchButton(puzzle.mode), switchButton.left, switchButton.top);
     const Rect actionButton = layout::ActionButton(W);
-    Copy(canvas, sheet::ActionButton(state.mode), actionButton.left, actionButton.top);
+    Copy(canvas, sheet::ActionButton(puzzle.mode), actionButton.left, actionButton.top);
     const Rect label = layout::ModeLabel(W);
-    Copy(canvas, sheet::ModeLabel(state.mode), label.left, label.top);
+    Copy(canvas, sheet::ModeLabel(puzzle.mode), label.left, label.top);
 }
 
-void ErrorCircle(const Puzzle& state, const ViewState& view, Canvas& canvas) {
-    if (state.status != Status::Contradiction && state.status != Status::SecondSolution) {
+void ErrorCircle(const Puzzle& puzzle, const ViewState& view, Canvas& canvas) {
+    if (puzzle.status != Status::Contradiction && puzzle.status != Status::SecondSolution) {
         return;
     }
     const Rect circle = layout::ErrorCircle(view.circleKind, view.circleColumn, view.circleRow);
@@ -213,43 +213,43 @@ QFont LabelFont() {
     return font;
 }
 
-PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWindow) {
-    if (state.paintStage == 0 || resizeWindow) {
-        if (state.paintStage == 0) {
-            ClearBoard(state);
+PaintPlan PrepareForPaint(Puzzle& puzzle, WindowServices& window, bool resizeWindow) {
+    if (puzzle.paintStage == 0 || resizeWindow) {
+        if (puzzle.paintStage == 0) {
+            ClearBoard(puzzle);
         }
-        const int W = layout::BoardPixelWidth(state.width);
-        const int H = layout::BoardPixelHeight(state.height);
+        const int W = layout::BoardPixelWidth(puzzle.width);
+        const int H = layout::BoardPixelHeight(puzzle.height);
         const layout::Size outer = layout::MainWindowOuterSize(W, H);
         window.ResizeMainWindow(outer.width, outer.height);
         const layout::Size extent = layout::RebuildScrollSize(W, H);
         window.SetScrollSizes(extent.width, extent.height);
     }
     PaintPlan plan;
-    if (state.paintStage == 1) {
+    if (puzzle.paintStage == 1) {
         plan.fillCanvas = true;
-        AsSavedByEditor(state);  // the stage the editor's files keep
+        AsSavedByEditor(puzzle);  // the stage the editor's files keep
     }
     return plan;
 }
 
-void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
+void PaintView(const Puzzle& puzzle, const ViewState& view, bool nonConsecutive,
                const PaintPlan& plan, Canvas& canvas) {
     canvas.SetBackgroundOpaque(true);
     canvas.SetBackgroundColour(palette::kTeal);
 
-    const int W = layout::BoardPixelWidth(state.width);
-    const int H = layout::BoardPixelHeight(state.height);
+    const int W = layout::BoardPixelWidth(puzzle.width);
+    const int H = layout::BoardPixelHeight(puzzle.height);
     Background(plan, canvas, W, H);
     const Rect title = layout::TitleBanner();
     Copy(canvas, sheet::TitleBanner(), title.left, title.top);
     VariantLabel(nonConsecutive, canvas);
-    MessageLine(state, view, canvas);
-    GridLines(state, canvas);
-    Cells(state, canvas);
-    NumberBar(state, canvas, W);
-    ButtonsAndLabel(state, canvas, W);
-    ErrorCircle(state, view, canvas);
+    MessageLine(puzzle, view, canvas);
+    GridLines(puzzle, canvas);
+    Cells(puzzle, canvas);
+    NumberBar(puzzle, canvas, W);
+    ButtonsAndLabel(puzzle, canvas, W);
+    ErrorCircle(puzzle, view, canvas);
 }
 
 }  // namespace tallix

@@ -22,11 +22,11 @@ struct PaintPlan {
 // Runs right before a paint, outside the painter. A board whose size changed (paintStage 0) is
 // rebuilt; then, or when resizeWindow asks for it (after a load), the main window takes the
 // board's size and the scroll extent follows. A board's first paint (paintStage 1) becomes 2.
-PaintPlan PrepareForPaint(Puzzle& state, WindowServices& window, bool resizeWindow);
+PaintPlan PrepareForPaint(Puzzle& puzzle, WindowServices& window, bool resizeWindow);
 
 // Paints the canvas (0, 0)-(1024, 1000) in logical pixels; the canvas must be on a raster
 // target. nonConsecutive: the session's variant switch, which the label shows.
-void PaintView(const Puzzle& state, const ViewState& view, bool nonConsecutive,
+void PaintView(const Puzzle& puzzle, const ViewState& view, bool nonConsecutive,
                const PaintPlan& plan, Canvas& canvas);
 
 // The sprite sheet as painting copies from it (32-bit pixels); a null image if it is missing.

@@ -44,34 +44,34 @@ void FillCell(tallix::Cell& cell, Bytes& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    auto state = std::make_unique<Puzzle>();
-    state->width = static_cast<std::int8_t>(
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->width = static_cast<std::int8_t>(
         tallix::kMinWidth + bytes.Next() % (tallix::kMaxWidth - tallix::kMinWidth + 1));
-    state->height = static_cast<std::int8_t>(
+    puzzle->height = static_cast<std::int8_t>(
         tallix::kMinHeight + bytes.Next() % (tallix::kMaxHeight - tallix::kMinHeight + 1));
     const std::uint8_t flags = bytes.Next();
-    tallix::ClearBoard(*state);
-    for (int y = 1; y < state->height; ++y) {
-        for (int x = 1; x < state->width; ++x) {
-            FillCell(state->grid[x][y], bytes);
+    tallix::ClearBoard(*puzzle);
+    for (int y = 1; y < puzzle->height; ++y) {
+        for (int x = 1; x < puzzle->width; ++x) {
+            FillCell(puzzle->grid[x][y], bytes);
         }
     }
     // The border column and row hold the first clues.
-    for (int x = 0; x < state->width; ++x) {
-        state->grid[x][0].setDownClue(static_cast<std::int8_t>(bytes.Next()));
+    for (int x = 0; x < puzzle->width; ++x) {
+        puzzle->grid[x][0].setDownClue(static_cast<std::int8_t>(bytes.Next()));
     }
-    for (int y = 0; y < state->height; ++y) {
-        state->grid[0][y].setAcrossClue(static_cast<std::int8_t>(bytes.Next()));
+    for (int y = 0; y < puzzle->height; ++y) {
+        puzzle->grid[0][y].setAcrossClue(static_cast<std::int8_t>(bytes.Next()));
     }
 
     tallix::Analysis analysis;
     analysis.nonConsecutive = (flags & 1) != 0;
-    tallix::AnalyseAsAutoSolveButton(*state, analysis);
-    Require(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
-            state->status == Status::Solved);
+    tallix::AnalyseAsAutoSolveButton(*puzzle, analysis);
+    Require(puzzle->status == Status::Contradiction || puzzle->status == Status::Unsolvable ||
+            puzzle->status == Status::Solved);
     for (int x = 0; x < tallix::kGridColumns; ++x) {
         for (int y = 0; y < tallix::kGridRows; ++y) {
-            Require(state->onBoard(x, y) || state->grid[x][y].isBlack());
+            Require(puzzle->onBoard(x, y) || puzzle->grid[x][y].isBlack());
         }
     }
     return 0;

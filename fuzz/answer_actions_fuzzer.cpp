@@ -36,43 +36,43 @@ using fuzz::Require;
 
 // A board of 5..7 x 5..7 (the border counted) in answer start: each inner cell white three
 // times in four, and every black cell followed by white cells a clue of 3..45.
-void DrawBoard(Puzzle& state, Bytes& bytes) {
-    state.width = static_cast<std::int8_t>(5 + bytes.Next() % 3);
-    state.height = static_cast<std::int8_t>(5 + bytes.Next() % 3);
-    ClearBoard(state);
-    for (int x = 1; x < state.width; ++x) {
-        for (int y = 1; y < state.height; ++y) {
+void DrawBoard(Puzzle& puzzle, Bytes& bytes) {
+    puzzle.width = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    puzzle.height = static_cast<std::int8_t>(5 + bytes.Next() % 3);
+    ClearBoard(puzzle);
+    for (int x = 1; x < puzzle.width; ++x) {
+        for (int y = 1; y < puzzle.height; ++y) {
             if (bytes.Next() % 4 == 0) {
-                state.cell(x, y).setContent(kBlack);
+                puzzle.cell(x, y).setContent(kBlack);
             }
         }
     }
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            Cell& cell = state.cell(x, y);
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            Cell& cell = puzzle.cell(x, y);
             if (!cell.isBlack()) {
                 continue;
             }
-            if (x + 1 < state.width && !state.cell(x + 1, y).isBlack()) {
+            if (x + 1 < puzzle.width && !puzzle.cell(x + 1, y).isBlack()) {
                 cell.setAcrossClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
             }
-            if (y + 1 < state.height && !state.cell(x, y + 1).isBlack()) {
+            if (y + 1 < puzzle.height && !puzzle.cell(x, y + 1).isBlack()) {
                 cell.setDownClue(static_cast<std::int8_t>(3 + bytes.Next() % 43));
             }
         }
     }
-    state.mode = Mode::AnswerStart;
-    state.historyCount = 0;
-    state.selectedNumber = 1;
+    puzzle.mode = Mode::AnswerStart;
+    puzzle.historyCount = 0;
+    puzzle.selectedNumber = 1;
 }
 
 using Flags = std::array<std::int8_t, kGridColumns * kGridRows * 9>;
 
-Flags FlagsOf(const Puzzle& state) {
+Flags FlagsOf(const Puzzle& puzzle) {
     Flags flags{};
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            const Cell& cell = state.grid[x][y];
+            const Cell& cell = puzzle.grid[x][y];
             for (int d = 1; d <= 9; ++d) {
                 flags[(x * kGridRows + y) * 9 + d - 1] = cell.isBlack() ? 0 : cell.excluded(d);
             }
@@ -81,17 +81,17 @@ Flags FlagsOf(const Puzzle& state) {
     return flags;
 }
 
-void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
-    for (int x = 1; x < BoardColumns(state); ++x) {
-        for (int y = 1; y < BoardRows(state); ++y) {
-            const Cell& cell = state.cell(x, y);
+void CheckMarksOnlyWhereTheyBelong(const Puzzle& puzzle) {
+    for (int x = 1; x < BoardColumns(puzzle); ++x) {
+        for (int y = 1; y < BoardRows(puzzle); ++y) {
+            const Cell& cell = puzzle.cell(x, y);
             if (cell.isBlack()) {
                 continue;
             }
             const bool marked = PencilMarksOf(cell) != 0;
-            if (HoldsPencilMarks(state.mode)) {
+            if (HoldsPencilMarks(puzzle.mode)) {
                 Require(!marked || cell.isEmptyWhite());
-            } else if (state.mode == Mode::Creation) {
+            } else if (puzzle.mode == Mode::Creation) {
                 Require(!marked || !cell.isEmptyWhite());
             }
         }
@@ -99,74 +99,74 @@ void CheckMarksOnlyWhereTheyBelong(const Puzzle& state) {
 }
 
 // Undo, then redo, on a copy: the bytes come back (the status aside, which both set to none).
-void CheckUndoThenRedo(const Puzzle& state, const RedoRecord& redo) {
-    auto copy = std::make_unique<Puzzle>(state);
+void CheckUndoThenRedo(const Puzzle& puzzle, const RedoRecord& redo) {
+    auto copy = std::make_unique<Puzzle>(puzzle);
     RedoRecord copyRedo = redo;
     if (!UndoLastAction(*copy, copyRedo)) {
         return;
     }
     Require(RedoLastAction(*copy, copyRedo));
-    copy->status = state.status;
-    Require(SumFileBytes(*copy) == SumFileBytes(state));
+    copy->status = puzzle.status;
+    Require(SumFileBytes(*copy) == SumFileBytes(puzzle));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, bytes);
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, bytes);
     RedoRecord redo;
     Analysis analysis;
     Flags analysersFlags{};
     for (int step = 0; step < 200 && !bytes.Empty(); ++step) {
         const std::uint8_t action = bytes.Next();
-        const int x = 1 + bytes.Next() % (state->width - 1);
-        const int y = 1 + bytes.Next() % (state->height - 1);
+        const int x = 1 + bytes.Next() % (puzzle->width - 1);
+        const int y = 1 + bytes.Next() % (puzzle->height - 1);
         const int digit = 1 + bytes.Next() % 9;
-        const Mode modeBefore = state->mode;
-        const Flags flagsBefore = FlagsOf(*state);
+        const Mode modeBefore = puzzle->mode;
+        const Flags flagsBefore = FlagsOf(*puzzle);
         bool flagsMayChange = false;  // the analyser, a cleared board, a change of mode
         switch (action % 14) {
             case 0:
             case 1:
-                if (state->mode != Mode::Creation) {
-                    state->selectedNumber = static_cast<std::int8_t>(digit);  // the digit bar
+                if (puzzle->mode != Mode::Creation) {
+                    puzzle->selectedNumber = static_cast<std::int8_t>(digit);  // the digit bar
                 }
-                EnterDigit(*state, redo, x, y);
+                EnterDigit(*puzzle, redo, x, y);
                 break;
             case 2:
-                EraseDigit(*state, redo, x, y);
+                EraseDigit(*puzzle, redo, x, y);
                 break;
             case 3:
             case 4:
-                TogglePencilMark(*state, redo, x, y, digit);
+                TogglePencilMark(*puzzle, redo, x, y, digit);
                 break;
             case 5:
-                ClearPencilMarks(*state, redo, x, y);
+                ClearPencilMarks(*puzzle, redo, x, y);
                 break;
             case 6:
-                FillPencilMarks(*state, redo);
+                FillPencilMarks(*puzzle, redo);
                 break;
             case 7:
-                SwitchMode(*state, redo);
+                SwitchMode(*puzzle, redo);
                 flagsMayChange = true;
                 break;
             case 8:
-                switch (ActionButtonAction(state->mode)) {
+                switch (ActionButtonAction(puzzle->mode)) {
                     case ButtonAction::Analyse:
-                        RecordBoardStep(*state, redo);  // as the button does
-                        AnalyseAsAutoSolveButton(*state, analysis);
-                        analysersFlags = FlagsOf(*state);
+                        RecordBoardStep(*puzzle, redo);  // as the button does
+                        AnalyseAsAutoSolveButton(*puzzle, analysis);
+                        analysersFlags = FlagsOf(*puzzle);
                         flagsMayChange = true;
                         break;
                     case ButtonAction::UndoEntry:
-                        UndoAnswerAction(*state, redo);
+                        UndoAnswerAction(*puzzle, redo);
                         break;
                     case ButtonAction::ClearBoard:
                         // Rarely: it leaves a board without clues.
                         if (digit == 9) {
-                            ClearToCreation(*state, redo);
+                            ClearToCreation(*puzzle, redo);
                             flagsMayChange = true;
                         }
                         break;
@@ -174,36 +174,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 9:
                 if (digit % 2 == 0) {
-                    UndoLastAction(*state, redo);
+                    UndoLastAction(*puzzle, redo);
                 } else {
-                    RedoLastAction(*state, redo);
+                    RedoLastAction(*puzzle, redo);
                 }
                 // A board step brings back a whole board, its mode and its flags.
                 flagsMayChange = true;
-                if (state->mode == Mode::AutoSolved) {
-                    analysersFlags = FlagsOf(*state);
+                if (puzzle->mode == Mode::AutoSolved) {
+                    analysersFlags = FlagsOf(*puzzle);
                 }
                 break;
             case 10:
                 // The reset: the switch button while answering or after an auto-solve.
-                if (state->mode == Mode::Answering || state->mode == Mode::AutoSolved) {
-                    SwitchMode(*state, redo);
+                if (puzzle->mode == Mode::Answering || puzzle->mode == Mode::AutoSolved) {
+                    SwitchMode(*puzzle, redo);
                     flagsMayChange = true;
                 }
                 break;
             case 12:
             case 13:
                 // A press or a key on a cell in creation mode; the sum bar's choice first.
-                if (state->mode == Mode::Creation) {
-                    state->selectedNumber = static_cast<std::int8_t>(digit * 5);
+                if (puzzle->mode == Mode::Creation) {
+                    puzzle->selectedNumber = static_cast<std::int8_t>(digit * 5);
                     const std::optional<ClueSide> side =
                         digit % 3 == 0 ? std::nullopt
                                        : std::optional<ClueSide>(digit % 3 == 1 ? ClueSide::Across
                                                                                 : ClueSide::Down);
                     if (action % 14 == 12) {
-                        PutBlackOrClue(*state, redo, x, y, side);
+                        PutBlackOrClue(*puzzle, redo, x, y, side);
                     } else {
-                        TakeClueOrBlack(*state, redo, x, y, side);
+                        TakeClueOrBlack(*puzzle, redo, x, y, side);
                     }
                 }
                 break;
@@ -211,14 +211,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 DropRedo(redo);  // Ctrl+N: the board stays, and what can be undone on it
                 break;
         }
-        CheckMarksOnlyWhereTheyBelong(*state);
+        CheckMarksOnlyWhereTheyBelong(*puzzle);
         if (!flagsMayChange && (modeBefore == Mode::Creation || modeBefore == Mode::AutoSolved)) {
-            Require(FlagsOf(*state) == flagsBefore);
+            Require(FlagsOf(*puzzle) == flagsBefore);
         }
-        if (state->mode == Mode::AutoSolved) {
-            Require(FlagsOf(*state) == analysersFlags);
+        if (puzzle->mode == Mode::AutoSolved) {
+            Require(FlagsOf(*puzzle) == analysersFlags);
         }
-        CheckUndoThenRedo(*state, redo);
+        CheckUndoThenRedo(*puzzle, redo);
     }
     return 0;
 }

@@ -28,7 +28,7 @@ void Require(bool condition) {
 }
 
 const tallix::Puzzle& OnScreen() {
-    static const tallix::Puzzle state = [] {
+    static const tallix::Puzzle puzzle = [] {
         tallix::Puzzle s;
         s.width = 8;
         s.height = 11;
@@ -36,7 +36,7 @@ const tallix::Puzzle& OnScreen() {
         s.cell(2, 3).setDigit(4);
         return s;
     }();
-    return state;
+    return puzzle;
 }
 
 void CheckPuzzle(const ExchangePuzzle& p) {

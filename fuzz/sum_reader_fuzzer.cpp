@@ -27,7 +27,7 @@ void Require(bool condition) {
 
 // The puzzle on screen when the file is opened: an answering board with some history.
 const Puzzle& OnScreen() {
-    static const Puzzle state = [] {
+    static const Puzzle puzzle = [] {
         Puzzle s;
         s.width = 8;
         s.height = 11;
@@ -43,7 +43,7 @@ const Puzzle& OnScreen() {
         s.paintStage = 2;
         return s;
     }();
-    return state;
+    return puzzle;
 }
 
 bool SameStoredAndKept(const Puzzle& a, const Puzzle& b) {
@@ -80,23 +80,23 @@ void CheckTaken(const Puzzle& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view disk(reinterpret_cast<const char*>(data), size);
-    auto state = std::make_unique<Puzzle>(OnScreen());
-    const tallix::FileResult result = tallix::ReadSumFile(*state, disk, "fuzz.sum");
+    auto puzzle = std::make_unique<Puzzle>(OnScreen());
+    const tallix::FileResult result = tallix::ReadSumFile(*puzzle, disk, "fuzz.sum");
     if (!result.ok) {
-        Require(!result.error.empty() && state->status == Status::Unreadable);
-        state->status = OnScreen().status;
-        Require(SameStoredAndKept(*state, OnScreen()));
+        Require(!result.error.empty() && puzzle->status == Status::Unreadable);
+        puzzle->status = OnScreen().status;
+        Require(SameStoredAndKept(*puzzle, OnScreen()));
         return 0;
     }
-    CheckTaken(*state);
+    CheckTaken(*puzzle);
 
-    const std::string written = tallix::SumFileBytes(*state);
+    const std::string written = tallix::SumFileBytes(*puzzle);
     auto again = std::make_unique<Puzzle>(OnScreen());
     Require(tallix::ReadSumFile(*again, written, "again.sum").ok);
-    Require(SameStoredAndKept(*again, *state) && again->status == state->status);
+    Require(SameStoredAndKept(*again, *puzzle) && again->status == puzzle->status);
     Require(tallix::SumFileBytes(*again) == written);
 
-    const std::string text = tallix::TextExportBytes(*state);
-    Require(text.size() > static_cast<std::size_t>(state->height) * 3);
+    const std::string text = tallix::TextExportBytes(*puzzle);
+    Require(text.size() > static_cast<std::size_t>(puzzle->height) * 3);
     return 0;
 }

@@ -8,18 +8,18 @@ namespace tallix {
 
 AnalyserSettlement SettleByAnalyser(const GridPlan& plan, bool nonConsecutive,
                                     const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<Puzzle>();
-    WritePuzzle(plan, *state);
+    auto puzzle = std::make_unique<Puzzle>();
+    WritePuzzle(plan, *puzzle);
     AnalyserSettlement result;
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
-    result.score = ScoreDifficultyInPlace(*state, analysis, 0, cancel);
+    result.score = ScoreDifficultyInPlace(*puzzle, analysis, 0, cancel);
     if (result.Solved()) {
         return result;
     }
     for (int y = 1; y < plan.height; ++y) {
         for (int x = 1; x < plan.width; ++x) {
-            const Cell& cell = state->cell(x, y);
+            const Cell& cell = puzzle->cell(x, y);
             if (!cell.isEmptyWhite()) {
                 continue;  // black, or a digit placed
             }

@@ -79,7 +79,7 @@ class Propagator {
             const int r = queue_.back();
             queue_.pop_back();
             queued_[r] = false;
-            if (reasoning_ == ClueReasoning::kExact) {
+            if (reasoning_ == ClueReasoning::Exact) {
                 ReviseRun(r);
             } else {
                 ReviseRunByLookup(r);
@@ -127,7 +127,7 @@ class Propagator {
     // weaker reasonings: the digits a settled cell touches).
     void ReviseNeighbours(int at) {
         const DigitMask domain = (*domain_)[at];
-        if (reasoning_ != ClueReasoning::kExact && (domain & (domain - 1)) != 0) {
+        if (reasoning_ != ClueReasoning::Exact && (domain & (domain - 1)) != 0) {
             return;
         }
         const DigitMask ban = tables_.nonConsecutiveBan[domain];
@@ -184,7 +184,7 @@ class Propagator {
         }
         const DigitMask lookup =
             static_cast<DigitMask>(digitsets::CombinationDigits(open, sum) & ~settled);
-        const bool bound = reasoning_ == ClueReasoning::kBound && BoundRuleVisits(open);
+        const bool bound = reasoning_ == ClueReasoning::Bound && BoundRuleVisits(open);
         for (int k = 0; k < run.length; ++k) {
             const int at = runCells_[run.first + k];
             const DigitMask domain = (*domain_)[at];

@@ -19,14 +19,14 @@ using DigitMask = std::uint16_t;
 // How far the settling reasons.
 enum class ClueReasoning {
     // Every digit that takes part in some filling of each run.
-    kExact,
+    Exact,
     // What the analyser's combination lookup sees: a cell keeps the digits of the combinations
     // of what its run has left once the settled cells are taken off, a settled digit leaves the
     // rest of its runs (and, non-consecutive, its neighbours lose the digits one apart).
-    kLookup,
-    // kLookup and the sum bound: a digit goes when the other open cells' smallest or largest
+    Lookup,
+    // Lookup and the sum bound: a digit goes when the other open cells' smallest or largest
     // candidates put it out of reach of what the run has left.
-    kBound,
+    Bound,
 };
 
 struct ClueSettlement {
@@ -36,18 +36,18 @@ struct ClueSettlement {
 };
 
 // The clues are the sums of the plan's digits (every white cell must hold one). The weaker
-// reasonings settle less: a board kLookup settles, the analyser settles with its lookup alone.
+// reasonings settle less: a board Lookup settles, the analyser settles with its lookup alone.
 ClueSettlement SettleFromClues(const GridPlan& plan, bool nonConsecutive,
-                               ClueReasoning reasoning = ClueReasoning::kExact);
+                               ClueReasoning reasoning = ClueReasoning::Exact);
 
 // A quick estimate of SettleFromClues after a small change from `before` (settled as
 // `settledBefore`): only the cells within `radius` steps of a changed cell start afresh, the
 // others keep what they had. It may settle more than the full settling would (what it keeps
-// may have leant on the old clues), never less (by kLookup alone, whose outcome depends on the
+// may have leant on the old clues), never less (by Lookup alone, whose outcome depends on the
 // order in which runs settle, now and then a little less); good for ranking changes, not for
 // proof.
 ClueSettlement SettleNear(const GridPlan& plan, bool nonConsecutive, const GridPlan& before,
                           const ClueSettlement& settledBefore, int radius,
-                          ClueReasoning reasoning = ClueReasoning::kExact);
+                          ClueReasoning reasoning = ClueReasoning::Exact);
 
 }  // namespace tallix

@@ -14,7 +14,8 @@ std::uint16_t DigitOf(const GridPlan& plan, int x, int y) {
 }
 
 // Digits used in the run through (x, y) by cells other than (x, y).
-std::uint16_t UsedInRun(const GridPlan& plan, int x, int y, int dx, int dy) {
+std::uint16_t UsedInRun(const GridPlan& plan, int x, int y, Direction direction) {
+    const auto [dx, dy] = StepAlong(direction);
     std::uint16_t used = 0;
     for (int cx = x - dx, cy = y - dy; !plan.Black(cx, cy); cx -= dx, cy -= dy) {
         used = static_cast<std::uint16_t>(used | DigitOf(plan, cx, cy));
@@ -77,8 +78,8 @@ class Filler {
     std::uint16_t Allowed(int at) const {
         const int x = at % plan_.width;
         const int y = at / plan_.width;
-        std::uint16_t used =
-            static_cast<std::uint16_t>(UsedInRun(plan_, x, y, 1, 0) | UsedInRun(plan_, x, y, 0, 1));
+        std::uint16_t used = static_cast<std::uint16_t>(UsedInRun(plan_, x, y, Direction::Across) |
+                                                        UsedInRun(plan_, x, y, Direction::Down));
         if (nonConsecutive_) {
             used = static_cast<std::uint16_t>(used | NeighbourBan(plan_, x, y));
         }
@@ -93,11 +94,11 @@ class Filler {
 
     // The digits that still let a run with an author's clue reach it.
     std::uint16_t WithinGivenSum(int x, int y, Direction direction) const {
-        const auto [dx, dy] = StepAlong(direction);
-        const int clue = plan_.GivenClue(x, y, dx, dy);
+        const int clue = plan_.GivenClue(x, y, direction);
         if (clue == 0) {
             return kAllDigits;
         }
+        const auto [dx, dy] = StepAlong(direction);
         int cx = x;
         int cy = y;
         while (!plan_.Black(cx - dx, cy - dy)) {
@@ -200,7 +201,8 @@ class Filler {
 };
 
 // Sum and length of the run through the white cell (x, y), and its first cell.
-void RunThrough(const GridPlan& plan, int x, int y, int dx, int dy, int& sum, int& length) {
+void RunThrough(const GridPlan& plan, int x, int y, Direction direction, int& sum, int& length) {
+    const auto [dx, dy] = StepAlong(direction);
     while (!plan.Black(x - dx, y - dy)) {
         x -= dx;
         y -= dy;
@@ -222,10 +224,10 @@ double LogCombinations(int sum, int length) {
 double CombinationChange(const GridPlan& plan, int x, int y, int digit) {
     const int change = digit - plan.cells[plan.Index(x, y)];
     double total = 0;
-    for (const bool across : {true, false}) {
+    for (const Direction direction : kRunDirections) {
         int sum = 0;
         int length = 0;
-        RunThrough(plan, x, y, across ? 1 : 0, across ? 0 : 1, sum, length);
+        RunThrough(plan, x, y, direction, sum, length);
         total += LogCombinations(sum + change, length) - LogCombinations(sum, length);
     }
     return total;
@@ -292,14 +294,14 @@ FillAnswer TryFillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference pr
                          GeneratorRandom& random) {
     Filler filler(plan, nonConsecutive, preference, random);
     if (filler.Run()) {
-        return FillAnswer::kFilled;
+        return FillAnswer::Filled;
     }
-    return filler.GaveUp() ? FillAnswer::kGaveUp : FillAnswer::kNoFilling;
+    return filler.GaveUp() ? FillAnswer::GaveUp : FillAnswer::NoFilling;
 }
 
 std::uint16_t AlternativeDigits(const GridPlan& plan, int x, int y, bool nonConsecutive) {
-    std::uint16_t used =
-        static_cast<std::uint16_t>(UsedInRun(plan, x, y, 1, 0) | UsedInRun(plan, x, y, 0, 1));
+    std::uint16_t used = static_cast<std::uint16_t>(UsedInRun(plan, x, y, Direction::Across) |
+                                                    UsedInRun(plan, x, y, Direction::Down));
     if (nonConsecutive) {
         used = static_cast<std::uint16_t>(used | NeighbourBan(plan, x, y));
     }

@@ -24,7 +24,7 @@ bool FillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
 
 // FillDigits that tells a search that gave up from one that proved no digits fit (the plan's
 // digits and the author's clues as they are).
-enum class FillAnswer { kFilled, kNoFilling, kGaveUp };
+enum class FillAnswer { Filled, NoFilling, GaveUp };
 FillAnswer TryFillDigits(GridPlan& plan, bool nonConsecutive, DigitPreference preference,
                          GeneratorRandom& random);
 

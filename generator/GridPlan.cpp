@@ -56,8 +56,8 @@ bool DropLoneCells(GridPlan& plan) {
     bool changed = false;
     for (int y = 1; y < plan.height; ++y) {
         for (int x = 1; x < plan.width; ++x) {
-            if (!plan.Black(x, y) && (plan.RunThrough(x, y, 1, 0) < kShortestRun ||
-                                      plan.RunThrough(x, y, 0, 1) < kShortestRun)) {
+            if (!plan.Black(x, y) && (plan.RunThrough(x, y, Direction::Across) < kShortestRun ||
+                                      plan.RunThrough(x, y, Direction::Down) < kShortestRun)) {
                 plan.MakeBlackPair(x, y);
                 changed = true;
             }
@@ -71,7 +71,7 @@ bool SplitLongRun(GridPlan& plan, GeneratorRandom& random) {
     for (const Direction direction : kRunDirections) {
         const RunStep step = StepAlong(direction);
         const bool split = ForEachRunStart(plan, direction, [&](int x, int y) {
-            const int length = plan.RunThrough(x, y, step.dx, step.dy);
+            const int length = plan.RunThrough(x, y, direction);
             if (length <= kLongestRun) {
                 return false;
             }
@@ -145,16 +145,16 @@ bool TidyPattern(GridPlan& plan, GeneratorRandom& random) {
     return plan.WhiteCount() >= std::max(4, inner * 2 / 5);
 }
 
-void WritePuzzle(const GridPlan& plan, Puzzle& state) {
-    state.width = static_cast<std::int8_t>(plan.width);
-    state.height = static_cast<std::int8_t>(plan.height);
-    ClearBoard(state);
+void WritePuzzle(const GridPlan& plan, Puzzle& puzzle) {
+    puzzle.width = static_cast<std::int8_t>(plan.width);
+    puzzle.height = static_cast<std::int8_t>(plan.height);
+    ClearBoard(puzzle);
     for (int y = 0; y < plan.height; ++y) {
         for (int x = 0; x < plan.width; ++x) {
             if (!plan.Black(x, y)) {
                 continue;
             }
-            Cell& cell = state.cell(x, y);
+            Cell& cell = puzzle.cell(x, y);
             cell.setContent(kBlack);
             int across = 0;
             for (int cx = x + 1; !plan.Black(cx, y); ++cx) {
@@ -168,7 +168,7 @@ void WritePuzzle(const GridPlan& plan, Puzzle& state) {
             cell.setDownClue(static_cast<std::int8_t>(down));
         }
     }
-    state.mode = Mode::AnswerStart;
+    puzzle.mode = Mode::AnswerStart;
 }
 
 }  // namespace tallix

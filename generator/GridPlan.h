@@ -7,6 +7,7 @@
 
 #include "generator/GeneratorRandom.h"
 #include "model/board/Puzzle.h"
+#include "model/board/RunWalk.h"
 
 namespace tallix {
 
@@ -33,6 +34,10 @@ struct GridPlan {
     bool Frozen(int at) const { return !frozen.empty() && frozen[at]; }
     // The author's clue of the run through a white cell (0: none).
     int GivenClue(int x, int y, int dx, int dy) const;
+    int GivenClue(int x, int y, Direction direction) const {
+        const RunStep step = StepAlong(direction);
+        return GivenClue(x, y, step.dx, step.dy);
+    }
 
     GridPlan(int columns, int rows);  // border black, the rest open
     int Index(int x, int y) const { return y * width + x; }
@@ -47,23 +52,11 @@ struct GridPlan {
     int WhiteCount() const;
     // Length of the run through a white cell (dx, dy: 1, 0 across; 0, 1 down).
     int RunThrough(int x, int y, int dx, int dy) const;
+    int RunThrough(int x, int y, Direction direction) const {
+        const RunStep step = StepAlong(direction);
+        return RunThrough(x, y, step.dx, step.dy);
+    }
 };
-
-// The two directions of the runs, in the order the generator scans them.
-constexpr Direction kRunDirections[] = {Direction::Across, Direction::Down};
-
-// The step from one cell of a run to the next.
-struct RunStep {
-    int dx;
-    int dy;
-};
-constexpr RunStep StepAlong(Direction direction) {
-    return direction == Direction::Across ? RunStep{1, 0} : RunStep{0, 1};
-}
-// 0 across, 1 down: the index of a per-direction slot.
-constexpr int DirectionSlot(Direction direction) {
-    return direction == Direction::Across ? 0 : 1;
-}
 
 // Calls visit(x, y) for the first cell of every run in the direction, rows from the top and
 // columns from the left, until it returns true; true when it did.
@@ -102,6 +95,6 @@ void ForEachWhiteNeighbour(const GridPlan& plan, int at, Visit&& visit) {
 bool TidyPattern(GridPlan& plan, GeneratorRandom& random);
 
 // The puzzle in answer-start mode: the plan's black cells with the clues its digits give.
-void WritePuzzle(const GridPlan& plan, Puzzle& state);
+void WritePuzzle(const GridPlan& plan, Puzzle& puzzle);
 
 }  // namespace tallix

@@ -18,7 +18,9 @@ std::string FixedOne(double value) {
     return text;
 }
 
-int RunAfter(const Puzzle& pattern, int x, int y, int dx, int dy) {
+// White cells after (x, y) in the direction, up to the first black cell or the edge.
+int RunAfter(const Puzzle& pattern, int x, int y, Direction direction) {
+    const auto [dx, dy] = StepAlong(direction);
     int length = 0;
     while (!BlackAt(pattern, x + (length + 1) * dx, y + (length + 1) * dy)) {
         ++length;
@@ -33,18 +35,20 @@ bool WalledNineBlock(const Puzzle& pattern, int x, int y, int& width, int& heigh
     if (BlackAt(pattern, x, y) || !BlackAt(pattern, x - 1, y) || !BlackAt(pattern, x, y - 1)) {
         return false;
     }
-    width = RunAfter(pattern, x - 1, y, 1, 0);
-    height = RunAfter(pattern, x, y - 1, 0, 1);
+    width = RunAfter(pattern, x - 1, y, Direction::Across);
+    height = RunAfter(pattern, x, y - 1, Direction::Down);
     if (width != kLongestRun && height != kLongestRun) {
         return false;
     }
     for (int row = y; row < y + height; ++row) {
-        if (!BlackAt(pattern, x - 1, row) || RunAfter(pattern, x - 1, row, 1, 0) != width) {
+        if (!BlackAt(pattern, x - 1, row) ||
+            RunAfter(pattern, x - 1, row, Direction::Across) != width) {
             return false;
         }
     }
     for (int column = x; column < x + width; ++column) {
-        if (!BlackAt(pattern, column, y - 1) || RunAfter(pattern, column, y - 1, 0, 1) != height) {
+        if (!BlackAt(pattern, column, y - 1) ||
+            RunAfter(pattern, column, y - 1, Direction::Down) != height) {
             return false;
         }
     }
@@ -78,16 +82,16 @@ PatternProblem FindPatternProblem(const Puzzle& pattern) {
     }
     for (int y = 0; y < pattern.height; ++y) {
         for (int x = 0; x < pattern.width; ++x) {
-            for (const bool across : {true, false}) {
-                const int dx = across ? 1 : 0;
-                const int dy = 1 - dx;
+            for (const Direction direction : kRunDirections) {
+                const bool across = direction == Direction::Across;
+                const auto [dx, dy] = StepAlong(direction);
                 if (!BlackAt(pattern, x, y)) {
                     if (BlackAt(pattern, x - dx, y - dy) && BlackAt(pattern, x + dx, y + dy)) {
                         return fault(PatternFault::kLoneCell, x, y, across);
                     }
                     continue;
                 }
-                const int length = RunAfter(pattern, x, y, dx, dy);
+                const int length = RunAfter(pattern, x, y, direction);
                 const Cell& cell = pattern.cell(x, y);
                 const int clue = across ? cell.acrossClue() : cell.downClue();
                 problem.length = length;
@@ -224,8 +228,8 @@ GridPlan PlanFromPattern(const Puzzle& pattern) {
     for (int y = 1; y < plan.height; ++y) {
         for (int x = 1; x < plan.width; ++x) {
             if (!plan.Black(x, y)) {
-                plan.frozen[plan.Index(x, y)] =
-                    plan.GivenClue(x, y, 1, 0) != 0 || plan.GivenClue(x, y, 0, 1) != 0;
+                plan.frozen[plan.Index(x, y)] = plan.GivenClue(x, y, Direction::Across) != 0 ||
+                                                plan.GivenClue(x, y, Direction::Down) != 0;
             }
         }
     }

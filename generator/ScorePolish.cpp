@@ -11,11 +11,11 @@ namespace {
 
 DifficultyScore ScorePlan(const GridPlan& plan, bool nonConsecutive,
                           const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<Puzzle>();
-    WritePuzzle(plan, *state);
+    auto puzzle = std::make_unique<Puzzle>();
+    WritePuzzle(plan, *puzzle);
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
-    return ScoreDifficultyInPlace(*state, analysis, 0, cancel);
+    return ScoreDifficultyInPlace(*puzzle, analysis, 0, cancel);
 }
 
 // Draws to find a change that moves the runs the right way, per analysis at most.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/board/RunWalk.h"
 #include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
@@ -99,7 +100,7 @@ ShapeStatistics MeasureShape(const Puzzle& puzzle) {
             if (!black(x, y)) {
                 continue;
             }
-            for (const Direction direction : {Direction::Across, Direction::Down}) {
+            for (const Direction direction : kRunDirections) {
                 const int dx = direction == Direction::Across ? 1 : 0;
                 const int dy = 1 - dx;
                 int length = 0;

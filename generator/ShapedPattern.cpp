@@ -7,7 +7,8 @@ namespace tallix {
 namespace {
 
 // White cells before and after (x, y) in its run.
-void Pieces(const GridPlan& plan, int x, int y, int dx, int dy, int& before, int& after) {
+void Pieces(const GridPlan& plan, int x, int y, Direction direction, int& before, int& after) {
+    const auto [dx, dy] = StepAlong(direction);
     before = 0;
     for (int cx = x - dx, cy = y - dy; !plan.Black(cx, cy); cx -= dx, cy -= dy) {
         ++before;
@@ -24,12 +25,10 @@ void Pieces(const GridPlan& plan, int x, int y, int dx, int dy, int& before, int
 double CutWeight(const GridPlan& plan, int x, int y, double twoCellFactor) {
     double weight = 0;
     double factor = 1;
-    for (int direction = 0; direction < 2; ++direction) {
-        const int dx = direction == 0 ? 1 : 0;
-        const int dy = 1 - dx;
+    for (const Direction direction : kRunDirections) {
         int before = 0;
         int after = 0;
-        Pieces(plan, x, y, dx, dy, before, after);
+        Pieces(plan, x, y, direction, before, after);
         if (before == 1 || after == 1) {
             return 0;
         }
@@ -47,12 +46,11 @@ double CutWeight(const GridPlan& plan, int x, int y, double twoCellFactor) {
 }
 
 bool LongRunLeft(const GridPlan& plan) {
-    for (int y = 1; y < plan.height; ++y) {
-        for (int x = 1; x < plan.width; ++x) {
-            if (!plan.Black(x, y) && ((plan.Black(x - 1, y) && plan.RunThrough(x, y, 1, 0) > 9) ||
-                                      (plan.Black(x, y - 1) && plan.RunThrough(x, y, 0, 1) > 9))) {
-                return true;
-            }
+    for (const Direction direction : kRunDirections) {
+        if (ForEachRunStart(plan, direction, [&](int x, int y) {
+                return plan.RunThrough(x, y, direction) > kLongestRun;
+            })) {
+            return true;
         }
     }
     return false;
@@ -62,8 +60,9 @@ bool LoneCellNear(const GridPlan& plan, int x, int y) {
     const int nx[4] = {x - 1, x + 1, x, x};
     const int ny[4] = {y, y, y - 1, y + 1};
     for (int i = 0; i < 4; ++i) {
-        if (!plan.Black(nx[i], ny[i]) && (plan.RunThrough(nx[i], ny[i], 1, 0) < kShortestRun ||
-                                          plan.RunThrough(nx[i], ny[i], 0, 1) < kShortestRun)) {
+        if (!plan.Black(nx[i], ny[i]) &&
+            (plan.RunThrough(nx[i], ny[i], Direction::Across) < kShortestRun ||
+             plan.RunThrough(nx[i], ny[i], Direction::Down) < kShortestRun)) {
             return true;
         }
     }

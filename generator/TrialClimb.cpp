@@ -20,11 +20,11 @@ constexpr int kDrawsPerAnalysis = 20;
 // puzzle past the band shows so early, without solving it to the end.
 DifficultyScore Analyse(const GridPlan& plan, bool nonConsecutive, int limit,
                         const std::atomic<bool>* cancel) {
-    auto state = std::make_unique<Puzzle>();
-    WritePuzzle(plan, *state);
+    auto puzzle = std::make_unique<Puzzle>();
+    WritePuzzle(plan, *puzzle);
     Analysis analysis;
     analysis.nonConsecutive = nonConsecutive;
-    return ScoreDifficultyInPlace(*state, analysis, limit == INT_MAX ? -1 : limit, cancel);
+    return ScoreDifficultyInPlace(*puzzle, analysis, limit == INT_MAX ? -1 : limit, cancel);
 }
 
 }  // namespace

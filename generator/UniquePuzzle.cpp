@@ -43,16 +43,16 @@ constexpr int kMostClimb = 400;
 
 // What a try aims at, easiest first: how the digits are steered (SteerSums steps per white
 // cell, positive toward sums with few combinations) and what the repairs make the clues
-// settle. kBound is about what the analyser's rules settle, so those puzzles need no trial
-// step (one star) and their score is then polished into a score range; kExact asks for one
+// settle. Bound is about what the analyser's rules settle, so those puzzles need no trial
+// step (one star) and their score is then polished into a score range; Exact asks for one
 // solution only, and the analyser then mostly needs trial rounds (two stars or more).
 struct Level {
     int steer;
     ClueReasoning reasoning;
 };
 constexpr Level kLevels[] = {
-    {10, ClueReasoning::kBound}, {2, ClueReasoning::kBound}, {0, ClueReasoning::kBound},
-    {-2, ClueReasoning::kBound}, {0, ClueReasoning::kExact}, {-2, ClueReasoning::kExact},
+    {10, ClueReasoning::Bound}, {2, ClueReasoning::Bound}, {0, ClueReasoning::Bound},
+    {-2, ClueReasoning::Bound}, {0, ClueReasoning::Exact}, {-2, ClueReasoning::Exact},
 };
 constexpr int kFirstExactLevel = 4;
 // A large board to be solved without a trial step, or with few, needs more black cells than the
@@ -68,7 +68,7 @@ bool ScoreWanted(const GeneratorRequest& request) {
 }
 
 // How a judged try missed the target.
-enum class Verdict { kHit, kTooEasy, kTooHard, kFailed };
+enum class Verdict { Hit, TooEasy, TooHard, Failed };
 
 class Generation {
   public:
@@ -105,7 +105,7 @@ class Generation {
             currentTry_ = attempt + 1;
             Report();
             const Verdict verdict = Try(attempt, level, result);
-            if (verdict == Verdict::kHit) {
+            if (verdict == Verdict::Hit) {
                 result.outcome = GeneratorOutcome::kMade;
                 break;
             }
@@ -193,7 +193,7 @@ class Generation {
         GridPlan plan = PlanFromPattern(pattern);
         GeneratorRandom random(request_.seed);
         if (TryFillDigits(plan, request_.nonConsecutive, DigitPreference::kEven, random) ==
-            FillAnswer::kNoFilling) {
+            FillAnswer::NoFilling) {
             problem.fault = PatternFault::kGivensContradict;
             result.error = PatternProblemText(problem);
             return true;
@@ -206,9 +206,9 @@ class Generation {
     // The one puzzle the author's clues make: made when it meets the target, else refused with
     // what it has.
     void TakeGivenPuzzle(const GridPlan& plan, GeneratedPuzzle& result) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const DifficultyScore score = ScoreDifficulty(*puzzle, request_.nonConsecutive, cancel_);
         if (score.cancelled) {
             result.outcome = GeneratorOutcome::kCancelled;
             return;
@@ -216,12 +216,12 @@ class Generation {
         const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));
         const bool solved = score.status == Status::Solved;
         result.tries = 1;
-        if (solved && AgainstTarget(stars, score.score) == Verdict::kHit) {
+        if (solved && AgainstTarget(stars, score.score) == Verdict::Hit) {
             result.outcome = GeneratorOutcome::kMade;
             result.stars = stars;
             result.trialRounds = score.trialRounds;
             result.score = score.score;
-            result.puzzle = std::move(state);
+            result.puzzle = std::move(puzzle);
             return;
         }
         PatternProblem& problem = result.patternProblem;
@@ -246,7 +246,7 @@ class Generation {
     // After a miss: a level easier or harder. A try given up aims easier too: the clues of an
     // easier level settle more, which a wide board with few black cells needs.
     int NextLevel(int level, Verdict verdict) const {
-        if (verdict == Verdict::kTooEasy) {
+        if (verdict == Verdict::TooEasy) {
             ++level;
         } else {
             --level;
@@ -298,20 +298,20 @@ class Generation {
         const double blackShare =
             small ? 0.06 + 0.01 * random.Below(14) : 0.17 + 0.01 * random.Below(8);
         if (!request_.pattern && !MakePattern(plan, random, blackShare)) {
-            return Verdict::kFailed;
+            return Verdict::Failed;
         }
         const bool large = plan.WhiteCount() > kWhiteCellsForCounter;
         if (!FillDigits(plan, request_.nonConsecutive, Preference(random, large), random)) {
-            return Verdict::kFailed;
+            return Verdict::Failed;
         }
         SteerSums(plan, request_.nonConsecutive, kLevels[level].steer, random);
         // On large boards with the published share of black cells the clues seldom settle by the
         // analyser's simpler rules alone: there the repairs make the puzzle unique first, and only
         // a target that needs no trial step (one star, a score range) then repairs by the
         // analyser's own measure; any other puzzle is taken as the analyser solves it.
-        const bool byRules = kLevels[level].reasoning != ClueReasoning::kExact &&
+        const bool byRules = kLevels[level].reasoning != ClueReasoning::Exact &&
                              (!large || request_.stars == 1 || ScoreWanted(request_) || Climbs());
-        reasoning_ = large && !byRules ? ClueReasoning::kExact : kLevels[level].reasoning;
+        reasoning_ = large && !byRules ? ClueReasoning::Exact : kLevels[level].reasoning;
         // Middle stars need fewer trial rounds than a board of the published share gives (100 to
         // 200): more black cells let the clues settle more. Where they climb, only the one-star
         // start needs them.
@@ -322,11 +322,11 @@ class Generation {
         PlanRepairs repairs(request_.nonConsecutive, request_.stars >= 3 ? 2 : 1, random);
         fixedByGivens_ = false;
         if (!MakeUnique(plan, random, repairs)) {
-            return Verdict::kFailed;
+            return Verdict::Failed;
         }
         if (byRules && !fixedByGivens_) {
             if (!SolveByRules(plan, repairs)) {
-                return Verdict::kFailed;
+                return Verdict::Failed;
             }
             const int white = plan.WhiteCount();
             if (ScoreWanted(request_)) {
@@ -338,13 +338,13 @@ class Generation {
                                  std::min(kMostClimb, kClimbPerCell * white), random, cancel_);
             }
         }
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const UniquenessAnswer count = counter_(*puzzle, request_.nonConsecutive, 2, cancel_);
         if (!count.complete || count.count != 1) {
-            return Verdict::kFailed;
+            return Verdict::Failed;
         }
-        return Judge(std::move(state), result);
+        return Judge(std::move(puzzle), result);
     }
 
     // Repairs until the clues settle every cell (by the try's reasoning), or, asking for one
@@ -388,7 +388,7 @@ class Generation {
             }
             std::vector<int> targets = settled.open;
             bool fromCounter = false;
-            if (reasoning == ClueReasoning::kExact &&
+            if (reasoning == ClueReasoning::Exact &&
                 (static_cast<int>(settled.open.size()) <= kOpenCellsForCounter || !large)) {
                 const Probe probe = ProbeWithCounter(plan);
                 if (probe.unique) {
@@ -424,9 +424,9 @@ class Generation {
     }
 
     bool Unique(const GridPlan& plan) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
-        const UniquenessAnswer count = counter_(*state, request_.nonConsecutive, 2, cancel_);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
+        const UniquenessAnswer count = counter_(*puzzle, request_.nonConsecutive, 2, cancel_);
         return count.complete && count.count == 1;
     }
 
@@ -476,8 +476,8 @@ class Generation {
     };
     // The counter, on a budget of nodes: a few open cells usually take it only a handful.
     Probe ProbeWithCounter(const GridPlan& plan) {
-        auto state = std::make_unique<Puzzle>();
-        WritePuzzle(plan, *state);
+        auto puzzle = std::make_unique<Puzzle>();
+        WritePuzzle(plan, *puzzle);
         std::atomic<bool> stop{false};
         CountOptions options;
         options.limit = 2;
@@ -489,7 +489,7 @@ class Generation {
                 stop = true;
             }
         };
-        const SolutionCount count = CountSolutions(*state, options);
+        const SolutionCount count = CountSolutions(*puzzle, options);
         Probe probe;
         if (count.cancelled) {
             return probe;
@@ -520,34 +520,34 @@ class Generation {
     }
 
     // At the stars and score asked? One analysis gives both.
-    Verdict Judge(std::unique_ptr<Puzzle> state, GeneratedPuzzle& result) {
-        const DifficultyScore score = ScoreDifficulty(*state, request_.nonConsecutive, cancel_);
+    Verdict Judge(std::unique_ptr<Puzzle> puzzle, GeneratedPuzzle& result) {
+        const DifficultyScore score = ScoreDifficulty(*puzzle, request_.nonConsecutive, cancel_);
         if (score.cancelled || score.status != Status::Solved) {
-            return Verdict::kFailed;
+            return Verdict::Failed;
         }
         madeUnique_ = true;
         const int stars = StarCount(static_cast<std::int16_t>(score.trialRounds));
         const Verdict verdict = AgainstTarget(stars, score.score);
-        if (verdict != Verdict::kHit) {
+        if (verdict != Verdict::Hit) {
             return verdict;
         }
         result.stars = stars;
         result.trialRounds = score.trialRounds;
         result.score = score.score;
-        result.puzzle = std::move(state);
-        return Verdict::kHit;
+        result.puzzle = std::move(puzzle);
+        return Verdict::Hit;
     }
 
     Verdict AgainstTarget(int stars, double score) const {
         if ((request_.stars != 0 && stars < request_.stars) ||
             (request_.minScore >= 0 && score < request_.minScore)) {
-            return Verdict::kTooEasy;
+            return Verdict::TooEasy;
         }
         if ((request_.stars != 0 && stars > request_.stars) ||
             (request_.maxScore >= 0 && score > request_.maxScore)) {
-            return Verdict::kTooHard;
+            return Verdict::TooHard;
         }
-        return Verdict::kHit;
+        return Verdict::Hit;
     }
 
     const GeneratorRequest& request_;
@@ -561,7 +561,7 @@ class Generation {
     bool madeUnique_ = false;  // some try made a puzzle with one solution the analyser solves
     // The try's open cells all lie in the author's runs and the givens already pin them down.
     bool fixedByGivens_ = false;
-    ClueReasoning reasoning_ = ClueReasoning::kExact;
+    ClueReasoning reasoning_ = ClueReasoning::Exact;
 };
 
 }  // namespace

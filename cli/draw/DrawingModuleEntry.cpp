@@ -7,24 +7,24 @@ namespace tallix::cli {
 
 namespace {
 
-QByteArray ViewPngWithFonts(Puzzle& state, const ViewState& view, bool nonConsecutive) {
+QByteArray ViewPngWithFonts(Puzzle& puzzle, const ViewState& view, bool nonConsecutive) {
     const auto application = StartGuiApplication();
-    return ViewPng(state, view, nonConsecutive);
+    return ViewPng(puzzle, view, nonConsecutive);
 }
 
-QByteArray PagePdfWithFonts(const Puzzle& state) {
+QByteArray PagePdfWithFonts(const Puzzle& puzzle) {
     const auto application = StartGuiApplication();
-    return PagePdf(state);
+    return PagePdf(puzzle);
 }
 
-QByteArray BoardPngWithFonts(const Puzzle& state, const BoardImageOptions& options) {
+QByteArray BoardPngWithFonts(const Puzzle& puzzle, const BoardImageOptions& options) {
     const auto application = StartGuiApplication();
-    return BoardPng(state, options);
+    return BoardPng(puzzle, options);
 }
 
-QByteArray BoardSvgWithFonts(const Puzzle& state, const BoardImageOptions& options) {
+QByteArray BoardSvgWithFonts(const Puzzle& puzzle, const BoardImageOptions& options) {
     const auto application = StartGuiApplication();
-    return BoardSvg(state, options);
+    return BoardSvg(puzzle, options);
 }
 
 const DrawingModule kModule = {TALLIX_VERSION, ViewPngWithFonts, PagePdfWithFonts,

@@ -22,9 +22,9 @@ constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginPoints = 10;
 }  // namespace
 
-QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive) {
-    const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(state.width),
-                                                 layout::BoardPixelHeight(state.height));
+QByteArray ViewPng(Puzzle& puzzle, const ViewState& view, bool nonConsecutive) {
+    const layout::Size size = layout::RenderSize(layout::BoardPixelWidth(puzzle.width),
+                                                 layout::BoardPixelHeight(puzzle.height));
     QImage image(size.width, size.height, QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
@@ -33,10 +33,10 @@ QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     {
         // No window here: the layout work only prepares the state for painting.
         RecordingWindowServices window;
-        const PaintPlan plan = PrepareForPaint(state, window, false);
+        const PaintPlan plan = PrepareForPaint(puzzle, window, false);
         QPainter painter(&image);
         Canvas canvas(painter);
-        PaintView(state, view, nonConsecutive, plan, canvas);
+        PaintView(puzzle, view, nonConsecutive, plan, canvas);
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -44,7 +44,7 @@ QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive) {
     return image.save(&buffer, "PNG") ? png : QByteArray();
 }
 
-QByteArray PagePdf(const Puzzle& state) {
+QByteArray PagePdf(const Puzzle& puzzle) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -61,7 +61,7 @@ QByteArray PagePdf(const Puzzle& state) {
         if (!painter.begin(&writer)) {
             return {};
         }
-        DrawPrintedPage(state, painter, writer.resolution());
+        DrawPrintedPage(puzzle, painter, writer.resolution());
         if (!painter.end()) {
             return {};
         }

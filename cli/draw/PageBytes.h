@@ -12,9 +12,9 @@ namespace tallix::cli {
 
 // The editor's view of the puzzle as the window first shows it, as PNG bytes; empty on failure.
 // Painting runs the deferred board rebuild, as in the window.
-QByteArray ViewPng(Puzzle& state, const ViewState& view, bool nonConsecutive);
+QByteArray ViewPng(Puzzle& puzzle, const ViewState& view, bool nonConsecutive);
 
 // The printed page as a one-page A4 PDF; empty unless the PDF is complete (ends in %%EOF).
-QByteArray PagePdf(const Puzzle& state);
+QByteArray PagePdf(const Puzzle& puzzle);
 
 }  // namespace tallix::cli

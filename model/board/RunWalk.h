@@ -7,28 +7,43 @@
 
 namespace tallix {
 
+// The two directions of the runs, in the order every scan takes them: across before down.
+constexpr Direction kRunDirections[] = {Direction::Across, Direction::Down};
+
+// The step from one cell of a run to the next.
+struct RunStep {
+    int dx;
+    int dy;
+};
+constexpr RunStep StepAlong(Direction direction) {
+    return direction == Direction::Across ? RunStep{1, 0} : RunStep{0, 1};
+}
+// 0 across, 1 down: the index of a per-direction slot.
+constexpr int DirectionSlot(Direction direction) {
+    return direction == Direction::Across ? 0 : 1;
+}
+
 // The part of the grid that a walk may visit: width and height clamped to the grid, so that a
 // size beyond it can never lead a walk out of the arrays.
-inline int BoardColumns(const Puzzle& state) {
-    return state.width < 0 ? 0 : (state.width > kGridColumns ? kGridColumns : state.width);
+inline int BoardColumns(const Puzzle& puzzle) {
+    return puzzle.width < 0 ? 0 : (puzzle.width > kGridColumns ? kGridColumns : puzzle.width);
 }
-inline int BoardRows(const Puzzle& state) {
-    return state.height < 0 ? 0 : (state.height > kGridRows ? kGridRows : state.height);
+inline int BoardRows(const Puzzle& puzzle) {
+    return puzzle.height < 0 ? 0 : (puzzle.height > kGridRows ? kGridRows : puzzle.height);
 }
 
 // Calls visit(cell, x, y) for every cell of the run of the clue cell at (column, row) in the
 // direction (Direction::Across: the cells to the right, Direction::Down: the cells below): from the
 // cell after the clue cell up to the first black cell or the board's last column or row, whichever
-// comes first. State is Puzzle or const Puzzle.
-template <typename State, typename Visit>
-void WalkRun(State& state, int column, int row, Direction direction, Visit&& visit) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
-    const int dx = direction == Direction::Across ? 1 : 0;
-    const int dy = 1 - dx;
+// comes first. AnyPuzzle is Puzzle or const Puzzle.
+template <typename AnyPuzzle, typename Visit>
+void WalkRun(AnyPuzzle& puzzle, int column, int row, Direction direction, Visit&& visit) {
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
+    const auto [dx, dy] = StepAlong(direction);
     for (int x = column + dx, y = row + dy; x >= 0 && y >= 0 && x < columns && y < rows;
          x += dx, y += dy) {
-        auto& cell = state.grid[x][y];
+        auto& cell = puzzle.grid[x][y];
         if (cell.isBlack()) {
             break;
         }
@@ -40,14 +55,13 @@ void WalkRun(State& state, int column, int row, Direction direction, Visit&& vis
 // Direction::Across, up for Direction::Down), calling visit(cell, x, y) for every white cell on the
 // way. True, with the clue cell's place, at the first black cell; false when the walk leaves the
 // grid first.
-template <typename State, typename Visit>
-bool WalkToRunClue(State& state, int column, int row, Direction direction, int& clueColumn,
+template <typename AnyPuzzle, typename Visit>
+bool WalkToRunClue(AnyPuzzle& puzzle, int column, int row, Direction direction, int& clueColumn,
                    int& clueRow, Visit&& visit) {
-    const int dx = direction == Direction::Across ? 1 : 0;
-    const int dy = 1 - dx;
+    const auto [dx, dy] = StepAlong(direction);
     for (int x = column - dx, y = row - dy; x >= 0 && y >= 0 && x < kGridColumns && y < kGridRows;
          x -= dx, y -= dy) {
-        auto& cell = state.grid[x][y];
+        auto& cell = puzzle.grid[x][y];
         if (cell.isBlack()) {
             clueColumn = x;
             clueRow = y;

@@ -34,7 +34,7 @@ std::optional<ExchangeNotice> FirstRunWithoutClue(const ExchangePuzzle& p) {
                 continue;
             }
             ExchangeNotice notice;
-            notice.kind = ExchangeNoticeKind::kRunWithoutClue;
+            notice.kind = ExchangeNoticeKind::RunWithoutClue;
             notice.x = x;
             notice.y = y;
             if (x + 1 < p.columns && !p.at(x + 1, y).black && cell.across == 0) {
@@ -116,14 +116,14 @@ std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format) {
     return "";
 }
 
-ExchangePuzzle ExchangeFromState(const Puzzle& state) {
-    const int width = std::clamp<int>(state.width, 1, kGridColumns);
-    const int height = std::clamp<int>(state.height, 1, kGridRows);
-    ExchangePuzzle puzzle(width, height);
+ExchangePuzzle ExchangeFromState(const Puzzle& puzzle) {
+    const int width = std::clamp<int>(puzzle.width, 1, kGridColumns);
+    const int height = std::clamp<int>(puzzle.height, 1, kGridRows);
+    ExchangePuzzle exchange(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Cell& cell = state.cell(x, y);
-            ExchangeCell& out = puzzle.at(x, y);
+            const Cell& cell = puzzle.cell(x, y);
+            ExchangeCell& out = exchange.at(x, y);
             out = ExchangeCell{};
             out.black = cell.isBlack();
             if (out.black) {
@@ -136,7 +136,7 @@ ExchangePuzzle ExchangeFromState(const Puzzle& state) {
             }
         }
     }
-    return puzzle;
+    return exchange;
 }
 
 ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current) {
@@ -179,10 +179,10 @@ ExchangeImport ImportExchange(const ExchangePuzzle& given, const Puzzle& current
         }
     }
     if (turn) {
-        result.notices.push_back({ExchangeNoticeKind::kTurned, board.columns, board.rows});
+        result.notices.push_back({ExchangeNoticeKind::Turned, board.columns, board.rows});
     }
     if (board.columns != puzzle.columns || board.rows != puzzle.rows) {
-        result.notices.push_back({ExchangeNoticeKind::kPlacedInCorner, board.columns, board.rows});
+        result.notices.push_back({ExchangeNoticeKind::PlacedInCorner, board.columns, board.rows});
     }
     if (const auto run = FirstRunWithoutClue(board)) {
         result.notices.push_back(*run);
@@ -245,8 +245,8 @@ ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
     return result;
 }
 
-std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format) {
-    return WriteExchange(ExchangeFromState(state), format);
+std::string ExportExchangeText(const Puzzle& puzzle, ExchangeFormat format) {
+    return WriteExchange(ExchangeFromState(puzzle), format);
 }
 
 }  // namespace tallix

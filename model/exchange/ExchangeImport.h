@@ -19,13 +19,13 @@ namespace tallix {
 
 // Something an import changed or could not check, told to the user beside the new board.
 enum class ExchangeNoticeKind {
-    kTurned,          // rows and columns, across and down swapped to fit (columns, rows: new size)
-    kPlacedInCorner,  // smaller than 4 x 4 inner cells: top-left of a bigger board, rest black
-    kRunWithoutClue,  // the first run without a clue: its black cell (x, y) and direction
+    Turned,          // rows and columns, across and down swapped to fit (columns, rows: new size)
+    PlacedInCorner,  // smaller than 4 x 4 inner cells: top-left of a bigger board, rest black
+    RunWithoutClue,  // the first run without a clue: its black cell (x, y) and direction
 };
 
 struct ExchangeNotice {
-    ExchangeNoticeKind kind = ExchangeNoticeKind::kTurned;
+    ExchangeNoticeKind kind = ExchangeNoticeKind::Turned;
     int columns = 0;
     int rows = 0;
     int x = 0;  // board column of the black cell before the run (0 = border)
@@ -52,7 +52,7 @@ ExchangeRead ReadExchange(std::string_view text, std::optional<ExchangeFormat> f
 std::string WriteExchange(const ExchangePuzzle& puzzle, ExchangeFormat format);
 
 // The board's puzzle: black cells with their clues, white cells with their entered digits.
-ExchangePuzzle ExchangeFromState(const Puzzle& state);
+ExchangePuzzle ExchangeFromState(const Puzzle& puzzle);
 
 // A new state for the puzzle, starting from current for what a .sum file does not carry (as a
 // load does). Turns a puzzle that fits only turned, places a small one in the corner of a
@@ -71,6 +71,6 @@ ExchangeImport ImportExchangeText(std::string_view text, const Puzzle& current,
                                   std::optional<ExchangeFormat> format = {});
 
 // The board's puzzle written in a format.
-std::string ExportExchangeText(const Puzzle& state, ExchangeFormat format);
+std::string ExportExchangeText(const Puzzle& puzzle, ExchangeFormat format);
 
 }  // namespace tallix

@@ -107,13 +107,13 @@ std::string ExchangeProblemText(const ExchangeProblem& problem) {
 
 std::string ExchangeNoticeText(const ExchangeNotice& notice) {
     switch (notice.kind) {
-        case ExchangeNoticeKind::kTurned:
+        case ExchangeNoticeKind::Turned:
             return "盤面が大きいため、縦と横を入れ替えて読み込みました（枠を含めて横" +
                    Num(notice.columns) + "列×縦" + Num(notice.rows) + "行）。";
-        case ExchangeNoticeKind::kPlacedInCorner:
+        case ExchangeNoticeKind::PlacedInCorner:
             return "盤面が小さいため、横" + Num(notice.columns) + "列×縦" + Num(notice.rows) +
                    "行の盤面の左上に置き、残りを黒マスにしました。";
-        case ExchangeNoticeKind::kRunWithoutClue:
+        case ExchangeNoticeKind::RunWithoutClue:
             return "上から" + Num(notice.y + 1) + "行目、左から" + Num(notice.x + 1) +
                    "列目の黒マスから" + (notice.direction == Direction::Across ? "右" : "下") +
                    "へ続く白マスに合計数字がありません。";

@@ -47,30 +47,30 @@ SizeReading ReadBoardSize(std::string_view token, int border, int& size) {
     const bool negative = !token.empty() && token.front() == '-';
     const std::string_view digits = negative ? token.substr(1) : token;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return SizeReading::kNotANumber;
+        return SizeReading::NotANumber;
     }
     const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
     const std::string_view significant = digits.substr(first);
     if (negative && !significant.empty()) {
-        return SizeReading::kTooSmall;
+        return SizeReading::TooSmall;
     }
     // The longest side of any board, counted with the border; more digits are more than that.
     constexpr int kLongestSide = kMaxWidth > kMaxHeight ? kMaxWidth : kMaxHeight;
     if (significant.size() > 3) {
-        return SizeReading::kTooLarge;
+        return SizeReading::TooLarge;
     }
     int value = 0;
     for (char c : significant) {
         value = value * 10 + (c - '0');
     }
     if (value + border < 2) {
-        return SizeReading::kTooSmall;
+        return SizeReading::TooSmall;
     }
     if (value + border > kLongestSide) {
-        return SizeReading::kTooLarge;
+        return SizeReading::TooLarge;
     }
     size = value;
-    return SizeReading::kOk;
+    return SizeReading::Ok;
 }
 
 }  // namespace tallix

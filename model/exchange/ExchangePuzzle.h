@@ -87,9 +87,9 @@ bool FitsAsIs(int columns, int rows);
 bool FitsTurned(int columns, int rows);
 
 // One size of a text format as written: `border` is 1 where the format counts the cells inside
-// the clue border (URL, pzprv3) and 0 where it counts the border too (grid text). kOk sets size
+// the clue border (URL, pzprv3) and 0 where it counts the border too (grid text). Ok sets size
 // to the written number; a number too long to hold is too large, never cut to another number.
-enum class SizeReading { kOk, kNotANumber, kTooSmall, kTooLarge };
+enum class SizeReading { Ok, NotANumber, TooSmall, TooLarge };
 SizeReading ReadBoardSize(std::string_view token, int border, int& size);
 
 }  // namespace tallix

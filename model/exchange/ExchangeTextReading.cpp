@@ -16,15 +16,15 @@ ExchangeRead LineProblems::Fail(ExchangeError code, int line, int token,
 bool LineProblems::ReadSize(std::string_view token, int border, int line, int index, int& size,
                             ExchangeRead& failure) const {
     switch (ReadBoardSize(token, border, size)) {
-        case SizeReading::kOk:
+        case SizeReading::Ok:
             return true;
-        case SizeReading::kNotANumber:
+        case SizeReading::NotANumber:
             failure = Fail(ExchangeError::kBadSize, line, index, token);
             return false;
-        case SizeReading::kTooSmall:
+        case SizeReading::TooSmall:
             failure = Fail(ExchangeError::kSizeTooSmall, line, index, token);
             return false;
-        case SizeReading::kTooLarge:
+        case SizeReading::TooLarge:
             failure = Fail(ExchangeError::kSizeTooLarge, line, index, token);
             return false;
     }

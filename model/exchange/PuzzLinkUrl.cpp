@@ -128,11 +128,11 @@ class UrlReader {
         const bool digits =
             !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
         const SizeReading reading =
-            digits ? ReadBoardSize(token, 1, size) : SizeReading::kNotANumber;
-        if (reading != SizeReading::kOk) {
-            Fail(reading == SizeReading::kTooSmall   ? ExchangeError::kSizeTooSmall
-                 : reading == SizeReading::kTooLarge ? ExchangeError::kSizeTooLarge
-                                                     : ExchangeError::kBadSize,
+            digits ? ReadBoardSize(token, 1, size) : SizeReading::NotANumber;
+        if (reading != SizeReading::Ok) {
+            Fail(reading == SizeReading::TooSmall   ? ExchangeError::kSizeTooSmall
+                 : reading == SizeReading::TooLarge ? ExchangeError::kSizeTooLarge
+                                                    : ExchangeError::kBadSize,
                  Offset(rest), token);
             return false;
         }

@@ -31,55 +31,49 @@ std::string ClueToken(int clue) {
     return clue >= 1 && clue <= kMaxClue ? std::to_string(clue) : "-1";
 }
 
-}  // namespace
-
-ExchangeRead ReadPzprv3(std::string_view text) {
-    const LineProblems problems(ExchangeFormat::kPzprv3);
-    text = Trimmed(WithoutBom(text));
-    const bool oneLine =
-        text.find_first_of("\r\n") == std::string_view::npos && text.substr(0, 7) == "pzprv3/";
-    const std::vector<ExchangeLine> lines = TokenLines(text, oneLine ? '/' : '\n');
-    if (lines.empty()) {
-        return problems.Fail(ExchangeError::kEmpty);
-    }
+// The header lines: the format, the genre and the sizes, which count the cells inside the clue
+// border. Gives the board's columns and rows with the border, or the failure.
+bool ReadPzprv3Header(const std::vector<ExchangeLine>& lines, const LineProblems& problems,
+                      int& columns, int& rows, ExchangeRead& failure) {
     if (lines[0].tokens.size() != 1 || !IsHeader(lines[0].tokens[0])) {
-        return problems.Fail(ExchangeError::kUnknownFormat, lines[0].number);
+        failure = problems.Fail(ExchangeError::kUnknownFormat, lines[0].number);
+        return false;
     }
     if (lines.size() < 2) {
-        return problems.Fail(ExchangeError::kEndsEarly, lines[0].number);
+        failure = problems.Fail(ExchangeError::kEndsEarly, lines[0].number);
+        return false;
     }
     if (lines[1].tokens.size() != 1 || lines[1].tokens[0] != "kakuro") {
-        return problems.Fail(ExchangeError::kWrongGenre, lines[1].number, 0, lines[1].tokens[0]);
+        failure = problems.Fail(ExchangeError::kWrongGenre, lines[1].number, 0, lines[1].tokens[0]);
+        return false;
     }
-    ExchangeRead failure;
     int sizes[2] = {0, 0};  // inner rows, inner columns
     for (int i = 0; i < 2; ++i) {
         const std::size_t at = static_cast<std::size_t>(2 + i);
         if (lines.size() <= at) {
-            return problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
+            failure = problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
+            return false;
         }
         const ExchangeLine& line = lines[at];
         if (line.tokens.size() != 1) {
-            return problems.Fail(ExchangeError::kBadSize, line.number, 1, line.tokens[0]);
+            failure = problems.Fail(ExchangeError::kBadSize, line.number, 1, line.tokens[0]);
+            return false;
         }
-        // The sizes count the cells inside the clue border.
         if (!problems.ReadSize(line.tokens[0], 1, line.number, 1, sizes[i], failure)) {
-            return failure;
+            return false;
         }
     }
-    const int columns = sizes[1] + 1;
-    const int rows = sizes[0] + 1;
-    if (problems.SizeFails(columns, rows, lines[2].number, failure)) {
-        return failure;
-    }
-    if (lines.size() < static_cast<std::size_t>(4 + rows)) {
-        return problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
-    }
+    columns = sizes[1] + 1;
+    rows = sizes[0] + 1;
+    return !problems.SizeFails(columns, rows, lines[2].number, failure);
+}
 
-    ExchangeRead read;
-    read.puzzle = ExchangePuzzle(columns, rows);
+// The board lines from line 4 on: "." an empty white cell (or no clue on the border), else a
+// black cell's clues.
+bool ReadPzprv3Board(const std::vector<ExchangeLine>& lines, const LineProblems& problems,
+                     ExchangePuzzle& puzzle, ExchangeRead& failure) {
     const auto readCell = [&](std::string_view token, int x, int y, int line, ExchangeRead& fails) {
-        ExchangeCell& cell = read.puzzle.at(x, y);
+        ExchangeCell& cell = puzzle.at(x, y);
         const int place = x + 1;
         if (x == 0 && y == 0) {
             return true;  // the corner holds nothing
@@ -94,12 +88,16 @@ ExchangeRead ReadPzprv3(std::string_view text) {
         cell.black = true;
         return problems.ReadCluePair(token, false, line, place, cell.across, cell.down, fails);
     };
-    if (!problems.ReadRows(lines, 4, columns, rows, readCell, failure)) {
-        return failure;
-    }
-    // Answers, when the file has them: one line per inner row, one item per inner cell; digits
-    // become entered digits, anything else leaves the cell empty. A section that is there must be
-    // whole: a cut file would otherwise lose answers without a word.
+    return problems.ReadRows(lines, 4, puzzle.columns, puzzle.rows, readCell, failure);
+}
+
+// Answers, when the file has them: one line per inner row, one item per inner cell; digits
+// become entered digits, anything else leaves the cell empty. A section that is there must be
+// whole: a cut file would otherwise lose answers without a word.
+bool ReadPzprv3Answers(const std::vector<ExchangeLine>& lines, const LineProblems& problems,
+                       ExchangePuzzle& puzzle, ExchangeRead& failure) {
+    const int columns = puzzle.columns;
+    const int rows = puzzle.rows;
     const std::size_t first = static_cast<std::size_t>(4 + rows);
     const std::size_t wanted = static_cast<std::size_t>(rows - 1);
     std::size_t found = 0;
@@ -115,15 +113,15 @@ ExchangeRead ReadPzprv3(std::string_view text) {
                                     static_cast<int>(items) + 1);
             failure.problem.expected = columns - 1;
             failure.problem.count = static_cast<int>(items);
-            return failure;
+            return false;
         }
         if (problems.TokenCountFails(line, columns - 1, failure)) {
-            return failure;
+            return false;
         }
         const int y = static_cast<int>(i) + 1;
         for (int x = 1; x < columns; ++x) {
             const std::string_view token = line.tokens[static_cast<std::size_t>(x - 1)];
-            ExchangeCell& cell = read.puzzle.at(x, y);
+            ExchangeCell& cell = puzzle.at(x, y);
             if (!cell.black && token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
                 cell.digit = token[0] - '0';
             }
@@ -133,6 +131,35 @@ ExchangeRead ReadPzprv3(std::string_view text) {
         failure = problems.Fail(ExchangeError::kAnswersEndEarly, lines[first + found - 1].number);
         failure.problem.expected = static_cast<int>(wanted);
         failure.problem.count = static_cast<int>(found);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ExchangeRead ReadPzprv3(std::string_view text) {
+    const LineProblems problems(ExchangeFormat::kPzprv3);
+    text = Trimmed(WithoutBom(text));
+    const bool oneLine =
+        text.find_first_of("\r\n") == std::string_view::npos && text.substr(0, 7) == "pzprv3/";
+    const std::vector<ExchangeLine> lines = TokenLines(text, oneLine ? '/' : '\n');
+    if (lines.empty()) {
+        return problems.Fail(ExchangeError::kEmpty);
+    }
+    ExchangeRead failure;
+    int columns = 0;
+    int rows = 0;
+    if (!ReadPzprv3Header(lines, problems, columns, rows, failure)) {
+        return failure;
+    }
+    if (lines.size() < static_cast<std::size_t>(4 + rows)) {
+        return problems.Fail(ExchangeError::kEndsEarly, lines.back().number);
+    }
+    ExchangeRead read;
+    read.puzzle = ExchangePuzzle(columns, rows);
+    if (!ReadPzprv3Board(lines, problems, read.puzzle, failure) ||
+        !ReadPzprv3Answers(lines, problems, read.puzzle, failure)) {
         return failure;
     }
     read.ok = true;

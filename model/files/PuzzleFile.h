@@ -14,12 +14,12 @@ struct FileResult {
 
 // Reads a .sum file. All or nothing: only a good read replaces the puzzle (then paintStage 1;
 // the caller sizes the window); a failed read sets status 3 and leaves everything else as it was.
-FileResult LoadPuzzle(Puzzle& state, const std::string& path);
+FileResult LoadPuzzle(Puzzle& puzzle, const std::string& path);
 
 // Writes the puzzle as a .sum file. The target is replaced only when everything was written.
-FileResult SavePuzzle(const Puzzle& state, const std::string& path);
+FileResult SavePuzzle(const Puzzle& puzzle, const std::string& path);
 
 // Writes the box-drawing text export (Shift_JIS, CR LF). Changes nothing in the state.
-FileResult ExportText(const Puzzle& state, const std::string& path);
+FileResult ExportText(const Puzzle& puzzle, const std::string& path);
 
 }  // namespace tallix

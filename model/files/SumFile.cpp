@@ -84,47 +84,47 @@ bool NotASumFile(int mode, int width, int height) {
     return mode > static_cast<int>(Mode::AutoSolved) && !BoardSizeProblem(width, height).empty();
 }
 
-FileResult Unreadable(Puzzle& state, const std::string& error) {
-    state.status = Status::Unreadable;
+FileResult Unreadable(Puzzle& puzzle, const std::string& error) {
+    puzzle.status = Status::Unreadable;
     return FileResult{false, error};
 }
 
 }  // namespace
 
-std::string SumFileBytes(const Puzzle& state) {
+std::string SumFileBytes(const Puzzle& puzzle) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
-    const int width = BoardColumns(state);
-    const int height = BoardRows(state);
+    const int width = BoardColumns(puzzle);
+    const int height = BoardRows(puzzle);
     std::string logical;
     logical.reserve(922 + kStoredCellBytes * width * height);
-    logical += Raw(static_cast<int>(state.mode));
-    logical += Raw(state.paintStage);
-    logical += Raw(state.width);
-    logical += Raw(state.height);
-    logical += Shifted(state.selectedNumber);
-    logical += Shifted(state.historyCount / 100);
-    logical += Shifted(state.historyCount % 100);
+    logical += Raw(static_cast<int>(puzzle.mode));
+    logical += Raw(puzzle.paintStage);
+    logical += Raw(puzzle.width);
+    logical += Raw(puzzle.height);
+    logical += Shifted(puzzle.selectedNumber);
+    logical += Shifted(puzzle.historyCount / 100);
+    logical += Shifted(puzzle.historyCount % 100);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             for (int b = 0; b < kStoredCellBytes; ++b) {
-                logical += Shifted(state.grid[x][y].bytes[b]);
+                logical += Shifted(puzzle.grid[x][y].bytes[b]);
             }
         }
     }
-    for (char byte : state.comboMask) {
+    for (char byte : puzzle.comboMask) {
         logical += Shifted(byte);
     }
     for (int i = 0; i < kHistoryCapacity; ++i) {
-        logical += Shifted(state.historyColumn[i]);
-        logical += Shifted(state.historyRow[i]);
-        logical += Shifted(state.historyValue[i]);
+        logical += Shifted(puzzle.historyColumn[i]);
+        logical += Shifted(puzzle.historyRow[i]);
+        logical += Shifted(puzzle.historyValue[i]);
     }
-    logical += Raw(static_cast<int>(state.status));
+    logical += Raw(static_cast<int>(puzzle.status));
     logical.append(4, kLineFeed);
     return files::EncodeTextMode(logical);
 }
 
-FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name) {
+FileResult ReadSumFile(Puzzle& puzzle, std::string_view disk, const std::string& name) {
     files::TextModeReader in(disk);
     const int mode = in.Get();
     in.Get();  // the stored paintStage: a good read always repaints from the start
@@ -134,18 +134,18 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
     const int hundreds = in.Get() - kOffset;
     const int historyCount = hundreds * 100 + (in.Get() - kOffset);
     if (NotASumFile(mode, width, height)) {
-        return Unreadable(state, Quoted(name) + " is not a .sum puzzle file");
+        return Unreadable(puzzle, Quoted(name) + " is not a .sum puzzle file");
     }
     if (in.eof()) {
-        return Unreadable(state, Quoted(name) + " ends early");
+        return Unreadable(puzzle, Quoted(name) + " ends early");
     }
     const std::string header = HeaderProblem(mode, width, height, selectedNumber, historyCount);
     if (!header.empty()) {
-        return Unreadable(state, Quoted(name) + ": " + header);
+        return Unreadable(puzzle, Quoted(name) + ": " + header);
     }
 
     // A read that fails half way leaves the puzzle as it was, so the read starts from a copy.
-    auto read = std::make_unique<Puzzle>(state);
+    auto read = std::make_unique<Puzzle>(puzzle);
     read->mode = static_cast<Mode>(mode);
     read->width = ToByte(width);
     read->height = ToByte(height);
@@ -168,11 +168,11 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
     }
     read->status = static_cast<Status>(ToByte(in.Get()));
     if (in.eof()) {
-        return Unreadable(state, Quoted(name) + " ends early");
+        return Unreadable(puzzle, Quoted(name) + " ends early");
     }
     const std::string history = HistoryProblem(*read);
     if (!history.empty()) {
-        return Unreadable(state, Quoted(name) + ": " + history);
+        return Unreadable(puzzle, Quoted(name) + ": " + history);
     }
 
     for (int x = 0; x < kGridColumns; ++x) {
@@ -183,26 +183,26 @@ FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& 
         }
     }
     read->paintStage = 1;
-    state = *read;
+    puzzle = *read;
     return FileResult{true, ""};
 }
 
-FileResult LoadPuzzle(Puzzle& state, const std::string& path) {
+FileResult LoadPuzzle(Puzzle& puzzle, const std::string& path) {
     std::string disk;
     std::string error;
     if (!files::ReadFileBytes(path, kSumFileReadLimit, disk, error)) {
-        return Unreadable(state, error);
+        return Unreadable(puzzle, error);
     }
-    return ReadSumFile(state, disk, path);
+    return ReadSumFile(puzzle, disk, path);
 }
 
-FileResult SavePuzzle(const Puzzle& state, const std::string& path) {
-    const std::string size = BoardSizeProblem(state.width, state.height);
+FileResult SavePuzzle(const Puzzle& puzzle, const std::string& path) {
+    const std::string size = BoardSizeProblem(puzzle.width, puzzle.height);
     if (!size.empty()) {
         return FileResult{false, "cannot write " + Quoted(path) + ": " + size};
     }
     std::string error;
-    if (!files::WriteFileSafely(path, SumFileBytes(state), error)) {
+    if (!files::WriteFileSafely(path, SumFileBytes(puzzle), error)) {
         return FileResult{false, error};
     }
     return FileResult{true, ""};

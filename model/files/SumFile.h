@@ -23,15 +23,15 @@ namespace tallix {
 constexpr std::size_t kSumFileReadLimit = 65536;
 
 // The on-disk bytes of the puzzle. The board size must be within 5..25 x 5..35.
-std::string SumFileBytes(const Puzzle& state);
+std::string SumFileBytes(const Puzzle& puzzle);
 
-// Reads on-disk bytes into state, all or nothing: a good read replaces the puzzle and sets
+// Reads on-disk bytes into the puzzle, all or nothing: a good read replaces the puzzle and sets
 // paintStage 1, and every cell outside the new board turns black. Sizing the window for the new
 // board, what the view shows (ShowReadPuzzle in model/play/ViewState.h) and forgetting what was
 // undone (ForgetRedo) are the caller's job.
-// A file that ends early or holds a value the program cannot use leaves state as it was except
+// A file that ends early or holds a value the program cannot use leaves the puzzle as it was except
 // status 3; the error names the file (name) and what is wrong, or says it is not a .sum puzzle
 // file at all when its mode and its size bytes are both impossible (a text file, a picture).
-FileResult ReadSumFile(Puzzle& state, std::string_view disk, const std::string& name);
+FileResult ReadSumFile(Puzzle& puzzle, std::string_view disk, const std::string& name);
 
 }  // namespace tallix

@@ -45,10 +45,10 @@ std::string TwoDigits(int number) {
 }
 
 // The across clue right of the diagonal; a white cell's upper line is blank.
-void AppendUpperLine(std::string& text, const Puzzle& state, int y, int width) {
+void AppendUpperLine(std::string& text, const Puzzle& puzzle, int y, int width) {
     text += kBar;
     for (int x = 0; x < width; ++x) {
-        const Cell& cell = state.grid[x][y];
+        const Cell& cell = puzzle.grid[x][y];
         if (cell.isBlack()) {
             text += kBackslash;
             text += cell.acrossClue() > 0 ? TwoDigits(cell.acrossClue()) : kFullWidthSpace;
@@ -62,10 +62,10 @@ void AppendUpperLine(std::string& text, const Puzzle& state, int y, int width) {
 }
 
 // The down clue left of the diagonal; a white cell shows its digit.
-void AppendLowerLine(std::string& text, const Puzzle& state, int y, int width) {
+void AppendLowerLine(std::string& text, const Puzzle& puzzle, int y, int width) {
     text += kBar;
     for (int x = 0; x < width; ++x) {
-        const Cell& cell = state.grid[x][y];
+        const Cell& cell = puzzle.grid[x][y];
         if (cell.isBlack()) {
             text += cell.downClue() > 0 ? TwoDigits(cell.downClue()) : kFullWidthSpace;
             text += kBackslash;
@@ -80,30 +80,30 @@ void AppendLowerLine(std::string& text, const Puzzle& state, int y, int width) {
 
 }  // namespace
 
-std::string TextExportBytes(const Puzzle& state) {
+std::string TextExportBytes(const Puzzle& puzzle) {
     // The size is checked by the callers; the clamp only keeps a bad one inside the grid.
-    const int width = std::clamp<int>(state.width, 1, kGridColumns);
-    const int height = std::clamp<int>(state.height, 1, kGridRows);
+    const int width = std::clamp<int>(puzzle.width, 1, kGridColumns);
+    const int height = std::clamp<int>(puzzle.height, 1, kGridRows);
     std::string text;
     text += kTitle;
     text += "\n\n";
     AppendBorder(text, kTop, width);
     for (int y = 0; y < height; ++y) {
-        AppendUpperLine(text, state, y, width);
-        AppendLowerLine(text, state, y, width);
+        AppendUpperLine(text, puzzle, y, width);
+        AppendLowerLine(text, puzzle, y, width);
         AppendBorder(text, y < height - 1 ? kSeparator : kBottom, width);
     }
     text += '\n';
     return files::EncodeTextMode(text);
 }
 
-FileResult ExportText(const Puzzle& state, const std::string& path) {
-    const std::string size = BoardSizeProblem(state.width, state.height);
+FileResult ExportText(const Puzzle& puzzle, const std::string& path) {
+    const std::string size = BoardSizeProblem(puzzle.width, puzzle.height);
     if (!size.empty()) {
         return FileResult{false, "cannot write '" + path + "': " + size};
     }
     std::string error;
-    if (!files::WriteFileSafely(path, TextExportBytes(state), error)) {
+    if (!files::WriteFileSafely(path, TextExportBytes(puzzle), error)) {
         return FileResult{false, error};
     }
     return FileResult{true, ""};

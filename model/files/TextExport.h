@@ -9,6 +9,6 @@
 namespace tallix {
 
 // The on-disk bytes of the drawing. The board size must be within 5..25 x 5..35.
-std::string TextExportBytes(const Puzzle& state);
+std::string TextExportBytes(const Puzzle& puzzle);
 
 }  // namespace tallix

@@ -10,9 +10,9 @@
 namespace tallix {
 namespace {
 
-bool TakesMarks(const Puzzle& state, int x, int y) {
-    return HoldsPencilMarks(state.mode) && state.onBoard(x, y) && state.inGrid(x, y) &&
-           state.cell(x, y).isEmptyWhite();
+bool TakesMarks(const Puzzle& puzzle, int x, int y) {
+    return HoldsPencilMarks(puzzle.mode) && puzzle.onBoard(x, y) && puzzle.inGrid(x, y) &&
+           puzzle.cell(x, y).isEmptyWhite();
 }
 
 // Puts a new step on the journal: nothing undone can be redone after it, and the oldest step
@@ -40,9 +40,9 @@ std::size_t CellIndex(int x, int y) {
 
 // Sets the cell's marks, noting what they were in the step (which names each cell once) and,
 // the first time, in the journal's flags before any mark.
-void ChangeMarks(Puzzle& state, RedoRecord& redo, PencilStep& step, int x, int y,
+void ChangeMarks(Puzzle& puzzle, RedoRecord& redo, PencilStep& step, int x, int y,
                  std::uint16_t marks) {
-    Cell& cell = state.cell(x, y);
+    Cell& cell = puzzle.cell(x, y);
     const std::uint16_t before = PencilMarksOf(cell);
     if (before == marks) {
         return;
@@ -60,12 +60,12 @@ void ChangeMarks(Puzzle& state, RedoRecord& redo, PencilStep& step, int x, int y
     SetPencilMarks(cell, marks);
 }
 
-void SwapMarks(Puzzle& state, PencilStep& step) {
+void SwapMarks(Puzzle& puzzle, PencilStep& step) {
     for (PencilChange& change : step.changes) {
-        if (!state.inGrid(change.column, change.row)) {
+        if (!puzzle.inGrid(change.column, change.row)) {
             continue;
         }
-        Cell& cell = state.cell(change.column, change.row);
+        Cell& cell = puzzle.cell(change.column, change.row);
         const std::uint16_t now = PencilMarksOf(cell);
         SetPencilMarks(cell, change.marks);
         change.marks = now;
@@ -73,23 +73,23 @@ void SwapMarks(Puzzle& state, PencilStep& step) {
 }
 
 // The digit's marks out of the other cells of the run through (x, y).
-void TakeDigitFromRun(Puzzle& state, RedoRecord& redo, PencilStep& step, int x, int y,
+void TakeDigitFromRun(Puzzle& puzzle, RedoRecord& redo, PencilStep& step, int x, int y,
                       Direction direction, int digit) {
     int clueX = 0;
     int clueY = 0;
     const auto take = [&](Cell& cell, int cx, int cy) {
         if (cell.isEmptyWhite() && (cx != x || cy != y)) {
-            ChangeMarks(state, redo, step, cx, cy, PencilMarksOf(cell) & ~PencilMarkBit(digit));
+            ChangeMarks(puzzle, redo, step, cx, cy, PencilMarksOf(cell) & ~PencilMarkBit(digit));
         }
     };
-    if (WalkToRunClue(state, x, y, direction, clueX, clueY, [](Cell&, int, int) {})) {
-        WalkRun(state, clueX, clueY, direction, take);
+    if (WalkToRunClue(puzzle, x, y, direction, clueX, clueY, [](Cell&, int, int) {})) {
+        WalkRun(puzzle, clueX, clueY, direction, take);
     }
 }
 
-void ClearRefusal(Puzzle& state) {
-    if (state.status == Status::Refused) {
-        state.status = Status::None;
+void ClearRefusal(Puzzle& puzzle) {
+    if (puzzle.status == Status::Refused) {
+        puzzle.status = Status::None;
     }
 }
 
@@ -103,86 +103,86 @@ int EntriesAhead(const PencilJournal& journal) {
 
 }  // namespace
 
-void RecordAnswerAction(Puzzle& state, RedoRecord& redo, int x, int y, int valueBefore) {
-    RecordHistoryEntry(state, redo, x, y, valueBefore);
-    if (!HoldsPencilMarks(state.mode)) {
+void RecordAnswerAction(Puzzle& puzzle, RedoRecord& redo, int x, int y, int valueBefore) {
+    RecordHistoryEntry(puzzle, redo, x, y, valueBefore);
+    if (!HoldsPencilMarks(puzzle.mode)) {
         // After an auto-solve the flags are the analyser's candidates: an entry there changes
         // the content byte and the history alone, and no undo step is kept (none is offered).
         return;
     }
     PencilStep step;
     step.entry = true;
-    if (state.inGrid(x, y) && state.cell(x, y).holdsDigit()) {
-        const int digit = state.cell(x, y).digit();
-        ChangeMarks(state, redo, step, x, y, 0);
-        TakeDigitFromRun(state, redo, step, x, y, Direction::Across, digit);
-        TakeDigitFromRun(state, redo, step, x, y, Direction::Down, digit);
+    if (puzzle.inGrid(x, y) && puzzle.cell(x, y).holdsDigit()) {
+        const int digit = puzzle.cell(x, y).digit();
+        ChangeMarks(puzzle, redo, step, x, y, 0);
+        TakeDigitFromRun(puzzle, redo, step, x, y, Direction::Across, digit);
+        TakeDigitFromRun(puzzle, redo, step, x, y, Direction::Down, digit);
     }
     PushStep(redo, std::move(step));
 }
 
-std::optional<Placement> EnterDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
-    if (!state.onBoard(x, y) || !state.inGrid(x, y) || !state.cell(x, y).isEmptyWhite() ||
-        state.mode == Mode::Creation) {
+std::optional<Placement> EnterDigit(Puzzle& puzzle, RedoRecord& redo, int x, int y) {
+    if (!puzzle.onBoard(x, y) || !puzzle.inGrid(x, y) || !puzzle.cell(x, y).isEmptyWhite() ||
+        puzzle.mode == Mode::Creation) {
         return std::nullopt;
     }
-    const Placement verdict = CheckPlacement(state, x, y);
+    const Placement verdict = CheckPlacement(puzzle, x, y);
     if (verdict != Placement::Allowed) {
         return verdict;
     }
-    state.cell(x, y).setDigit(state.selectedNumber);
-    if (state.mode == Mode::AnswerStart) {
-        state.mode = Mode::Answering;
+    puzzle.cell(x, y).setDigit(puzzle.selectedNumber);
+    if (puzzle.mode == Mode::AnswerStart) {
+        puzzle.mode = Mode::Answering;
     }
-    RecordAnswerAction(state, redo, x, y, 0);
+    RecordAnswerAction(puzzle, redo, x, y, 0);
     return verdict;
 }
 
-bool EraseDigit(Puzzle& state, RedoRecord& redo, int x, int y) {
-    if (state.mode != Mode::Answering || !state.onBoard(x, y) || !state.inGrid(x, y) ||
-        !state.cell(x, y).holdsDigit()) {
+bool EraseDigit(Puzzle& puzzle, RedoRecord& redo, int x, int y) {
+    if (puzzle.mode != Mode::Answering || !puzzle.onBoard(x, y) || !puzzle.inGrid(x, y) ||
+        !puzzle.cell(x, y).holdsDigit()) {
         return false;
     }
     // An erase is not checked against the rules and keeps the mode.
-    Cell& cell = state.cell(x, y);
+    Cell& cell = puzzle.cell(x, y);
     const int digit = cell.digit();
     cell.setContent(kEmptyWhite);
-    RecordAnswerAction(state, redo, x, y, digit);
-    state.status = Status::None;
+    RecordAnswerAction(puzzle, redo, x, y, digit);
+    puzzle.status = Status::None;
     return true;
 }
 
-bool TogglePencilMark(Puzzle& state, RedoRecord& redo, int x, int y, int digit) {
-    if (digit < 1 || digit > 9 || !TakesMarks(state, x, y)) {
+bool TogglePencilMark(Puzzle& puzzle, RedoRecord& redo, int x, int y, int digit) {
+    if (digit < 1 || digit > 9 || !TakesMarks(puzzle, x, y)) {
         return false;
     }
     PencilStep step;
-    ChangeMarks(state, redo, step, x, y, PencilMarksOf(state.cell(x, y)) ^ PencilMarkBit(digit));
+    ChangeMarks(puzzle, redo, step, x, y, PencilMarksOf(puzzle.cell(x, y)) ^ PencilMarkBit(digit));
     PushMarkStep(redo, std::move(step));
-    ClearRefusal(state);
+    ClearRefusal(puzzle);
     return true;
 }
 
-bool ClearPencilMarks(Puzzle& state, RedoRecord& redo, int x, int y) {
-    if (!TakesMarks(state, x, y) || PencilMarksOf(state.cell(x, y)) == 0) {
+bool ClearPencilMarks(Puzzle& puzzle, RedoRecord& redo, int x, int y) {
+    if (!TakesMarks(puzzle, x, y) || PencilMarksOf(puzzle.cell(x, y)) == 0) {
         return false;
     }
     PencilStep step;
-    ChangeMarks(state, redo, step, x, y, 0);
+    ChangeMarks(puzzle, redo, step, x, y, 0);
     PushMarkStep(redo, std::move(step));
-    ClearRefusal(state);
+    ClearRefusal(puzzle);
     return true;
 }
 
-bool FillPencilMarks(Puzzle& state, RedoRecord& redo) {
-    if (!HoldsPencilMarks(state.mode)) {
+bool FillPencilMarks(Puzzle& puzzle, RedoRecord& redo) {
+    if (!HoldsPencilMarks(puzzle.mode)) {
         return false;
     }
     PencilStep step;
-    for (int x = 1; x < BoardColumns(state); ++x) {
-        for (int y = 1; y < BoardRows(state); ++y) {
-            if (state.cell(x, y).isEmptyWhite()) {
-                ChangeMarks(state, redo, step, x, y, AllowedDigits(state, x, y));
+    for (int x = 1; x < BoardColumns(puzzle); ++x) {
+        for (int y = 1; y < BoardRows(puzzle); ++y) {
+            if (puzzle.cell(x, y).isEmptyWhite()) {
+                ChangeMarks(puzzle, redo, step, x, y, AllowedDigits(puzzle, x, y));
             }
         }
     }
@@ -190,55 +190,55 @@ bool FillPencilMarks(Puzzle& state, RedoRecord& redo) {
         return false;
     }
     PushMarkStep(redo, std::move(step));
-    ClearRefusal(state);
+    ClearRefusal(puzzle);
     return true;
 }
 
-void TakeBackPencilMarks(Puzzle& state, const RedoRecord& redo) {
+void TakeBackPencilMarks(Puzzle& puzzle, const RedoRecord& redo) {
     const std::vector<std::int16_t>& flagsBefore = redo.pencil.flagsBefore;
     if (flagsBefore.empty()) {
         return;
     }
-    for (int x = 1; x < BoardColumns(state); ++x) {
-        for (int y = 1; y < BoardRows(state); ++y) {
+    for (int x = 1; x < BoardColumns(puzzle); ++x) {
+        for (int y = 1; y < BoardRows(puzzle); ++y) {
             const std::int16_t before = flagsBefore[CellIndex(x, y)];
-            if (before != PencilJournal::kNotChanged && state.cell(x, y).isEmptyWhite()) {
-                SetPencilMarks(state.cell(x, y), static_cast<std::uint16_t>(before));
+            if (before != PencilJournal::kNotChanged && puzzle.cell(x, y).isEmptyWhite()) {
+                SetPencilMarks(puzzle.cell(x, y), static_cast<std::uint16_t>(before));
             }
         }
     }
 }
 
-bool CanUndoAnswerAction(const Puzzle& state, const RedoRecord& redo) {
+bool CanUndoAnswerAction(const Puzzle& puzzle, const RedoRecord& redo) {
     const PencilJournal& journal = redo.pencil;
-    if (!HoldsPencilMarks(state.mode)) {
+    if (!HoldsPencilMarks(puzzle.mode)) {
         return false;
     }
     const bool markStepOnTop = journal.done > 0 && !journal.steps[journal.done - 1].entry;
-    return markStepOnTop || (state.mode == Mode::Answering && state.historyCount > 0);
+    return markStepOnTop || (puzzle.mode == Mode::Answering && puzzle.historyCount > 0);
 }
 
-bool UndoAnswerAction(Puzzle& state, RedoRecord& redo) {
-    if (!CanUndoAnswerAction(state, redo)) {
+bool UndoAnswerAction(Puzzle& puzzle, RedoRecord& redo) {
+    if (!CanUndoAnswerAction(puzzle, redo)) {
         return false;
     }
     PencilJournal& journal = redo.pencil;
     if (journal.done > 0 && !journal.steps[journal.done - 1].entry) {
-        SwapMarks(state, journal.steps[--journal.done]);
-        ClearRefusal(state);
+        SwapMarks(puzzle, journal.steps[--journal.done]);
+        ClearRefusal(puzzle);
         return true;
     }
-    const int slot = state.historyCount - 1;
-    if (!UndoLastEntry(state, redo)) {
+    const int slot = puzzle.historyCount - 1;
+    if (!UndoLastEntry(puzzle, redo)) {
         return false;
     }
     if (journal.done > 0) {
-        SwapMarks(state, journal.steps[--journal.done]);
+        SwapMarks(puzzle, journal.steps[--journal.done]);
     } else if (slot >= 0 && slot < kHistoryCapacity &&
-               state.inGrid(state.historyColumn[slot], state.historyRow[slot])) {
+               puzzle.inGrid(puzzle.historyColumn[slot], puzzle.historyRow[slot])) {
         // An entry older than the journal (a loaded file's) may put a digit back over marks
         // noted since: a digit cell keeps no marks.
-        Cell& cell = state.cell(state.historyColumn[slot], state.historyRow[slot]);
+        Cell& cell = puzzle.cell(puzzle.historyColumn[slot], puzzle.historyRow[slot]);
         if (cell.holdsDigit()) {
             SetPencilMarks(cell, 0);
         }
@@ -246,13 +246,13 @@ bool UndoAnswerAction(Puzzle& state, RedoRecord& redo) {
     return true;
 }
 
-bool CanRedoAnswerAction(const Puzzle& state, const RedoRecord& redo) {
-    if (!HoldsPencilMarks(state.mode)) {
+bool CanRedoAnswerAction(const Puzzle& puzzle, const RedoRecord& redo) {
+    if (!HoldsPencilMarks(puzzle.mode)) {
         return false;
     }
     const PencilJournal& journal = redo.pencil;
-    const bool entryCanComeBack = state.mode == Mode::Answering && redo.count > 0 &&
-                                  state.historyCount >= 0 && state.historyCount < kHistoryCapacity;
+    const bool entryCanComeBack = puzzle.mode == Mode::Answering && redo.count > 0 &&
+                                  puzzle.historyCount >= 0 && puzzle.historyCount < kHistoryCapacity;
     if (redo.count > EntriesAhead(journal)) {
         return entryCanComeBack;
     }
@@ -262,25 +262,25 @@ bool CanRedoAnswerAction(const Puzzle& state, const RedoRecord& redo) {
     return !journal.steps[static_cast<std::size_t>(journal.done)].entry || entryCanComeBack;
 }
 
-bool RedoAnswerAction(Puzzle& state, RedoRecord& redo) {
-    if (!HoldsPencilMarks(state.mode)) {
+bool RedoAnswerAction(Puzzle& puzzle, RedoRecord& redo) {
+    if (!HoldsPencilMarks(puzzle.mode)) {
         return false;
     }
     PencilJournal& journal = redo.pencil;
     // Entries undone below the journal come back first: they were undone last.
     if (redo.count > EntriesAhead(journal)) {
-        return state.mode == Mode::Answering && RedoLastEntry(state, redo);
+        return puzzle.mode == Mode::Answering && RedoLastEntry(puzzle, redo);
     }
     if (journal.done >= static_cast<int>(journal.steps.size())) {
         return false;
     }
     PencilStep& step = journal.steps[journal.done];
-    if (step.entry && (state.mode != Mode::Answering || !RedoLastEntry(state, redo))) {
+    if (step.entry && (puzzle.mode != Mode::Answering || !RedoLastEntry(puzzle, redo))) {
         return false;
     }
-    SwapMarks(state, step);
+    SwapMarks(puzzle, step);
     ++journal.done;
-    ClearRefusal(state);
+    ClearRefusal(puzzle);
     return true;
 }
 

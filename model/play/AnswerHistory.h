@@ -49,12 +49,12 @@ struct RedoRecord : AnswerRedo {
 // Appends the entry (x, y, value) to the answer history. A full history drops its oldest entry
 // to make room, so a large board can still be solved by hand to the end. Nothing undone can be
 // redone after it.
-void RecordHistoryEntry(Puzzle& state, RedoRecord& redo, int x, int y, int value);
+void RecordHistoryEntry(Puzzle& puzzle, RedoRecord& redo, int x, int y, int value);
 // Takes back the last entry of the history; false (and nothing changed) when there is none.
 // The entry can be redone.
-bool UndoLastEntry(Puzzle& state, RedoRecord& redo);
+bool UndoLastEntry(Puzzle& puzzle, RedoRecord& redo);
 // Puts back the entry undone last; false (and nothing changed) when there is none.
-bool RedoLastEntry(Puzzle& state, RedoRecord& redo);
+bool RedoLastEntry(Puzzle& puzzle, RedoRecord& redo);
 // Nothing can be undone or redone any more, digits, marks or board steps: another puzzle.
 void ForgetRedo(RedoRecord& redo);
 // The answer's entries and mark steps alone are forgotten, undone or not: the answer starts

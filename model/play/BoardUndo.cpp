@@ -7,17 +7,17 @@
 namespace tallix {
 namespace {
 
-BoardStep StepOf(const Puzzle& state, const RedoRecord& redo) {
-    return {state, static_cast<const AnswerRedo&>(redo)};
+BoardStep StepOf(const Puzzle& puzzle, const RedoRecord& redo) {
+    return {puzzle, static_cast<const AnswerRedo&>(redo)};
 }
 
 // The board and answer steps on the other side of the last step of from take their place; the
 // ones they replace go onto to, for the way back.
-void SwapInStep(Puzzle& state, RedoRecord& redo, std::deque<BoardStep>& from,
+void SwapInStep(Puzzle& puzzle, RedoRecord& redo, std::deque<BoardStep>& from,
                 std::deque<BoardStep>& to) {
-    BoardStep now = StepOf(state, redo);
+    BoardStep now = StepOf(puzzle, redo);
     BoardStep& step = from.back();
-    state = step.puzzle;
+    puzzle = step.puzzle;
     static_cast<AnswerRedo&>(redo) = std::move(step.answer);
     from.pop_back();
     to.push_back(std::move(now));
@@ -25,45 +25,45 @@ void SwapInStep(Puzzle& state, RedoRecord& redo, std::deque<BoardStep>& from,
 
 }  // namespace
 
-void RecordBoardStep(const Puzzle& state, RedoRecord& redo) {
+void RecordBoardStep(const Puzzle& puzzle, RedoRecord& redo) {
     // The step is a new action: what was undone goes first, so the step never holds an answer
     // step to redo that would come back before the step itself.
     DropRedo(redo);
     BoardTimeline& board = redo.board;
-    board.done.push_back(StepOf(state, redo));
+    board.done.push_back(StepOf(puzzle, redo));
     if (board.done.size() > BoardTimeline::kCapacity) {
         board.done.pop_front();
     }
 }
 
-bool CanUndoLastAction(const Puzzle& state, const RedoRecord& redo) {
-    return CanUndoAnswerAction(state, redo) || !redo.board.done.empty();
+bool CanUndoLastAction(const Puzzle& puzzle, const RedoRecord& redo) {
+    return CanUndoAnswerAction(puzzle, redo) || !redo.board.done.empty();
 }
 
-bool CanRedoLastAction(const Puzzle& state, const RedoRecord& redo) {
-    return CanRedoAnswerAction(state, redo) || !redo.board.undone.empty();
+bool CanRedoLastAction(const Puzzle& puzzle, const RedoRecord& redo) {
+    return CanRedoAnswerAction(puzzle, redo) || !redo.board.undone.empty();
 }
 
-bool UndoLastAction(Puzzle& state, RedoRecord& redo) {
-    if (CanUndoAnswerAction(state, redo)) {
-        return UndoAnswerAction(state, redo);
+bool UndoLastAction(Puzzle& puzzle, RedoRecord& redo) {
+    if (CanUndoAnswerAction(puzzle, redo)) {
+        return UndoAnswerAction(puzzle, redo);
     }
     if (redo.board.done.empty()) {
         return false;
     }
-    SwapInStep(state, redo, redo.board.done, redo.board.undone);
+    SwapInStep(puzzle, redo, redo.board.done, redo.board.undone);
     return true;
 }
 
-bool RedoLastAction(Puzzle& state, RedoRecord& redo) {
+bool RedoLastAction(Puzzle& puzzle, RedoRecord& redo) {
     // Answer steps to redo were undone after the board was last put back: they come first.
-    if (CanRedoAnswerAction(state, redo)) {
-        return RedoAnswerAction(state, redo);
+    if (CanRedoAnswerAction(puzzle, redo)) {
+        return RedoAnswerAction(puzzle, redo);
     }
     if (redo.board.undone.empty()) {
         return false;
     }
-    SwapInStep(state, redo, redo.board.undone, redo.board.done);
+    SwapInStep(puzzle, redo, redo.board.undone, redo.board.done);
     return true;
 }
 

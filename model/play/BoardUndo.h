@@ -14,15 +14,15 @@ namespace tallix {
 // Before a change of the whole board: the board as it is becomes one step to undo. Nothing
 // undone, answer step or board step, can be redone after it; the oldest board step makes room
 // beyond BoardTimeline::kCapacity.
-void RecordBoardStep(const Puzzle& state, RedoRecord& redo);
+void RecordBoardStep(const Puzzle& puzzle, RedoRecord& redo);
 
 // Whether undo (redo) has something to take back (put back) now, for the keys and menu items.
-bool CanUndoLastAction(const Puzzle& state, const RedoRecord& redo);
-bool CanRedoLastAction(const Puzzle& state, const RedoRecord& redo);
+bool CanUndoLastAction(const Puzzle& puzzle, const RedoRecord& redo);
+bool CanRedoLastAction(const Puzzle& puzzle, const RedoRecord& redo);
 // Takes back the newest action, an answer step or a board step; false (nothing changed) when
 // there is none.
-bool UndoLastAction(Puzzle& state, RedoRecord& redo);
+bool UndoLastAction(Puzzle& puzzle, RedoRecord& redo);
 // Puts back the action undone last; false (nothing changed) when there is none.
-bool RedoLastAction(Puzzle& state, RedoRecord& redo);
+bool RedoLastAction(Puzzle& puzzle, RedoRecord& redo);
 
 }  // namespace tallix

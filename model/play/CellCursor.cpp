@@ -9,11 +9,11 @@ namespace {
 
 // The last column and row the cursor may take; a board too small to hold a cell still keeps
 // the cursor on cell (0, 0), the corner every board has.
-int LastColumn(const Puzzle& state) {
-    return std::max(BoardColumns(state), 1) - 1;
+int LastColumn(const Puzzle& puzzle) {
+    return std::max(BoardColumns(puzzle), 1) - 1;
 }
-int LastRow(const Puzzle& state) {
-    return std::max(BoardRows(state), 1) - 1;
+int LastRow(const Puzzle& puzzle) {
+    return std::max(BoardRows(puzzle), 1) - 1;
 }
 
 struct Step {
@@ -35,42 +35,42 @@ Step StepOf(CursorDirection direction) {
     return {0, 1};
 }
 
-bool OnCursorBoard(const Puzzle& state, int x, int y) {
-    return x >= 0 && y >= 0 && x <= LastColumn(state) && y <= LastRow(state);
+bool OnCursorBoard(const Puzzle& puzzle, int x, int y) {
+    return x >= 0 && y >= 0 && x <= LastColumn(puzzle) && y <= LastRow(puzzle);
 }
 
-bool IsWhite(const Puzzle& state, int x, int y) {
-    return !state.cell(x, y).isBlack();
+bool IsWhite(const Puzzle& puzzle, int x, int y) {
+    return !puzzle.cell(x, y).isBlack();
 }
 
 }  // namespace
 
-CellCursor OnBoard(const Puzzle& state, CellCursor cursor) {
-    cursor.x = std::clamp(cursor.x, 0, LastColumn(state));
-    cursor.y = std::clamp(cursor.y, 0, LastRow(state));
+CellCursor OnBoard(const Puzzle& puzzle, CellCursor cursor) {
+    cursor.x = std::clamp(cursor.x, 0, LastColumn(puzzle));
+    cursor.y = std::clamp(cursor.y, 0, LastRow(puzzle));
     return cursor;
 }
 
-CellCursor Stepped(const Puzzle& state, CellCursor cursor, CursorDirection direction) {
-    cursor = OnBoard(state, cursor);
+CellCursor Stepped(const Puzzle& puzzle, CellCursor cursor, CursorDirection direction) {
+    cursor = OnBoard(puzzle, cursor);
     const Step step = StepOf(direction);
-    if (OnCursorBoard(state, cursor.x + step.dx, cursor.y + step.dy)) {
+    if (OnCursorBoard(puzzle, cursor.x + step.dx, cursor.y + step.dy)) {
         cursor.x += step.dx;
         cursor.y += step.dy;
     }
     return cursor;
 }
 
-CellCursor Jumped(const Puzzle& state, CellCursor cursor, CursorDirection direction) {
-    cursor = OnBoard(state, cursor);
+CellCursor Jumped(const Puzzle& puzzle, CellCursor cursor, CursorDirection direction) {
+    cursor = OnBoard(puzzle, cursor);
     const Step step = StepOf(direction);
     const auto nextIsOnBoard = [&]() {
-        return OnCursorBoard(state, cursor.x + step.dx, cursor.y + step.dy);
+        return OnCursorBoard(puzzle, cursor.x + step.dx, cursor.y + step.dy);
     };
     const auto nextIsWhite = [&]() {
-        return nextIsOnBoard() && IsWhite(state, cursor.x + step.dx, cursor.y + step.dy);
+        return nextIsOnBoard() && IsWhite(puzzle, cursor.x + step.dx, cursor.y + step.dy);
     };
-    if (IsWhite(state, cursor.x, cursor.y) && nextIsWhite()) {
+    if (IsWhite(puzzle, cursor.x, cursor.y) && nextIsWhite()) {
         while (nextIsWhite()) {
             cursor.x += step.dx;
             cursor.y += step.dy;
@@ -80,30 +80,30 @@ CellCursor Jumped(const Puzzle& state, CellCursor cursor, CursorDirection direct
     while (nextIsOnBoard()) {
         cursor.x += step.dx;
         cursor.y += step.dy;
-        if (IsWhite(state, cursor.x, cursor.y)) {
+        if (IsWhite(puzzle, cursor.x, cursor.y)) {
             break;
         }
     }
     return cursor;
 }
 
-CellCursor ToRowStart(const Puzzle& state, CellCursor cursor) {
-    cursor = OnBoard(state, cursor);
-    if (IsWhite(state, cursor.x, cursor.y) && cursor.x > 0 &&
-        IsWhite(state, cursor.x - 1, cursor.y)) {
-        return Jumped(state, cursor, CursorDirection::Left);
+CellCursor ToRowStart(const Puzzle& puzzle, CellCursor cursor) {
+    cursor = OnBoard(puzzle, cursor);
+    if (IsWhite(puzzle, cursor.x, cursor.y) && cursor.x > 0 &&
+        IsWhite(puzzle, cursor.x - 1, cursor.y)) {
+        return Jumped(puzzle, cursor, CursorDirection::Left);
     }
     cursor.x = 0;
     return cursor;
 }
 
-CellCursor ToRowEnd(const Puzzle& state, CellCursor cursor) {
-    cursor = OnBoard(state, cursor);
-    if (IsWhite(state, cursor.x, cursor.y) && cursor.x < LastColumn(state) &&
-        IsWhite(state, cursor.x + 1, cursor.y)) {
-        return Jumped(state, cursor, CursorDirection::Right);
+CellCursor ToRowEnd(const Puzzle& puzzle, CellCursor cursor) {
+    cursor = OnBoard(puzzle, cursor);
+    if (IsWhite(puzzle, cursor.x, cursor.y) && cursor.x < LastColumn(puzzle) &&
+        IsWhite(puzzle, cursor.x + 1, cursor.y)) {
+        return Jumped(puzzle, cursor, CursorDirection::Right);
     }
-    cursor.x = LastColumn(state);
+    cursor.x = LastColumn(puzzle);
     return cursor;
 }
 
@@ -113,9 +113,9 @@ CellCursor ToBoardStart(const Puzzle&, CellCursor cursor) {
     return cursor;
 }
 
-CellCursor ToBoardEnd(const Puzzle& state, CellCursor cursor) {
-    cursor.x = LastColumn(state);
-    cursor.y = LastRow(state);
+CellCursor ToBoardEnd(const Puzzle& puzzle, CellCursor cursor) {
+    cursor.x = LastColumn(puzzle);
+    cursor.y = LastRow(puzzle);
     return cursor;
 }
 

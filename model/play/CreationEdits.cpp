@@ -12,27 +12,27 @@ constexpr int kSmallestClue = 3;
 constexpr int kLargestClue = 45;
 
 // The cell as the edit leaves it; the board step is noted only when it differs.
-bool CommitCell(Puzzle& state, RedoRecord& redo, int x, int y, const Cell& edited) {
-    Cell& cell = state.cell(x, y);
+bool CommitCell(Puzzle& puzzle, RedoRecord& redo, int x, int y, const Cell& edited) {
+    Cell& cell = puzzle.cell(x, y);
     if (std::equal(std::begin(cell.bytes), std::end(cell.bytes), std::begin(edited.bytes))) {
         return false;
     }
-    RecordBoardStep(state, redo);
+    RecordBoardStep(puzzle, redo);
     cell = edited;
     return true;
 }
 
 }  // namespace
 
-bool PutBlackOrClue(Puzzle& state, RedoRecord& redo, int x, int y, std::optional<ClueSide> side) {
-    Cell edited = state.cell(x, y);
+bool PutBlackOrClue(Puzzle& puzzle, RedoRecord& redo, int x, int y, std::optional<ClueSide> side) {
+    Cell edited = puzzle.cell(x, y);
     if (edited.isEmptyWhite()) {
         edited.setContent(kBlack);
         edited.setAcrossClue(0);
         edited.setDownClue(0);
     } else if (edited.isBlack()) {
         // A set clue is never replaced: it has to be removed first.
-        const std::int8_t sum = state.selectedNumber;
+        const std::int8_t sum = puzzle.selectedNumber;
         const bool usable = sum >= kSmallestClue && sum <= kLargestClue;
         if (usable && side == ClueSide::Across && edited.acrossClue() == 0) {
             edited.setAcrossClue(sum);
@@ -40,11 +40,11 @@ bool PutBlackOrClue(Puzzle& state, RedoRecord& redo, int x, int y, std::optional
             edited.setDownClue(sum);
         }
     }
-    return CommitCell(state, redo, x, y, edited);
+    return CommitCell(puzzle, redo, x, y, edited);
 }
 
-bool TakeClueOrBlack(Puzzle& state, RedoRecord& redo, int x, int y, std::optional<ClueSide> side) {
-    Cell edited = state.cell(x, y);
+bool TakeClueOrBlack(Puzzle& puzzle, RedoRecord& redo, int x, int y, std::optional<ClueSide> side) {
+    Cell edited = puzzle.cell(x, y);
     if (!edited.isBlack()) {
         return false;
     }
@@ -56,7 +56,7 @@ bool TakeClueOrBlack(Puzzle& state, RedoRecord& redo, int x, int y, std::optiona
     } else if (side == ClueSide::Down && edited.downClue() != 0) {
         edited.setDownClue(0);
     }
-    return CommitCell(state, redo, x, y, edited);
+    return CommitCell(puzzle, redo, x, y, edited);
 }
 
 }  // namespace tallix

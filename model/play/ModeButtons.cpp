@@ -8,31 +8,31 @@
 
 namespace tallix {
 
-void SwitchMode(Puzzle& state, RedoRecord& redo) {
+void SwitchMode(Puzzle& puzzle, RedoRecord& redo) {
     // Every press is one step back for undo (model/play/BoardUndo.h), the reset above all.
-    RecordBoardStep(state, redo);
-    if (state.mode == Mode::AnswerStart) {
+    RecordBoardStep(puzzle, redo);
+    if (puzzle.mode == Mode::AnswerStart) {
         // The marks are the answer's: creation mode keeps its flag bytes as they always were.
         // Only undoing the press brings them back, as it brings back the digits of a reset.
-        TakeBackPencilMarks(state, redo);
+        TakeBackPencilMarks(puzzle, redo);
     }
     // Every change of mode starts the answer afresh or leaves it: the answer's steps live on in
     // the board step alone.
     ForgetAnswerSteps(redo);
-    if (state.mode == Mode::Creation) {
+    if (puzzle.mode == Mode::Creation) {
         // The grid, the status and the history entries stay.
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
-        state.selectedNumber = 1;
-    } else if (state.mode == Mode::AnswerStart) {
-        state.selectedNumber = 3;
-        state.status = Status::None;
-        state.mode = Mode::Creation;
+        puzzle.mode = Mode::AnswerStart;
+        puzzle.historyCount = 0;
+        puzzle.selectedNumber = 1;
+    } else if (puzzle.mode == Mode::AnswerStart) {
+        puzzle.selectedNumber = 3;
+        puzzle.status = Status::None;
+        puzzle.mode = Mode::Creation;
     } else {
         // The chosen digit stays.
-        ResetToStart(state);
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
+        ResetToStart(puzzle);
+        puzzle.mode = Mode::AnswerStart;
+        puzzle.historyCount = 0;
     }
 }
 
@@ -49,12 +49,12 @@ ButtonAction ActionButtonAction(Mode mode) {
     return ButtonAction::ClearBoard;
 }
 
-void ClearToCreation(Puzzle& state, RedoRecord& redo) {
-    RecordBoardStep(state, redo);
-    ClearBoard(state);
+void ClearToCreation(Puzzle& puzzle, RedoRecord& redo) {
+    RecordBoardStep(puzzle, redo);
+    ClearBoard(puzzle);
     ForgetAnswerSteps(redo);
-    state.mode = Mode::Creation;
-    state.selectedNumber = 3;
+    puzzle.mode = Mode::Creation;
+    puzzle.selectedNumber = 3;
 }
 
 }  // namespace tallix

@@ -14,7 +14,7 @@
 namespace tallix {
 
 // The switch button's change of mode, one board step for undo.
-void SwitchMode(Puzzle& state, RedoRecord& redo);
+void SwitchMode(Puzzle& puzzle, RedoRecord& redo);
 
 // What the action button does in a mode.
 enum class ButtonAction {
@@ -26,6 +26,6 @@ ButtonAction ActionButtonAction(Mode mode);
 
 // An empty board of the current size in creation mode, with the smallest clue chosen; one
 // board step for undo, and nothing is left to redo.
-void ClearToCreation(Puzzle& state, RedoRecord& redo);
+void ClearToCreation(Puzzle& puzzle, RedoRecord& redo);
 
 }  // namespace tallix

@@ -20,10 +20,10 @@ void SetPencilMarks(Cell& cell, std::uint16_t marks) {
     }
 }
 
-std::uint16_t AllowedDigits(const Puzzle& state, int x, int y) {
+std::uint16_t AllowedDigits(const Puzzle& puzzle, int x, int y) {
     std::uint16_t allowed = 0;
     for (int d = 1; d <= 9; ++d) {
-        if (DigitAllowed(state, x, y, d)) {
+        if (DigitAllowed(puzzle, x, y, d)) {
             allowed |= PencilMarkBit(d);
         }
     }

@@ -28,6 +28,6 @@ std::uint16_t PencilMarksOf(const Cell& cell);
 void SetPencilMarks(Cell& cell, std::uint16_t marks);
 
 // The digits the placement check allows in the empty white cell (x, y), marks not counted.
-std::uint16_t AllowedDigits(const Puzzle& state, int x, int y);
+std::uint16_t AllowedDigits(const Puzzle& puzzle, int x, int y);
 
 }  // namespace tallix

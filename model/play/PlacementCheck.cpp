@@ -25,21 +25,21 @@ struct RunTally {
     }
 };
 
-bool RunAllows(const Puzzle& state, int x, int y, Direction direction, int digit) {
+bool RunAllows(const Puzzle& puzzle, int x, int y, Direction direction, int digit) {
     RunTally tally;
     tally.sum = digit;
     const auto add = [&](const Cell& cell, int, int) { tally.Add(cell, digit); };
     // A run that meets the grid's edge before a black cell (a whitened border cell) has no clue.
     int clueX = 0;
     int clueY = 0;
-    const bool hasClueCell = WalkToRunClue(state, x, y, direction, clueX, clueY, add);
-    const int clue = hasClueCell ? state.cell(clueX, clueY).clue(direction) : 0;
+    const bool hasClueCell = WalkToRunClue(puzzle, x, y, direction, clueX, clueY, add);
+    const int clue = hasClueCell ? puzzle.cell(clueX, clueY).clue(direction) : 0;
     // Onwards to the grid's edge, not the board's: the placement looks at what the grid holds.
     const int stepX = direction == Direction::Across ? 1 : 0;
     const int stepY = 1 - stepX;
-    for (int ax = x + stepX, ay = y + stepY; state.inGrid(ax, ay) && !state.cell(ax, ay).isBlack();
-         ax += stepX, ay += stepY) {
-        tally.Add(state.cell(ax, ay), digit);
+    for (int ax = x + stepX, ay = y + stepY;
+         puzzle.inGrid(ax, ay) && !puzzle.cell(ax, ay).isBlack(); ax += stepX, ay += stepY) {
+        tally.Add(puzzle.cell(ax, ay), digit);
     }
     if (tally.repeat) {
         return false;
@@ -49,15 +49,15 @@ bool RunAllows(const Puzzle& state, int x, int y, Direction direction, int digit
 
 }  // namespace
 
-bool DigitAllowed(const Puzzle& state, int x, int y, int digit) {
-    return digit >= 1 && digit <= 9 && state.inGrid(x, y) &&
-           RunAllows(state, x, y, Direction::Across, digit) &&
-           RunAllows(state, x, y, Direction::Down, digit);
+bool DigitAllowed(const Puzzle& puzzle, int x, int y, int digit) {
+    return digit >= 1 && digit <= 9 && puzzle.inGrid(x, y) &&
+           RunAllows(puzzle, x, y, Direction::Across, digit) &&
+           RunAllows(puzzle, x, y, Direction::Down, digit);
 }
 
-Placement CheckPlacement(Puzzle& state, int x, int y) {
-    const bool allowed = DigitAllowed(state, x, y, state.selectedNumber);
-    state.status = allowed ? Status::None : Status::Refused;
+Placement CheckPlacement(Puzzle& puzzle, int x, int y) {
+    const bool allowed = DigitAllowed(puzzle, x, y, puzzle.selectedNumber);
+    puzzle.status = allowed ? Status::None : Status::Refused;
     return allowed ? Placement::Allowed : Placement::Refused;
 }
 

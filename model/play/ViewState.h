@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/board/BoardPlace.h"
 #include "model/board/Puzzle.h"
 #include "model/play/AnswerHistory.h"
 
@@ -26,6 +27,13 @@ struct ViewState {
     // The digit bar marks (a press on a cell toggles the chosen digit's pencil mark) instead of
     // entering; the editor's switch under the bar shows it.
     bool digitBarMarks = false;
+
+    BoardPlace circlePlace() const { return {circleColumn, circleRow, circleKind}; }
+    void setCirclePlace(const BoardPlace& place) {
+        circleColumn = static_cast<std::int16_t>(place.column);
+        circleRow = static_cast<std::int16_t>(place.row);
+        circleKind = static_cast<std::int16_t>(place.kind);
+    }
 };
 
 // After a good read of a .sum file. The file keeps status SecondSolution but not where the
@@ -35,9 +43,7 @@ struct ViewState {
 inline void ShowReadPuzzle(const Puzzle& puzzle, ViewState& view) {
     if (puzzle.status == Status::SecondSolution) {
         view.messageNumber = 0;
-        view.circleColumn = 0;
-        view.circleRow = 0;
-        view.circleKind = 0;
+        view.setCirclePlace(BoardPlace{});
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/board/BoardPlace.h"
+
 namespace tallix {
 
 struct Analysis {
@@ -26,6 +28,13 @@ struct Analysis {
     std::int16_t errorColumn = 0;
     std::int16_t errorRow = 0;
     std::int16_t errorKind = 0;
+
+    BoardPlace errorPlace() const { return {errorColumn, errorRow, errorKind}; }
+    void setErrorPlace(const BoardPlace& place) {
+        errorColumn = static_cast<std::int16_t>(place.column);
+        errorRow = static_cast<std::int16_t>(place.row);
+        errorKind = static_cast<std::int16_t>(place.kind);
+    }
 };
 
 }  // namespace tallix

@@ -14,20 +14,20 @@ namespace tallix {
 // The passes of an analysis: the lookup of every clue at the start, the five passes of a sweep
 // cycle in their order, and the trial step.
 enum class AnalysisPass {
-    kRunFilter,
-    kHiddenSingle,
-    kCombination,
-    kPair,
-    kBound,
-    kSingleCandidate,
-    kTrial,
+    RunFilter,
+    HiddenSingle,
+    Combination,
+    Pair,
+    Bound,
+    SingleCandidate,
+    Trial,
 };
 
 // Why the loop ended.
 enum class AnalysisEnd {
-    kVerdict,     // status Contradiction, Unsolvable or Solved
-    kStopped,     // the watcher stopped it before a cycle
-    kTrialLimit,  // the watcher allowed no further trial step
+    Verdict,     // status Contradiction, Unsolvable or Solved
+    Stopped,     // the watcher stopped it before a cycle
+    TrialLimit,  // the watcher allowed no further trial step
 };
 
 struct AnalysisWatch {
@@ -46,30 +46,30 @@ struct AnalysisWatch {
 // or changes nothing; then one trial step (trial(), counted in trialRounds), and again, until a
 // trial step rules nothing out (unsolvable). The puzzle must have been prepared and filtered.
 template <typename Cycle, typename Trial, typename Watch>
-AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Trial&& trial,
+AnalysisEnd RunAnalysisLoop(Puzzle& puzzle, Analysis& analysis, Cycle&& cycle, Trial&& trial,
                             Watch& watch) {
     for (;;) {
         if (!watch.Continue(analysis)) {
-            return AnalysisEnd::kStopped;
+            return AnalysisEnd::Stopped;
         }
         cycle(watch);
-        if (state.status == Status::Contradiction) {
-            return AnalysisEnd::kVerdict;
+        if (puzzle.status == Status::Contradiction) {
+            return AnalysisEnd::Verdict;
         }
         if (analysis.emptyCount == 0) {
-            state.status = Status::Solved;
-            return AnalysisEnd::kVerdict;
+            puzzle.status = Status::Solved;
+            return AnalysisEnd::Verdict;
         }
         if (analysis.sweepChanged == 1) {
             continue;
         }
         if (!watch.MayTry(analysis)) {
-            return AnalysisEnd::kTrialLimit;
+            return AnalysisEnd::TrialLimit;
         }
         ++analysis.trialRounds;
-        watch.Pass(AnalysisPass::kTrial, state, trial);
-        if (state.status == Status::Unsolvable) {
-            return AnalysisEnd::kVerdict;
+        watch.Pass(AnalysisPass::Trial, puzzle, trial);
+        if (puzzle.status == Status::Unsolvable) {
+            return AnalysisEnd::Verdict;
         }
     }
 }
@@ -77,11 +77,11 @@ AnalysisEnd RunAnalysisLoop(Puzzle& state, Analysis& analysis, Cycle&& cycle, Tr
 // What a trial step does after placing an assumed digit: sweep cycles until one runs into a
 // contradiction or changes nothing.
 template <typename Cycle>
-void SettleAssumption(Puzzle& state, Analysis& analysis, Cycle&& cycle) {
-    state.status = Status::None;
+void SettleAssumption(Puzzle& puzzle, Analysis& analysis, Cycle&& cycle) {
+    puzzle.status = Status::None;
     do {
         cycle();
-    } while (state.status != Status::Contradiction && analysis.sweepChanged != 0);
+    } while (puzzle.status != Status::Contradiction && analysis.sweepChanged != 0);
 }
 
 }  // namespace tallix

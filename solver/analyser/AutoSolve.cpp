@@ -8,16 +8,16 @@
 
 namespace tallix {
 
-void AutoSolve(Puzzle& state, Analysis& analysis) {
-    PrepareAnalysis(state, analysis);
-    InitialRunFilter(state, analysis);
-    FastAnalysis(state, analysis).Run();
+void AutoSolve(Puzzle& puzzle, Analysis& analysis) {
+    PrepareAnalysis(puzzle, analysis);
+    InitialRunFilter(puzzle, analysis);
+    FastAnalysis(puzzle, analysis).Run();
 }
 
-void AnalyseAsAutoSolveButton(Puzzle& state, Analysis& analysis) {
-    state.status = Status::None;
-    AutoSolve(state, analysis);
-    state.mode = Mode::AutoSolved;
+void AnalyseAsAutoSolveButton(Puzzle& puzzle, Analysis& analysis) {
+    puzzle.status = Status::None;
+    AutoSolve(puzzle, analysis);
+    puzzle.mode = Mode::AutoSolved;
 }
 
 }  // namespace tallix

@@ -9,10 +9,10 @@
 
 namespace tallix {
 
-void AutoSolve(Puzzle& state, Analysis& analysis);
+void AutoSolve(Puzzle& puzzle, Analysis& analysis);
 
 // What the auto-solve button does to the puzzle: clears the message, analyses, and leaves the
 // board in auto-solved mode. The editor, tallix-cli solve and render all go through here.
-void AnalyseAsAutoSolveButton(Puzzle& state, Analysis& analysis);
+void AnalyseAsAutoSolveButton(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

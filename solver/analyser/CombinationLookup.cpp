@@ -4,30 +4,28 @@
 
 namespace tallix {
 
-void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length) {
+void LookupCombination(Puzzle& puzzle, Analysis& analysis, int sum, int length) {
     const CombinationSet& set = CombinationsOf(sum, length);
     analysis.comboImpossible = set.exists ? 0 : 1;
-    state.comboMask[0] = '9';
+    puzzle.comboMask[0] = '9';
     for (int d = 1; d <= 9; ++d) {
         const bool ruledOut = set.exists && (set.digits & DigitBit(d)) == 0;
-        state.comboMask[d] = ruledOut ? '1' : '0';
+        puzzle.comboMask[d] = ruledOut ? '1' : '0';
     }
 }
 
-void InitialRunFilter(Puzzle& state, Analysis& analysis) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
+void InitialRunFilter(Puzzle& puzzle, Analysis& analysis) {
+    ForEachClueRun(puzzle, [&](Cell& cell, int x, int y, Direction direction) {
         if (cell.dirty(direction) != 1) {
             return;
         }
-        LookupCombination(state, analysis, cell.remainingSum(direction),
+        LookupCombination(puzzle, analysis, cell.remainingSum(direction),
                           cell.remainingCells(direction));
         if (analysis.comboImpossible == 1) {
-            state.status = Status::Contradiction;
-            analysis.errorKind = static_cast<std::int16_t>(direction);
-            analysis.errorColumn = static_cast<std::int16_t>(x);
-            analysis.errorRow = static_cast<std::int16_t>(y);
+            puzzle.status = Status::Contradiction;
+            analysis.setErrorPlace({x, y, static_cast<int>(direction)});
         }
-        ApplyComboMask(state, x, y, direction);
+        ApplyComboMask(puzzle, x, y, direction);
         cell.dirty(direction) = 0;
     });
 }

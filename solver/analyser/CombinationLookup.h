@@ -10,10 +10,10 @@ namespace tallix {
 // Sets comboImpossible and rewrites comboMask for (sum, length): "9" then one character per
 // digit, "1" when the digit occurs in no combination. No combination at all: comboImpossible 1
 // and nothing excluded.
-void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length);
+void LookupCombination(Puzzle& puzzle, Analysis& analysis, int sum, int length);
 
 // Applies the combination lookup to every run whose record waits for it, once per analysis;
 // a clue that no combination can make sets status 1 with the error place on the clue.
-void InitialRunFilter(Puzzle& state, Analysis& analysis);
+void InitialRunFilter(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

@@ -11,9 +11,9 @@ std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit) {
     return digitsets::kTables.ruleExclusions[cells][sum][missingDigit];
 }
 
-void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+void ExcludeInRun(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit,
                   Direction direction) {
-    WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
+    WalkRun(puzzle, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
             cell.setExcluded(digit, 1);
             analysis.sweepChanged = 1;
@@ -21,9 +21,9 @@ void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int di
     });
 }
 
-int CountInRun(Puzzle& state, int column, int row, int digit, Direction direction) {
+int CountInRun(Puzzle& puzzle, int column, int row, int digit, Direction direction) {
     int count = 0;
-    WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
+    WalkRun(puzzle, column, row, direction, [&](Cell& cell, int, int) {
         if (cell.excluded(digit) == 0) {
             ++count;
         }
@@ -31,14 +31,14 @@ int CountInRun(Puzzle& state, int column, int row, int digit, Direction directio
     return count;
 }
 
-void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+void ApplyCombinationRule(Puzzle& puzzle, Analysis& analysis, int column, int row,
                           Direction direction) {
-    const Cell& clue = state.grid[column][row];
+    const Cell& clue = puzzle.grid[column][row];
     const int sum = clue.remainingSum(direction);
     const int cells = clue.remainingCells(direction);
     int count[10] = {};
     for (int d = 1; d <= 9; ++d) {
-        count[d] = CountInRun(state, column, row, d, direction);
+        count[d] = CountInRun(puzzle, column, row, d, direction);
     }
     if (!CombinationRuleVisits(cells)) {
         return;
@@ -50,16 +50,16 @@ void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row
         const std::uint16_t excluded = CombinationRuleExclusions(cells, sum, missing);
         for (int d = 1; d <= 9; ++d) {
             if (excluded & DigitBit(d)) {
-                ExcludeInRun(state, analysis, column, row, d, direction);
+                ExcludeInRun(puzzle, analysis, column, row, d, direction);
             }
         }
     }
 }
 
-void CombinationSweep(Puzzle& state, Analysis& analysis) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
+void CombinationSweep(Puzzle& puzzle, Analysis& analysis) {
+    ForEachClueRun(puzzle, [&](Cell& cell, int x, int y, Direction direction) {
         if (CombinationRuleVisits(cell.remainingCells(direction))) {
-            ApplyCombinationRule(state, analysis, x, y, direction);
+            ApplyCombinationRule(puzzle, analysis, x, y, direction);
         }
     });
 }

@@ -15,21 +15,21 @@ constexpr bool CombinationRuleVisits(int cells) {
 }
 
 // Rules the digit out in every cell of the run; raises sweepChanged when a flag turns to 1.
-void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+void ExcludeInRun(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit,
                   Direction direction);
 
 // Number of cells of the run that still allow the digit.
-int CountInRun(Puzzle& state, int column, int row, int digit, Direction direction);
+int CountInRun(Puzzle& puzzle, int column, int row, int digit, Direction direction);
 
 // The digits that a run with these remaining cells and sum loses when the digit is missing
 // from all its cells (0: no effect). Only runs the rule visits are considered.
 std::uint16_t CombinationRuleExclusions(int cells, int sum, int missingDigit);
 
 // The combination rule on one run, from the record of that direction in its clue cell.
-void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+void ApplyCombinationRule(Puzzle& puzzle, Analysis& analysis, int column, int row,
                           Direction direction);
 
 // The combination rule on every run it visits, across before down.
-void CombinationSweep(Puzzle& state, Analysis& analysis);
+void CombinationSweep(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

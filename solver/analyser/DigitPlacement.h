@@ -12,13 +12,13 @@ namespace tallix {
 // the neighbouring digits leave the four neighbours. comboImpossible says whether a run of the
 // cell can no longer be completed. A neighbour that already holds a digit one apart sets status
 // 1 and ends the placement at once (emptyCount and sweepChanged then stay as they were).
-void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void PlaceDigit(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit);
 
 // Lowers the run record of a clue cell by a digit placed in its run; while a sum is left, looks
 // the combinations of the rest up again and re-filters the run's cells with them
 // (applyLookup()). True when the run can no longer be completed.
 template <typename ApplyLookup>
-bool LowerRunRecord(Puzzle& state, Analysis& analysis, Cell& clue, Direction direction, int digit,
+bool LowerRunRecord(Puzzle& puzzle, Analysis& analysis, Cell& clue, Direction direction, int digit,
                     ApplyLookup&& applyLookup) {
     clue.remainingSum(direction) = static_cast<std::int8_t>(clue.remainingSum(direction) - digit);
     clue.remainingCells(direction) = static_cast<std::int8_t>(clue.remainingCells(direction) - 1);
@@ -26,7 +26,7 @@ bool LowerRunRecord(Puzzle& state, Analysis& analysis, Cell& clue, Direction dir
     const int cells = clue.remainingCells(direction);
     bool impossible = sum < 0 || cells < 0;
     if (sum > 0) {
-        LookupCombination(state, analysis, sum, cells);
+        LookupCombination(puzzle, analysis, sum, cells);
         applyLookup();
         impossible = impossible || analysis.comboImpossible == 1;
     }
@@ -39,25 +39,25 @@ bool LowerRunRecord(Puzzle& state, Analysis& analysis, Cell& clue, Direction dir
 // exclude(x, y) rules it out of every empty neighbour. read(x, y) is told of each neighbour
 // before it is looked at.
 template <typename Read, typename Exclude>
-bool KeepApartFrom(Puzzle& state, int column, int row, int other, Read&& read, Exclude&& exclude) {
+bool KeepApartFrom(Puzzle& puzzle, int column, int row, int other, Read&& read, Exclude&& exclude) {
     constexpr int kDx[4] = {0, -1, 0, 1};
     constexpr int kDy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
         const int x = column + kDx[i];
         const int y = row + kDy[i];
-        if (!state.inGrid(x, y)) {
+        if (!puzzle.inGrid(x, y)) {
             continue;
         }
         read(x, y);
-        if (state.grid[x][y].content() == kDigitBase + other) {
-            state.status = Status::Contradiction;
+        if (puzzle.grid[x][y].content() == kDigitBase + other) {
+            puzzle.status = Status::Contradiction;
             return false;
         }
     }
     for (int i = 0; i < 4; ++i) {
         const int x = column + kDx[i];
         const int y = row + kDy[i];
-        if (state.inGrid(x, y) && state.grid[x][y].isEmptyWhite()) {
+        if (puzzle.inGrid(x, y) && puzzle.grid[x][y].isEmptyWhite()) {
             exclude(x, y);
         }
     }
@@ -66,12 +66,13 @@ bool KeepApartFrom(Puzzle& state, int column, int row, int other, Read&& read, E
 
 // Gives every empty cell with a single candidate its digit; stops with status 1 at the first
 // empty cell that has none left or at which comboImpossible is raised.
-void SingleCandidateSweep(Puzzle& state, Analysis& analysis);
+void SingleCandidateSweep(Puzzle& puzzle, Analysis& analysis);
 
 // In the run, a digit that only one cell still allows becomes that cell's only candidate.
-void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void ApplyHiddenSingle(Puzzle& puzzle, Analysis& analysis, int column, int row,
+                       Direction direction);
 
 // The hidden-single rule on every run whose remaining digits form a single combination.
-void HiddenSingleSweep(Puzzle& state, Analysis& analysis);
+void HiddenSingleSweep(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

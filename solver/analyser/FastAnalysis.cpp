@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/board/RunWalk.h"
 #include "solver/analyser/AnalysisLoop.h"
 #include "solver/analyser/CombinationLookup.h"
 #include "solver/analyser/CombinationSweep.h"
@@ -51,12 +52,12 @@ inline int NextBit(const std::uint64_t* bits, int words, int from) {
 
 }  // namespace
 
-FastAnalysis::FastAnalysis(Puzzle& state, Analysis& analysis)
-    : state_(state),
+FastAnalysis::FastAnalysis(Puzzle& puzzle, Analysis& analysis)
+    : state_(puzzle),
       analysis_(analysis),
-      cells_(&state.grid[0][0]),
-      columns_(BoardColumns(state)),
-      rows_(BoardRows(state)) {
+      cells_(&puzzle.grid[0][0]),
+      columns_(BoardColumns(puzzle)),
+      rows_(BoardRows(puzzle)) {
     std::memset(pending_, 0, sizeof pending_);
     std::memset(lastChange_, 0, sizeof lastChange_);
     std::memset(readLines_, 0, sizeof readLines_);
@@ -100,11 +101,11 @@ FastAnalysis::FastAnalysis(Puzzle& state, Analysis& analysis)
     // across before down. Only records that start with two or more cells can ever be visited.
     for (int x = 0; x < columns_; ++x) {
         for (int y = 0; y < rows_; ++y) {
-            const Cell& clue = state.grid[x][y];
+            const Cell& clue = puzzle.grid[x][y];
             if (!clue.isBlack()) {
                 continue;
             }
-            for (Direction direction : {Direction::Across, Direction::Down}) {
+            for (const Direction direction : kRunDirections) {
                 if (clue.remainingCells(direction) < 2) {
                     continue;
                 }
@@ -115,7 +116,7 @@ FastAnalysis::FastAnalysis(Puzzle& state, Analysis& analysis)
                 runFirst_[run] = static_cast<std::int16_t>(x * kAcrossStride + y + step);
                 runStep_[run] = static_cast<std::int16_t>(step);
                 int length = 0;
-                WalkRun(state, x, y, direction, [&](Cell&, int cx, int cy) {
+                WalkRun(puzzle, x, y, direction, [&](Cell&, int cx, int cy) {
                     const int pos = cx * kAcrossStride + cy;
                     (direction == Direction::Across ? acrossRun_ : downRun_)[pos] =
                         static_cast<std::int16_t>(run);
@@ -464,9 +465,7 @@ void FastAnalysis::SingleCandidateSweep() {
         }
         if (mask == 0 || analysis_.comboImpossible == 1) {
             state_.status = Status::Contradiction;
-            analysis_.errorKind = 0;
-            analysis_.errorColumn = static_cast<std::int16_t>(pos / kAcrossStride);
-            analysis_.errorRow = static_cast<std::int16_t>(pos % kAcrossStride);
+            analysis_.setErrorPlace(CellPlace(pos / kAcrossStride, pos % kAcrossStride));
             return;
         }
     }
@@ -481,15 +480,15 @@ void FastAnalysis::CountRuledOut(std::uint16_t digits) {
 
 void FastAnalysis::SweepCycle() {
     analysis_.sweepChanged = 0;
-    pass_ = AnalysisPass::kHiddenSingle;
+    pass_ = AnalysisPass::HiddenSingle;
     RuleSweep(kHiddenSingle);
-    pass_ = AnalysisPass::kCombination;
+    pass_ = AnalysisPass::Combination;
     RuleSweep(kCombination);
-    pass_ = AnalysisPass::kPair;
+    pass_ = AnalysisPass::Pair;
     RuleSweep(kNakedPair);
-    pass_ = AnalysisPass::kBound;
+    pass_ = AnalysisPass::Bound;
     RuleSweep(kSumBound);
-    pass_ = AnalysisPass::kSingleCandidate;
+    pass_ = AnalysisPass::SingleCandidate;
     SingleCandidateSweep();
 }
 
@@ -586,7 +585,7 @@ void FastAnalysis::EliminateByTrial() {
             if (state_.status == Status::Contradiction) {
                 state_.status = Status::None;
                 analysis_.comboImpossible = 0;
-                pass_ = AnalysisPass::kTrial;
+                pass_ = AnalysisPass::Trial;
                 ForceExcluded(pos, d);
                 return;
             }

@@ -41,13 +41,13 @@ namespace tallix {
 class FastAnalysis {
   public:
     // The state must have just been prepared (PrepareAnalysis) and filtered (InitialRunFilter).
-    FastAnalysis(Puzzle& state, Analysis& analysis);
+    FastAnalysis(Puzzle& puzzle, Analysis& analysis);
 
     // Sweep cycles and trial steps up to the verdict in status (1, 2 or 7).
     void Run();
 
-    // The same, stopped before a sweep cycle once cancel is set (kStopped) or before a trial
-    // step beyond trialRoundLimit rounds (kTrialLimit; negative: no limit).
+    // The same, stopped before a sweep cycle once cancel is set (Stopped) or before a trial
+    // step beyond trialRoundLimit rounds (TrialLimit; negative: no limit).
     AnalysisEnd Run(const std::atomic<bool>* cancel, int trialRoundLimit);
 
     // One trial step on a board at any stage of an analysis, with the same result as
@@ -55,7 +55,7 @@ class FastAnalysis {
     // contradiction is ruled out, else status becomes Unsolvable (the hints take it this way).
     void TrialStep();
 
-    // Candidates ruled out so far by the pass (kRunFilter: none, that lookup runs before).
+    // Candidates ruled out so far by the pass (RunFilter: none, that lookup runs before).
     int RuledOut(AnalysisPass pass) const { return ruledOut_[static_cast<int>(pass)]; }
 
   private:
@@ -153,8 +153,8 @@ class FastAnalysis {
     std::uint64_t readLines_[kSignatureWords];
     Memo* memo_;
 
-    static constexpr int kPassCount = static_cast<int>(AnalysisPass::kTrial) + 1;
-    AnalysisPass pass_ = AnalysisPass::kHiddenSingle;
+    static constexpr int kPassCount = static_cast<int>(AnalysisPass::Trial) + 1;
+    AnalysisPass pass_ = AnalysisPass::HiddenSingle;
     int ruledOut_[kPassCount] = {};
 };
 

@@ -25,11 +25,11 @@ struct BoundEntry {
     std::int32_t lowest;
 };
 
-void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction,
+void ApplySumBound(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction,
                    BoundEntry* table) {
-    const int sum = state.grid[column][row].remainingSum(direction);
+    const int sum = puzzle.grid[column][row].remainingSum(direction);
     int collected = 0;
-    WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+    WalkRun(puzzle, column, row, direction, [&](Cell& cell, int x, int y) {
         if (!cell.isEmptyWhite() || collected == kBoundTableSize) {
             return;
         }
@@ -60,8 +60,8 @@ void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direc
             }
         }
         const int position = table[i].position;
-        Cell& cell = direction == Direction::Across ? state.grid[position][row]
-                                                    : state.grid[column][position];
+        Cell& cell = direction == Direction::Across ? puzzle.grid[position][row]
+                                                    : puzzle.grid[column][position];
         if (!BoundRuleBites(sum, low, high, table[i].lowest, table[i].highest)) {
             continue;
         }
@@ -76,10 +76,10 @@ void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direc
 
 }  // namespace
 
-void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
+void ApplyNakedPair(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction) {
     PairEntry table[kPairTableSize];
     int entries = 0;
-    WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+    WalkRun(puzzle, column, row, direction, [&](Cell& cell, int x, int y) {
         if (!cell.isEmptyWhite() || entries == kPairTableSize) {
             return;
         }
@@ -103,7 +103,7 @@ void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Dire
             if (table[i].higher != table[j].higher || table[i].lower != table[j].lower) {
                 continue;
             }
-            WalkRun(state, column, row, direction, [&](Cell& cell, int x, int y) {
+            WalkRun(puzzle, column, row, direction, [&](Cell& cell, int x, int y) {
                 const bool first = x == table[i].column && y == table[i].row;
                 const bool second = x == table[j].column && y == table[j].row;
                 if (!first && !second) {
@@ -116,24 +116,24 @@ void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Dire
     }
 }
 
-void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
+void ApplySumBound(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction) {
     BoundEntry table[kBoundTableSize] = {};
-    ApplySumBound(state, analysis, column, row, direction, table);
+    ApplySumBound(puzzle, analysis, column, row, direction, table);
 }
 
-void NakedPairSweep(Puzzle& state, Analysis& analysis) {
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
+void NakedPairSweep(Puzzle& puzzle, Analysis& analysis) {
+    ForEachClueRun(puzzle, [&](Cell& cell, int x, int y, Direction direction) {
         if (PairRuleVisits(cell.remainingCells(direction))) {
-            ApplyNakedPair(state, analysis, x, y, direction);
+            ApplyNakedPair(puzzle, analysis, x, y, direction);
         }
     });
 }
 
-void SumBoundSweep(Puzzle& state, Analysis& analysis) {
+void SumBoundSweep(Puzzle& puzzle, Analysis& analysis) {
     BoundEntry table[kBoundTableSize] = {};
-    ForEachClueRun(state, [&](Cell& cell, int x, int y, Direction direction) {
+    ForEachClueRun(puzzle, [&](Cell& cell, int x, int y, Direction direction) {
         if (BoundRuleVisits(cell.remainingCells(direction))) {
-            ApplySumBound(state, analysis, x, y, direction, table);
+            ApplySumBound(puzzle, analysis, x, y, direction, table);
         }
     });
 }

@@ -43,16 +43,16 @@ constexpr bool BoundRuleBites(int sum, int othersLowest, int othersHighest, int 
 
 // In a run, the first two open cells left with the same two candidates take those digits away
 // from every other cell of the run.
-void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void ApplyNakedPair(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction);
 
 // The pair rule on every run it visits, across before down.
-void NakedPairSweep(Puzzle& state, Analysis& analysis);
+void NakedPairSweep(Puzzle& puzzle, Analysis& analysis);
 
 // In the run, a cell loses the digits that the extremes of the other cells' candidates leave out
 // of reach of the remaining sum.
-void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
+void ApplySumBound(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction);
 
 // The bound rule on every run it visits, across before down.
-void SumBoundSweep(Puzzle& state, Analysis& analysis);
+void SumBoundSweep(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

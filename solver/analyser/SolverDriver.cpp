@@ -1,19 +1,20 @@
 #include "solver/analyser/SolverDriver.h"
 
+#include "model/board/RunWalk.h"
 #include "solver/analyser/TrialSnapshot.h"
 #include "solver/runs/RunTables.h"
 
 namespace tallix {
 
-void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
+void PrepareAnalysis(Puzzle& puzzle, Analysis& analysis) {
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
     analysis.emptyCount = static_cast<std::int16_t>(columns * rows);
     analysis.trialRounds = 0;
-    state.status = Status::None;
+    puzzle.status = Status::None;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
-            Cell& cell = state.grid[x][y];
+            Cell& cell = puzzle.grid[x][y];
             if (!cell.isBlack()) {
                 for (int b = 0; b <= 9; ++b) {
                     cell.bytes[b] = 0;
@@ -24,60 +25,60 @@ void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
             for (int b = 3; b <= 9; ++b) {
                 cell.bytes[b] = 0;
             }
-            for (Direction direction : {Direction::Across, Direction::Down}) {
+            for (const Direction direction : kRunDirections) {
                 const int clue = cell.clue(direction);
                 if (clue >= 3 && clue <= 45) {
                     cell.remainingSum(direction) = static_cast<std::int8_t>(clue);
                     cell.dirty(direction) = 1;
                     cell.remainingCells(direction) =
-                        static_cast<std::int8_t>(RunLength(state, x, y, direction));
+                        static_cast<std::int8_t>(RunLength(puzzle, x, y, direction));
                 }
             }
         }
     }
 }
 
-void RunSweepCycle(Puzzle& state, Analysis& analysis) {
+void RunSweepCycle(Puzzle& puzzle, Analysis& analysis) {
     AnalysisWatch unwatched;
-    RunWatchedSweepCycle(state, analysis, unwatched);
+    RunWatchedSweepCycle(puzzle, analysis, unwatched);
 }
 
-void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
-    PlaceDigit(state, analysis, column, row, digit);
-    SettleAssumption(state, analysis, [&] { RunSweepCycle(state, analysis); });
+void PropagateAssumption(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(puzzle, analysis, column, row, digit);
+    SettleAssumption(puzzle, analysis, [&] { RunSweepCycle(puzzle, analysis); });
 }
 
-void EliminateByTrial(Puzzle& state, Analysis& analysis) {
+void EliminateByTrial(Puzzle& puzzle, Analysis& analysis) {
     TrialSnapshot snapshot;
-    SaveTrialSnapshot(state, analysis, snapshot);
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
+    SaveTrialSnapshot(puzzle, analysis, snapshot);
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
     for (int x = 1; x < columns; ++x) {
         for (int y = 1; y < rows; ++y) {
-            if (!state.grid[x][y].isEmptyWhite()) {
+            if (!puzzle.grid[x][y].isEmptyWhite()) {
                 continue;
             }
             for (int d = 1; d <= 9; ++d) {
-                if (state.grid[x][y].excluded(d) != 0) {
+                if (puzzle.grid[x][y].excluded(d) != 0) {
                     continue;
                 }
-                PropagateAssumption(state, analysis, x, y, d);
-                RestoreTrialSnapshot(snapshot, state, analysis);
-                if (state.status == Status::Contradiction) {
-                    state.status = Status::None;
+                PropagateAssumption(puzzle, analysis, x, y, d);
+                RestoreTrialSnapshot(snapshot, puzzle, analysis);
+                if (puzzle.status == Status::Contradiction) {
+                    puzzle.status = Status::None;
                     analysis.comboImpossible = 0;
-                    state.grid[x][y].setExcluded(d, 1);
+                    puzzle.grid[x][y].setExcluded(d, 1);
                     return;
                 }
             }
         }
     }
-    state.status = Status::Unsolvable;
+    puzzle.status = Status::Unsolvable;
 }
 
-void AutoSolvePlain(Puzzle& state, Analysis& analysis) {
+void AutoSolvePlain(Puzzle& puzzle, Analysis& analysis) {
     AnalysisWatch unwatched;
-    AnalysePlain(state, analysis, unwatched);
+    AnalysePlain(puzzle, analysis, unwatched);
 }
 
 }  // namespace tallix

@@ -20,43 +20,43 @@ namespace tallix {
 
 // Resets the counters (the error place keeps its value), empties every white cell of the board
 // and opens the run records of the clues from 3 to 45.
-void PrepareAnalysis(Puzzle& state, Analysis& analysis);
+void PrepareAnalysis(Puzzle& puzzle, Analysis& analysis);
 
 // Clears sweepChanged and runs the five rule passes once, in their fixed order.
-void RunSweepCycle(Puzzle& state, Analysis& analysis);
+void RunSweepCycle(Puzzle& puzzle, Analysis& analysis);
 
 // The same, showing every pass to the watcher.
 template <typename Watch>
-void RunWatchedSweepCycle(Puzzle& state, Analysis& analysis, Watch& watch) {
+void RunWatchedSweepCycle(Puzzle& puzzle, Analysis& analysis, Watch& watch) {
     analysis.sweepChanged = 0;
-    watch.Pass(AnalysisPass::kHiddenSingle, state, [&] { HiddenSingleSweep(state, analysis); });
-    watch.Pass(AnalysisPass::kCombination, state, [&] { CombinationSweep(state, analysis); });
-    watch.Pass(AnalysisPass::kPair, state, [&] { NakedPairSweep(state, analysis); });
-    watch.Pass(AnalysisPass::kBound, state, [&] { SumBoundSweep(state, analysis); });
-    watch.Pass(AnalysisPass::kSingleCandidate, state,
-               [&] { SingleCandidateSweep(state, analysis); });
+    watch.Pass(AnalysisPass::HiddenSingle, puzzle, [&] { HiddenSingleSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Combination, puzzle, [&] { CombinationSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Pair, puzzle, [&] { NakedPairSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::Bound, puzzle, [&] { SumBoundSweep(puzzle, analysis); });
+    watch.Pass(AnalysisPass::SingleCandidate, puzzle,
+               [&] { SingleCandidateSweep(puzzle, analysis); });
 }
 
 // Places the digit in the open cell and repeats sweep cycles until one changes nothing or a
 // contradiction arises (status 1).
-void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
+void PropagateAssumption(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit);
 
 // One trial step: removes the first candidate whose assumption leads to a contradiction
 // (status 0), or leaves the board as it was with status 2 when there is none.
-void EliminateByTrial(Puzzle& state, Analysis& analysis);
+void EliminateByTrial(Puzzle& puzzle, Analysis& analysis);
 
 // The whole analysis on the plain passes, from PrepareAnalysis on, every pass shown to the
 // watcher; same verdict, board and counters as AutoSolve unless the watcher stops it.
 template <typename Watch>
-AnalysisEnd AnalysePlain(Puzzle& state, Analysis& analysis, Watch& watch) {
-    PrepareAnalysis(state, analysis);
-    watch.Pass(AnalysisPass::kRunFilter, state, [&] { InitialRunFilter(state, analysis); });
+AnalysisEnd AnalysePlain(Puzzle& puzzle, Analysis& analysis, Watch& watch) {
+    PrepareAnalysis(puzzle, analysis);
+    watch.Pass(AnalysisPass::RunFilter, puzzle, [&] { InitialRunFilter(puzzle, analysis); });
     return RunAnalysisLoop(
-        state, analysis, [&](Watch& shown) { RunWatchedSweepCycle(state, analysis, shown); },
-        [&] { EliminateByTrial(state, analysis); }, watch);
+        puzzle, analysis, [&](Watch& shown) { RunWatchedSweepCycle(puzzle, analysis, shown); },
+        [&] { EliminateByTrial(puzzle, analysis); }, watch);
 }
 
 // The whole analysis on the plain passes; same verdict, board and counters as AutoSolve.
-void AutoSolvePlain(Puzzle& state, Analysis& analysis);
+void AutoSolvePlain(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

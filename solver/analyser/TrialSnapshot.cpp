@@ -4,13 +4,13 @@
 
 namespace tallix {
 
-void SaveTrialSnapshot(const Puzzle& state, const Analysis& analysis, TrialSnapshot& snapshot) {
-    std::memcpy(snapshot.grid, state.grid, sizeof state.grid);
+void SaveTrialSnapshot(const Puzzle& puzzle, const Analysis& analysis, TrialSnapshot& snapshot) {
+    std::memcpy(snapshot.grid, puzzle.grid, sizeof puzzle.grid);
     snapshot.emptyCount = analysis.emptyCount;
 }
 
-void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& state, Analysis& analysis) {
-    std::memcpy(state.grid, snapshot.grid, sizeof state.grid);
+void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& puzzle, Analysis& analysis) {
+    std::memcpy(puzzle.grid, snapshot.grid, sizeof puzzle.grid);
     analysis.emptyCount = snapshot.emptyCount;
 }
 

@@ -15,9 +15,9 @@ struct TrialSnapshot {
     std::int16_t emptyCount = 0;
 };
 
-void SaveTrialSnapshot(const Puzzle& state, const Analysis& analysis, TrialSnapshot& snapshot);
+void SaveTrialSnapshot(const Puzzle& puzzle, const Analysis& analysis, TrialSnapshot& snapshot);
 
 // Gives back grid and emptyCount as saved; status, comboMask and the counters stay as they are.
-void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& state, Analysis& analysis);
+void RestoreTrialSnapshot(const TrialSnapshot& snapshot, Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix

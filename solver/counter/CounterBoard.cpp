@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-WellFormedness BuildCounterBoard(const Puzzle& state, bool nonConsecutive, CounterBoard& board) {
+WellFormedness BuildCounterBoard(const Puzzle& puzzle, bool nonConsecutive, CounterBoard& board) {
     // What the reading in board order (columns from the left, rows from the top) keeps for the
     // next white cell of each row and of the current column: the run it joins and its slot in
     // runCells; and the last white cell of each row, its left neighbour when adjacent.
@@ -71,7 +71,7 @@ WellFormedness BuildCounterBoard(const Puzzle& state, bool nonConsecutive, Count
         }
         slotsUsed += length;
     };
-    return ScanBoard(state, white, run);
+    return ScanBoard(puzzle, white, run);
 }
 
 }  // namespace tallix

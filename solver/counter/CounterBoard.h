@@ -40,6 +40,6 @@ struct CounterBoard {
 
 // Fills `board` from the clues of a state in one reading of the board, which also checks that
 // the board is a puzzle (as CheckWellFormed does). On a fault the board is left incomplete.
-WellFormedness BuildCounterBoard(const Puzzle& state, bool nonConsecutive, CounterBoard& board);
+WellFormedness BuildCounterBoard(const Puzzle& puzzle, bool nonConsecutive, CounterBoard& board);
 
 }  // namespace tallix

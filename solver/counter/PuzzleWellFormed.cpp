@@ -4,9 +4,9 @@
 
 namespace tallix {
 
-WellFormedness CheckWellFormed(const Puzzle& state) {
+WellFormedness CheckWellFormed(const Puzzle& puzzle) {
     return ScanBoard(
-        state, [](int, int) {}, [](int, int, Direction, int, int) {});
+        puzzle, [](int, int) {}, [](int, int, Direction, int, int) {});
 }
 
 }  // namespace tallix

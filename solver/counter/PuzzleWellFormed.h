@@ -7,37 +7,30 @@
 // cells beyond them black.
 #pragma once
 
+#include "model/board/BoardPlace.h"
 #include "model/board/Puzzle.h"
 #include "solver/runs/DigitSetTables.h"
 
 namespace tallix {
 
 enum class Malformation {
-    kNone,
-    kRunWithoutClue,    // white cells after a black cell without that clue, or at the border
-    kClueWithoutCells,  // a clue followed directly by a black cell or the edge of the board
-    kRunTooLong,        // more than nine white cells
-    kClueUnreachable,   // no set of distinct digits of the run's length makes the clue
-};
-
-// A place on the board with the analyser's error kinds: kOnCell a white cell, kOnAcrossClue the
-// across clue of the black cell there, kOnDownClue its down clue.
-struct BoardPlace {
-    int column = 0;
-    int row = 0;
-    int kind = 0;
+    None,
+    RunWithoutClue,    // white cells after a black cell without that clue, or at the border
+    ClueWithoutCells,  // a clue followed directly by a black cell or the edge of the board
+    RunTooLong,        // more than nine white cells
+    ClueUnreachable,   // no set of distinct digits of the run's length makes the clue
 };
 
 struct WellFormedness {
-    Malformation problem = Malformation::kNone;
-    BoardPlace place;  // meaningful when problem is not kNone
-    bool ok() const { return problem == Malformation::kNone; }
+    Malformation problem = Malformation::None;
+    BoardPlace place;  // meaningful when problem is not None
+    bool ok() const { return problem == Malformation::None; }
 };
 
 // The first fault in board order: columns from the left, rows from the top, across before down.
 // A missing clue is placed on the black cell whose clue is missing (kind 1 or 2); a white cell in
 // column 0 or row 0, whose run has no cell before it to carry a clue, is placed on itself (kind 0).
-WellFormedness CheckWellFormed(const Puzzle& state);
+WellFormedness CheckWellFormed(const Puzzle& puzzle);
 
 // True when some set of `length` distinct digits 1..9 adds up to `sum`.
 inline bool ClueIsReachable(int sum, int length) {

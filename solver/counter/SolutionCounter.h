@@ -135,6 +135,6 @@ struct SolutionCount {
 // Counts the solutions of the puzzle given by the black cells and clues of `state` under the
 // variant of the options; digits entered in the cells are ignored. Safe to call from any thread
 // on a state no one writes meanwhile; concurrent calls share only read-only tables.
-SolutionCount CountSolutions(const Puzzle& state, const CountOptions& options = {});
+SolutionCount CountSolutions(const Puzzle& puzzle, const CountOptions& options = {});
 
 }  // namespace tallix

@@ -17,7 +17,7 @@ EntryCheck CheckEntries(const Puzzle& puzzle, const SolutionCount& count) {
     }
     if (count.count >= 2) {
         check.verdict = EntryVerdict::kNotUnique;
-        check.place = {count.differColumn, count.differRow, 0};
+        check.place = CellPlace(count.differColumn, count.differRow);
         return check;
     }
     for (int x = 0; x < BoardColumns(puzzle); ++x) {
@@ -28,7 +28,7 @@ EntryCheck CheckEntries(const Puzzle& puzzle, const SolutionCount& count) {
             } else if (cell.holdsDigit()) {
                 ++check.entries;
                 if (cell.digit() != count.first.digit[x][y]) {
-                    check.wrong.push_back({x, y, 0});
+                    check.wrong.push_back(CellPlace(x, y));
                 }
             }
         }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/board/BoardPlace.h"
 #include "model/board/Puzzle.h"
 #include "solver/counter/PuzzleWellFormed.h"
 #include "solver/counter/SolutionCounter.h"

@@ -31,7 +31,7 @@ Hint FindHint(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& co
     }
     hint.deduction = FindNextDeduction(puzzle, nonConsecutive, cancel);
     switch (hint.deduction.result) {
-        case DeductionResult::kFound:
+        case DeductionResult::Found:
             // The analyser's rules assume clues of 3 or more; on a board with a smaller one they
             // can deduce a digit that is not the solution's. Such a hint is not given.
             if (hint.deduction.digit !=
@@ -40,12 +40,12 @@ Hint FindHint(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& co
                 break;
             }
             hint.outcome = HintOutcome::kNextCell;
-            hint.place = {hint.deduction.column, hint.deduction.row, 0};
+            hint.place = CellPlace(hint.deduction.column, hint.deduction.row);
             break;
-        case DeductionResult::kCancelled:
+        case DeductionResult::Cancelled:
             hint.outcome = HintOutcome::kCancelled;
             break;
-        case DeductionResult::kNoOpenCell:
+        case DeductionResult::NoOpenCell:
             hint.outcome = HintOutcome::kAllFilled;
             break;
         default:

@@ -29,9 +29,9 @@ struct RunCells {
     std::uint16_t allowed[kMaxRunCells] = {};
 };
 
-RunCells ReadRun(Puzzle& state, const RunPlace& run) {
+RunCells ReadRun(Puzzle& puzzle, const RunPlace& run) {
     RunCells cells;
-    WalkRun(state, run.column, run.row, run.direction, [&](Cell& cell, int x, int y) {
+    WalkRun(puzzle, run.column, run.row, run.direction, [&](Cell& cell, int x, int y) {
         if (cells.count < kMaxRunCells) {
             cells.column[cells.count] = x;
             cells.row[cells.count] = y;
@@ -54,29 +54,29 @@ std::uint16_t Removed(const RunCells& before, const RunCells& after) {
 // The analyser's start with the entries as givens; false when they break a rule on the way. A
 // run the analyser keeps no record of (a clue below 3, which no combination of two or more
 // cells makes) may look impossible once its cell is entered; that alone is no contradiction.
-bool SetUpWithEntries(Puzzle& state, Analysis& analysis) {
+bool SetUpWithEntries(Puzzle& puzzle, Analysis& analysis) {
     struct Entry {
         int column, row, digit;
     };
     std::vector<Entry> entries;
-    for (int x = 0; x < BoardColumns(state); ++x) {
-        for (int y = 0; y < BoardRows(state); ++y) {
-            if (state.grid[x][y].holdsDigit()) {
-                entries.push_back({x, y, state.grid[x][y].digit()});
+    for (int x = 0; x < BoardColumns(puzzle); ++x) {
+        for (int y = 0; y < BoardRows(puzzle); ++y) {
+            if (puzzle.grid[x][y].holdsDigit()) {
+                entries.push_back({x, y, puzzle.grid[x][y].digit()});
             }
         }
     }
-    PrepareAnalysis(state, analysis);
-    InitialRunFilter(state, analysis);
-    if (state.status == Status::Contradiction) {
+    PrepareAnalysis(puzzle, analysis);
+    InitialRunFilter(puzzle, analysis);
+    if (puzzle.status == Status::Contradiction) {
         return false;
     }
     for (const Entry& entry : entries) {
-        if (state.grid[entry.column][entry.row].excluded(entry.digit) != 0) {
+        if (puzzle.grid[entry.column][entry.row].excluded(entry.digit) != 0) {
             return false;  // a digit that a rule or another entry already rules out
         }
-        PlaceDigit(state, analysis, entry.column, entry.row, entry.digit);
-        if (state.status == Status::Contradiction) {
+        PlaceDigit(puzzle, analysis, entry.column, entry.row, entry.digit);
+        if (puzzle.status == Status::Contradiction) {
             return false;
         }
     }
@@ -93,7 +93,7 @@ class Ladder {
         Deduction found;
         for (;;) {
             if (cancel != nullptr && cancel->load()) {
-                found.result = DeductionResult::kCancelled;
+                found.result = DeductionResult::Cancelled;
                 return found;
             }
             bool open = false;
@@ -102,11 +102,11 @@ class Ladder {
                 return Finish(found);
             }
             if (empty) {
-                found.result = DeductionResult::kContradiction;
+                found.result = DeductionResult::Contradiction;
                 return found;
             }
             if (!open) {
-                found.result = DeductionResult::kNoOpenCell;
+                found.result = DeductionResult::NoOpenCell;
                 return found;
             }
             if (FindHiddenSingle(found)) {
@@ -117,7 +117,7 @@ class Ladder {
                 ++eliminations_;
                 continue;
             }
-            found.result = DeductionResult::kBeyondRules;
+            found.result = DeductionResult::BeyondRules;
             return found;
         }
     }
@@ -125,14 +125,14 @@ class Ladder {
   private:
     // The reason is the last step that ruled candidates out, when there was one.
     Deduction Finish(Deduction& found) {
-        found.result = DeductionResult::kFound;
+        found.result = DeductionResult::Found;
         found.eliminations = eliminations_;
         if (eliminations_ > 0) {
             const int column = found.column;
             const int row = found.row;
             const int digit = found.digit;
             found = reason_;
-            found.result = DeductionResult::kFound;
+            found.result = DeductionResult::Found;
             found.column = column;
             found.row = row;
             found.digit = digit;
@@ -354,7 +354,7 @@ Deduction FindNextDeduction(const Puzzle& puzzle, bool nonConsecutive,
     analysis.nonConsecutive = nonConsecutive;
     if (!SetUpWithEntries(*work, analysis)) {
         Deduction broken;
-        broken.result = DeductionResult::kContradiction;
+        broken.result = DeductionResult::Contradiction;
         return broken;
     }
     Ladder ladder(*work, analysis, puzzle);

@@ -33,15 +33,15 @@ enum class DeductionRule {
 };
 
 enum class DeductionResult {
-    kFound,
-    kNoOpenCell,     // every white cell holds a digit
-    kBeyondRules,    // the rules and the trial step find nothing more
-    kContradiction,  // the entries break a rule (they do not belong to a solution)
-    kCancelled,
+    Found,
+    NoOpenCell,     // every white cell holds a digit
+    BeyondRules,    // the rules and the trial step find nothing more
+    Contradiction,  // the entries break a rule (they do not belong to a solution)
+    Cancelled,
 };
 
 struct Deduction {
-    DeductionResult result = DeductionResult::kBeyondRules;
+    DeductionResult result = DeductionResult::BeyondRules;
     int column = 0;  // the cell that can be filled, and its digit
     int row = 0;
     int digit = 0;

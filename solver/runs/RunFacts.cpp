@@ -5,14 +5,14 @@
 
 namespace tallix {
 
-RunFacts FactsOfRun(const Puzzle& state, const RunPlace& run) {
+RunFacts FactsOfRun(const Puzzle& puzzle, const RunPlace& run) {
     RunFacts facts;
-    if (!state.inGrid(run.column, run.row)) {
+    if (!puzzle.inGrid(run.column, run.row)) {
         return facts;
     }
-    facts.clue = state.cell(run.column, run.row).clue(run.direction);
+    facts.clue = puzzle.cell(run.column, run.row).clue(run.direction);
     int enteredSum = 0;
-    WalkRun(state, run.column, run.row, run.direction, [&](const Cell& cell, int, int) {
+    WalkRun(puzzle, run.column, run.row, run.direction, [&](const Cell& cell, int, int) {
         ++facts.length;
         if (cell.holdsDigit()) {
             enteredSum += cell.digit();
@@ -41,17 +41,17 @@ RunFacts FactsOfRun(const Puzzle& state, const RunPlace& run) {
     return facts;
 }
 
-bool RunThrough(const Puzzle& state, int column, int row, Direction direction, RunPlace& run) {
+bool RunThrough(const Puzzle& puzzle, int column, int row, Direction direction, RunPlace& run) {
     run.direction = direction;
-    return WalkToRunClue(state, column, row, direction, run.column, run.row,
+    return WalkToRunClue(puzzle, column, row, direction, run.column, run.row,
                          [](const Cell&, int, int) {});
 }
 
-int PositionInRun(const Puzzle& state, int column, int row, Direction direction) {
+int PositionInRun(const Puzzle& puzzle, int column, int row, Direction direction) {
     int position = 1;
     int clueColumn = 0;
     int clueRow = 0;
-    WalkToRunClue(state, column, row, direction, clueColumn, clueRow,
+    WalkToRunClue(puzzle, column, row, direction, clueColumn, clueRow,
                   [&position](const Cell&, int, int) { ++position; });
     return position;
 }

@@ -30,13 +30,13 @@ struct RunFacts {
     std::uint16_t onlyCombination = 0;  // the set when combinations is 1
 };
 
-RunFacts FactsOfRun(const Puzzle& state, const RunPlace& run);
+RunFacts FactsOfRun(const Puzzle& puzzle, const RunPlace& run);
 
 // The run through the white cell (column, row) in the direction: its clue cell. False when the
 // walk leaves the grid before it meets a black cell.
-bool RunThrough(const Puzzle& state, int column, int row, Direction direction, RunPlace& run);
+bool RunThrough(const Puzzle& puzzle, int column, int row, Direction direction, RunPlace& run);
 
 // The 1-based position of the white cell (column, row) in its run of that direction.
-int PositionInRun(const Puzzle& state, int column, int row, Direction direction);
+int PositionInRun(const Puzzle& puzzle, int column, int row, Direction direction);
 
 }  // namespace tallix

@@ -2,9 +2,9 @@
 
 namespace tallix {
 
-int RunLength(Puzzle& state, int column, int row, Direction direction) {
+int RunLength(Puzzle& puzzle, int column, int row, Direction direction) {
     int length = 0;
-    WalkRun(state, column, row, direction, [&](Cell&, int, int) { ++length; });
+    WalkRun(puzzle, column, row, direction, [&](Cell&, int, int) { ++length; });
     return length;
 }
 
@@ -26,22 +26,22 @@ std::uint16_t CandidateDigits(const Cell& cell) {
     return digits;
 }
 
-std::uint16_t ComboMaskDigits(const Puzzle& state) {
+std::uint16_t ComboMaskDigits(const Puzzle& puzzle) {
     std::uint16_t digits = 0;
     for (int d = 1; d <= 9; ++d) {
-        if (state.comboMask[d] == '1') {
+        if (puzzle.comboMask[d] == '1') {
             digits = static_cast<std::uint16_t>(digits | DigitBit(d));
         }
     }
     return digits;
 }
 
-void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
-    const std::uint16_t ruledOut = ComboMaskDigits(state);
+void ApplyComboMask(Puzzle& puzzle, int column, int row, Direction direction) {
+    const std::uint16_t ruledOut = ComboMaskDigits(puzzle);
     if (ruledOut == 0) {
         return;
     }
-    WalkRun(state, column, row, direction, [&](Cell& cell, int, int) {
+    WalkRun(puzzle, column, row, direction, [&](Cell& cell, int, int) {
         for (int d = 1; d <= 9; ++d) {
             if (ruledOut & DigitBit(d)) {
                 cell.setExcluded(d, 1);

@@ -16,12 +16,12 @@ namespace tallix {
 // Calls visit(cell, x, y, direction) for both runs of every black cell of the board, in the
 // analyser's order: columns from the left, rows from the top, across before down.
 template <typename Visit>
-void ForEachClueRun(Puzzle& state, Visit&& visit) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
+void ForEachClueRun(Puzzle& puzzle, Visit&& visit) {
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
-            Cell& cell = state.grid[x][y];
+            Cell& cell = puzzle.grid[x][y];
             if (!cell.isBlack()) {
                 continue;
             }
@@ -32,7 +32,7 @@ void ForEachClueRun(Puzzle& state, Visit&& visit) {
 }
 
 // Number of cells of the run of the clue cell at (column, row).
-int RunLength(Puzzle& state, int column, int row, Direction direction);
+int RunLength(Puzzle& puzzle, int column, int row, Direction direction);
 
 // What the combinations of L different digits adding up to s have in common (a view of the
 // digit-set tables).
@@ -49,10 +49,10 @@ CombinationSet CombinationsOf(int sum, int length);
 std::uint16_t CandidateDigits(const Cell& cell);
 
 // The digits that the current comboMask rules out.
-std::uint16_t ComboMaskDigits(const Puzzle& state);
+std::uint16_t ComboMaskDigits(const Puzzle& puzzle);
 
 // Rules out, in every cell of the run, the digits that the current comboMask marks.
-void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
+void ApplyComboMask(Puzzle& puzzle, int column, int row, Direction direction);
 
 // True when a run with 3 to 7 remaining cells and this remaining sum has at most one
 // combination, or has 8 or 9 cells whatever the sum: the runs the hidden-single rule visits.

@@ -25,13 +25,13 @@ constexpr double kTailPerLog = 9.0;  // score per e-fold of excess beyond the la
 
 // Candidate flags set in the open and placed white cells of the board: only ever grows during
 // an analysis (a trial step puts back what it tried), by 9 per white cell in all.
-int FlagsSet(const Puzzle& state) {
-    const int columns = BoardColumns(state);
-    const int rows = BoardRows(state);
+int FlagsSet(const Puzzle& puzzle) {
+    const int columns = BoardColumns(puzzle);
+    const int rows = BoardRows(puzzle);
     int flags = 0;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
-            const Cell& cell = state.grid[x][y];
+            const Cell& cell = puzzle.grid[x][y];
             if (cell.isBlack()) {
                 continue;
             }
@@ -43,11 +43,11 @@ int FlagsSet(const Puzzle& state) {
     return flags;
 }
 
-int WhiteCells(const Puzzle& state) {
+int WhiteCells(const Puzzle& puzzle) {
     int white = 0;
-    for (int x = 0; x < BoardColumns(state); ++x) {
-        for (int y = 0; y < BoardRows(state); ++y) {
-            white += state.grid[x][y].isBlack() ? 0 : 1;
+    for (int x = 0; x < BoardColumns(puzzle); ++x) {
+        for (int y = 0; y < BoardRows(puzzle); ++y) {
+            white += puzzle.grid[x][y].isBlack() ? 0 : 1;
         }
     }
     return white;
@@ -80,44 +80,44 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
     return ScoreDifficultyInPlace(*copy, analysis, -1, cancel);
 }
 
-DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis) {
-    state.status = Status::None;
-    DifficultyScore score = ScoreDifficultyInPlace(state, analysis, -1);
-    state.mode = Mode::AutoSolved;
+DifficultyScore AnalyseAndScore(Puzzle& puzzle, Analysis& analysis) {
+    puzzle.status = Status::None;
+    DifficultyScore score = ScoreDifficultyInPlace(puzzle, analysis, -1);
+    puzzle.mode = Mode::AutoSolved;
     return score;
 }
 
-DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& puzzle, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel) {
     DifficultyScore result;
     RuleTally& tally = result.tally;
     // The shipped analysis, which counts what each pass rules out: the same passes make the
     // same changes as the plain one's, only the runs where nothing can change are skipped.
-    PrepareAnalysis(state, analysis);
-    const int flagsBefore = FlagsSet(state);
-    InitialRunFilter(state, analysis);
-    tally.lookup = FlagsSet(state) - flagsBefore;
-    FastAnalysis fast(state, analysis);
+    PrepareAnalysis(puzzle, analysis);
+    const int flagsBefore = FlagsSet(puzzle);
+    InitialRunFilter(puzzle, analysis);
+    tally.lookup = FlagsSet(puzzle) - flagsBefore;
+    FastAnalysis fast(puzzle, analysis);
     switch (fast.Run(cancel, trialRoundLimit)) {
-        case AnalysisEnd::kStopped:
+        case AnalysisEnd::Stopped:
             result.cancelled = true;
             break;
-        case AnalysisEnd::kTrialLimit:
+        case AnalysisEnd::TrialLimit:
             result.stoppedAtLimit = true;
             break;
-        case AnalysisEnd::kVerdict:
+        case AnalysisEnd::Verdict:
             break;
     }
-    tally.lookup += fast.RuledOut(AnalysisPass::kSingleCandidate);
-    tally.hiddenSingle = fast.RuledOut(AnalysisPass::kHiddenSingle);
-    tally.combination = fast.RuledOut(AnalysisPass::kCombination);
-    tally.pair = fast.RuledOut(AnalysisPass::kPair);
-    tally.bound = fast.RuledOut(AnalysisPass::kBound);
-    tally.trial = fast.RuledOut(AnalysisPass::kTrial);
+    tally.lookup += fast.RuledOut(AnalysisPass::SingleCandidate);
+    tally.hiddenSingle = fast.RuledOut(AnalysisPass::HiddenSingle);
+    tally.combination = fast.RuledOut(AnalysisPass::Combination);
+    tally.pair = fast.RuledOut(AnalysisPass::Pair);
+    tally.bound = fast.RuledOut(AnalysisPass::Bound);
+    tally.trial = fast.RuledOut(AnalysisPass::Trial);
 
-    result.status = state.status;
+    result.status = puzzle.status;
     result.trialRounds = analysis.trialRounds;
-    result.whiteCells = WhiteCells(state);
+    result.whiteCells = WhiteCells(puzzle);
     const double excess = (kHiddenSingleWeight - kLookupWeight) * double(tally.hiddenSingle) +
                           (kCombinationWeight - kLookupWeight) * double(tally.combination) +
                           (kPairWeight - kLookupWeight) * double(tally.pair) +

@@ -76,13 +76,13 @@ DifficultyScore ScoreDifficulty(const Puzzle& puzzle, bool nonConsecutive,
 // than trialRoundLimit trial rounds (negative: no limit); the board and the analysis keep what
 // the analysis left, so a caller can see which candidates are still open. The score then covers
 // the candidates ruled out so far.
-DifficultyScore ScoreDifficultyInPlace(Puzzle& state, Analysis& analysis, int trialRoundLimit,
+DifficultyScore ScoreDifficultyInPlace(Puzzle& puzzle, Analysis& analysis, int trialRoundLimit,
                                        const std::atomic<bool>* cancel = nullptr);
 
 // What the auto-solve button does to the board (AnalyseAsAutoSolveButton of AutoSolve.h) and
 // the score, from that one analysis: the board and the analysis end exactly as the button leaves
 // them (tallix-cli solve gives both for the price of one).
-DifficultyScore AnalyseAndScore(Puzzle& state, Analysis& analysis);
+DifficultyScore AnalyseAndScore(Puzzle& puzzle, Analysis& analysis);
 
 // The score for a given excess effort per white cell (the scale ScoreDifficulty uses).
 double ScoreFromExcess(double excessPerCell);

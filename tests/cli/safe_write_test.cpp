@@ -69,7 +69,7 @@ class SafeWrite : public ::testing::TestWithParam<WritingCommand> {
     }
 
     CliRun Write(const std::string& target,
-                 StandardOutput output = StandardOutput::kCaptured) const {
+                 StandardOutput output = StandardOutput::Captured) const {
         std::vector<std::string> args{GetParam().name};
         args.insert(args.end(), GetParam().argsBeforeTarget.begin(),
                     GetParam().argsBeforeTarget.end());
@@ -369,7 +369,7 @@ TEST(SafeWriteLeftovers, AKillBeforeTheRenameLeavesANameTheNextWriteRemoves) {
 TEST(SolveOutput, AnUnwritableStandardOutputIsAnError) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"solve", kPuzzle}, {"check", kPuzzle}, {"convert", kPuzzle, "-"}}) {
-        for (const StandardOutput output : {StandardOutput::kClosed, StandardOutput::kDevFull}) {
+        for (const StandardOutput output : {StandardOutput::Closed, StandardOutput::DevFull}) {
             const CliRun run = RunCli(args, output);
             EXPECT_EQ(run.exitCode, 1) << args[0];
             EXPECT_NE(run.err.find("cannot write 'standard output': "), std::string::npos)

@@ -84,9 +84,9 @@ struct PlainEnumeration {
 };
 
 // Whether a grid of digits fills the board by its rules.
-inline ::testing::AssertionResult Fills(const Puzzle& state, bool nonConsecutive,
+inline ::testing::AssertionResult Fills(const Puzzle& puzzle, bool nonConsecutive,
                                         const SolutionGrid& grid) {
-    PlainEnumeration check(state, nonConsecutive);
+    PlainEnumeration check(puzzle, nonConsecutive);
     std::memcpy(check.digit, grid.digit, sizeof grid.digit);
     for (auto [x, y] : check.cells) {
         if (grid.digit[x][y] < 1 || grid.digit[x][y] > 9 || !check.RunHolds(x, y, 1, 0) ||

@@ -36,27 +36,27 @@ std::unique_ptr<Puzzle> GeneratedSatBoard(int width, int height, int blackPercen
     generator.height = height;
     generator.blackPercent = blackPercent;
     generator.nonConsecutive = nonConsecutive;
-    auto state = std::make_unique<Puzzle>();
-    GeneratePuzzle(*state, seed, generator);
-    return state;
+    auto puzzle = std::make_unique<Puzzle>();
+    GeneratePuzzle(*puzzle, seed, generator);
+    return puzzle;
 }
 
 // The count with the SAT engine taking over after `work` (nodes times white cells).
-SolutionCount CountHandingOver(const Puzzle& state, bool nonConsecutive, int limit,
+SolutionCount CountHandingOver(const Puzzle& puzzle, bool nonConsecutive, int limit,
                                std::int64_t work) {
     CountOptions options;
     options.limit = limit;
     options.nonConsecutive = nonConsecutive;
     options.satAfterWork = work;
-    return CountSolutions(state, options);
+    return CountSolutions(puzzle, options);
 }
 
 // The two solutions shown are solutions, differ, and first differ where the count says.
-void ExpectFirstDifference(const Puzzle& state, bool nonConsecutive, const SolutionCount& result,
+void ExpectFirstDifference(const Puzzle& puzzle, bool nonConsecutive, const SolutionCount& result,
                            const std::string& name) {
     ASSERT_GE(result.count, 2) << name;
-    EXPECT_TRUE(Fills(state, nonConsecutive, result.first)) << name;
-    EXPECT_TRUE(Fills(state, nonConsecutive, result.second)) << name;
+    EXPECT_TRUE(Fills(puzzle, nonConsecutive, result.first)) << name;
+    EXPECT_TRUE(Fills(puzzle, nonConsecutive, result.second)) << name;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
             if (x == result.differColumn && y == result.differRow) {
@@ -94,13 +94,14 @@ TEST_F(SatEngine, CountsAsTheSearchDoesOnSmallBoards) {
         generator.height = 5 + random.Below(2);
         generator.blackPercent = 10 + random.Below(20);
         generator.nonConsecutive = seed % 2 == 0;
-        auto state = std::make_unique<Puzzle>();
-        GeneratePuzzle(*state, seed, generator);
+        auto puzzle = std::make_unique<Puzzle>();
+        GeneratePuzzle(*puzzle, seed, generator);
         if (seed % 3 != 1) {  // an across and a down clue raised by one: the totals agree
             bool across = false;
             bool down = false;
             for (int tries = 0; !(across && down) && tries < 200; ++tries) {
-                Cell& cell = state->grid[random.Below(state->width)][random.Below(state->height)];
+                Cell& cell =
+                    puzzle->grid[random.Below(puzzle->width)][random.Below(puzzle->height)];
                 if (cell.isBlack() && !across && cell.acrossClue() > 3) {
                     cell.setAcrossClue(static_cast<std::int8_t>(cell.acrossClue() + 1));
                     across = true;
@@ -112,21 +113,21 @@ TEST_F(SatEngine, CountsAsTheSearchDoesOnSmallBoards) {
         }
         const bool rule = generator.nonConsecutive;
         for (int limit : {1, 2, 20}) {
-            const SolutionCount alone = CountHandingOver(*state, rule, limit, -1);
+            const SolutionCount alone = CountHandingOver(*puzzle, rule, limit, -1);
             if (!alone.wellFormed.ok()) {
                 break;
             }
             for (std::int64_t work : {std::int64_t{0}, std::int64_t{60}, std::int64_t{400}}) {
                 const std::string name = "seed " + std::to_string(seed) + " limit " +
                                          std::to_string(limit) + " work " + std::to_string(work);
-                const SolutionCount sat = CountHandingOver(*state, rule, limit, work);
+                const SolutionCount sat = CountHandingOver(*puzzle, rule, limit, work);
                 EXPECT_TRUE(sat.complete) << name;
                 ASSERT_EQ(sat.count, alone.count) << name;
                 if (sat.count >= 1) {
-                    EXPECT_TRUE(Fills(*state, rule, sat.first)) << name;
+                    EXPECT_TRUE(Fills(*puzzle, rule, sat.first)) << name;
                 }
                 if (sat.count >= 2) {
-                    ExpectFirstDifference(*state, rule, sat, name);
+                    ExpectFirstDifference(*puzzle, rule, sat, name);
                 }
             }
             zero += alone.count == 0 && limit == 2;

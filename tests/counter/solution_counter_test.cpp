@@ -88,14 +88,14 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         options.height = 5 + random.Below(2);
         options.blackPercent = 15 + random.Below(20);
         options.nonConsecutive = seed % 3 == 0;
-        auto state = std::make_unique<Puzzle>();
-        test::GeneratePuzzle(*state, seed, options);
+        auto puzzle = std::make_unique<Puzzle>();
+        test::GeneratePuzzle(*puzzle, seed, options);
         const bool offByOne = seed % 4 == 2;
         const bool raisedPair = seed % 4 == 0;
         bool across = !offByOne && !raisedPair;
         bool down = !raisedPair;
         for (int tries = 0; !(across && down) && tries < 200; ++tries) {
-            Cell& cell = state->grid[random.Below(state->width)][random.Below(state->height)];
+            Cell& cell = puzzle->grid[random.Below(puzzle->width)][random.Below(puzzle->height)];
             if (!cell.isBlack()) {
                 continue;
             }
@@ -110,11 +110,11 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         CountOptions counterOptions;
         counterOptions.limit = 20;
         counterOptions.nonConsecutive = options.nonConsecutive;
-        const SolutionCount result = CountSolutions(*state, counterOptions);
+        const SolutionCount result = CountSolutions(*puzzle, counterOptions);
         if (!result.wellFormed.ok()) {
             continue;
         }
-        PlainEnumeration plain(*state, options.nonConsecutive);
+        PlainEnumeration plain(*puzzle, options.nonConsecutive);
         plain.Fill(0, 20);
         ASSERT_EQ(result.count, plain.count) << "seed " << seed;
         if (offByOne && across) {
@@ -124,7 +124,7 @@ TEST(SolutionCounter, AgreesWithPlainEnumeration) {
         zero += result.count == 0;
         several += result.count > 1;
         if (result.count >= 1) {
-            EXPECT_TRUE(Fills(*state, options.nonConsecutive, result.first)) << "seed " << seed;
+            EXPECT_TRUE(Fills(*puzzle, options.nonConsecutive, result.first)) << "seed " << seed;
         }
     }
     // The cases that matter came up.
@@ -159,62 +159,62 @@ struct Fault {
 const Fault kFaults[] = {
     {"run without across clue",
      {"# 3\\ 3\\", "# . .", "\\3 . ."},
-     Malformation::kRunWithoutClue,
+     Malformation::RunWithoutClue,
      0,
      1,
      static_cast<int>(Direction::Across)},
     {"run without down clue",
      {"# 3\\ #", "\\3 . .", "\\3 . ."},
-     Malformation::kRunWithoutClue,
+     Malformation::RunWithoutClue,
      2,
      0,
      static_cast<int>(Direction::Down)},
     {"white cell in the border",
      {"# 3\\ 3\\", "1\\3 . .", ". . ."},
-     Malformation::kRunWithoutClue,
+     Malformation::RunWithoutClue,
      0,
      2,
      0},
     {"clue before a black cell",
      {"# 3\\ 3\\ #", "\\3 . . \\4", "\\3 . . #"},
-     Malformation::kClueWithoutCells,
+     Malformation::ClueWithoutCells,
      3,
      1,
      static_cast<int>(Direction::Across)},
     {"clue at the edge",
      {"# 3\\ 3\\", "\\3 . .", "\\3 . .", "5\\ # #"},
-     Malformation::kClueWithoutCells,
+     Malformation::ClueWithoutCells,
      0,
      3,
      static_cast<int>(Direction::Down)},
     {"run of ten",
      {"# 1\\ 2\\ 3\\ 4\\ 5\\ 6\\ 7\\ 8\\ 9\\ 1\\", "\\45 . . . . . . . . . ."},
-     Malformation::kRunTooLong,
+     Malformation::RunTooLong,
      0,
      1,
      static_cast<int>(Direction::Across)},
     {"sum out of reach",
      {"# 3\\ 30\\", "\\3 . .", "\\3 . ."},
-     Malformation::kClueUnreachable,
+     Malformation::ClueUnreachable,
      2,
      0,
      static_cast<int>(Direction::Down)},
     {"negative clue",
      {"# 3\\ 3\\", "\\-3 . .", "\\3 . ."},
-     Malformation::kClueUnreachable,
+     Malformation::ClueUnreachable,
      0,
      1,
      static_cast<int>(Direction::Across)},
     // Two faults: the one in the earlier column wins, then the earlier row, then across.
     {"first of two",
      {"# 3\\ 30\\", "\\3 . .", "\\30 . ."},
-     Malformation::kClueUnreachable,
+     Malformation::ClueUnreachable,
      0,
      2,
      static_cast<int>(Direction::Across)},
     {"across before down",
      {"# 30\\ 3\\", "30\\30 . .", "\\3 . ."},
-     Malformation::kClueUnreachable,
+     Malformation::ClueUnreachable,
      0,
      1,
      static_cast<int>(Direction::Across)},
@@ -240,14 +240,14 @@ TEST(SolutionCounter, ReportsTheFirstFaultWithoutSearching) {
 }
 
 TEST(SolutionCounter, AFreshBoardIsAFaultAndADamagedSizeIsReadSafely) {
-    auto state = std::make_unique<Puzzle>();
-    state->width = 10;
-    state->height = 10;
-    ClearBoard(*state);
-    EXPECT_EQ(CountSolutions(*state).wellFormed.problem, Malformation::kRunWithoutClue);
-    state->width = 100;
-    state->height = -3;
-    EXPECT_TRUE(CountSolutions(*state).wellFormed.ok());  // nothing left on the board
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->width = 10;
+    puzzle->height = 10;
+    ClearBoard(*puzzle);
+    EXPECT_EQ(CountSolutions(*puzzle).wellFormed.problem, Malformation::RunWithoutClue);
+    puzzle->width = 100;
+    puzzle->height = -3;
+    EXPECT_TRUE(CountSolutions(*puzzle).wellFormed.ok());  // nothing left on the board
 }
 
 TEST(SolutionCounter, StopsAtTheLimit) {
@@ -266,8 +266,8 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
     generator.width = 25;
     generator.height = 35;
     generator.blackPercent = 25;
-    auto state = std::make_unique<Puzzle>();
-    test::GeneratePuzzle(*state, 4, generator);
+    auto puzzle = std::make_unique<Puzzle>();
+    test::GeneratePuzzle(*puzzle, 4, generator);
     std::atomic<bool> cancel{false};
     std::int64_t reported = 0;
     CountOptions options;
@@ -277,7 +277,7 @@ TEST(SolutionCounter, CancelFlagStopsBeforeTheNextNodeAndProgressIsReported) {
         reported = nodes;
         cancel = nodes >= 50;
     };
-    const SolutionCount result = CountSolutions(*state, options);
+    const SolutionCount result = CountSolutions(*puzzle, options);
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(reported, 50);

@@ -18,7 +18,7 @@ namespace {
 
 // The puzzle on screen: another size, a digit and a clue of its own.
 const Puzzle& Current() {
-    static const Puzzle state = [] {
+    static const Puzzle puzzle = [] {
         Puzzle s;
         DrawBoard(s, {
                          "#   # # # # # # #",
@@ -35,7 +35,7 @@ const Puzzle& Current() {
                      });
         return s;
     }();
-    return state;
+    return puzzle;
 }
 
 TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
@@ -57,7 +57,7 @@ TEST(ExchangeImport, BuildsTheStateALoadOfTheSameBoardLeaves) {
     test::ExpectSameState(*result.state, *loaded);
 
     ASSERT_EQ(result.notices.size(), 2u);  // the corner, and the downs without clues
-    EXPECT_EQ(result.notices[0].kind, ExchangeNoticeKind::kPlacedInCorner);
+    EXPECT_EQ(result.notices[0].kind, ExchangeNoticeKind::PlacedInCorner);
     EXPECT_EQ(result.MessageText(),
               "盤面が小さいため、横5列×縦5行の盤面の左上に置き、残りを黒マスにしました。\n"
               "上から1行目、左から2列目の黒マスから下へ続く白マスに合計数字がありません。");
@@ -80,8 +80,8 @@ TEST(ExchangeImport, APuzzleTooWideIsTurnedWithANotice) {
     EXPECT_EQ(result.state->cell(3, 7).acrossClue(), 34);
     EXPECT_EQ(result.state->cell(3, 7).downClue(), 0);
     ASSERT_EQ(result.notices.size(), 2u);
-    EXPECT_EQ(result.notices[0].kind, ExchangeNoticeKind::kTurned);
-    EXPECT_EQ(result.notices[1].kind, ExchangeNoticeKind::kRunWithoutClue);  // now below it
+    EXPECT_EQ(result.notices[0].kind, ExchangeNoticeKind::Turned);
+    EXPECT_EQ(result.notices[1].kind, ExchangeNoticeKind::RunWithoutClue);  // now below it
     EXPECT_EQ(result.notices[1].x, 3);
     EXPECT_EQ(result.notices[1].y, 7);
     EXPECT_EQ(result.notices[1].direction, Direction::Down);

@@ -26,8 +26,8 @@ bool FilledPlan(GridPlan& plan, std::uint64_t seed, bool nonConsecutive, int ste
     return true;
 }
 
-constexpr ClueReasoning kReasonings[] = {ClueReasoning::kExact, ClueReasoning::kBound,
-                                         ClueReasoning::kLookup};
+constexpr ClueReasoning kReasonings[] = {ClueReasoning::Exact, ClueReasoning::Bound,
+                                         ClueReasoning::Lookup};
 
 TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
     int settledBoards[3] = {};
@@ -55,12 +55,12 @@ TEST(ClueSettling, KeepsThePlansDigitsAndProvesUniqueness) {
                     continue;
                 }
                 ++settledBoards[r];
-                Puzzle state;
-                WritePuzzle(plan, state);
+                Puzzle puzzle;
+                WritePuzzle(plan, puzzle);
                 CountOptions options;
                 options.nonConsecutive = nonConsecutive;
-                EXPECT_EQ(CountSolutions(state, options).count, 1) << "seed " << seed;
-                if (kReasonings[r] != ClueReasoning::kExact) {
+                EXPECT_EQ(CountSolutions(puzzle, options).count, 1) << "seed " << seed;
+                if (kReasonings[r] != ClueReasoning::Exact) {
                     EXPECT_TRUE(SettleByAnalyser(plan, nonConsecutive).Solved())
                         << "seed " << seed << " reasoning " << r;
                 }
@@ -77,7 +77,7 @@ TEST(ClueSettling, TheEstimateAfterAChangeNeverSettlesLess) {
     ASSERT_TRUE(FilledPlan(plan, 5, false));
     // The lookup alone is left out: its outcome depends on the order in which runs settle, and
     // the generator ranks its repairs by the other two.
-    for (const ClueReasoning reasoning : {ClueReasoning::kExact, ClueReasoning::kBound}) {
+    for (const ClueReasoning reasoning : {ClueReasoning::Exact, ClueReasoning::Bound}) {
         const ClueSettlement before = SettleFromClues(plan, false, reasoning);
         ASSERT_FALSE(before.open.empty());
         for (int at : before.open) {

@@ -55,21 +55,21 @@ class PlainTally : public AnalysisWatch {
     }
 
     template <typename Run>
-    void Pass(AnalysisPass pass, const Puzzle& state, Run&& run) {
-        const int before = FlagsSet(state);
+    void Pass(AnalysisPass pass, const Puzzle& puzzle, Run&& run) {
+        const int before = FlagsSet(puzzle);
         run();
-        Account(pass) += FlagsSet(state) - before;
+        Account(pass) += FlagsSet(puzzle) - before;
     }
 
     RuleTally tally;
 
   private:
-    static int FlagsSet(const Puzzle& state) {
+    static int FlagsSet(const Puzzle& puzzle) {
         int flags = 0;
-        for (int x = 0; x < BoardColumns(state); ++x) {
-            for (int y = 0; y < BoardRows(state); ++y) {
-                for (int d = 1; d <= 9 && !state.grid[x][y].isBlack(); ++d) {
-                    flags += state.grid[x][y].excluded(d) != 0 ? 1 : 0;
+        for (int x = 0; x < BoardColumns(puzzle); ++x) {
+            for (int y = 0; y < BoardRows(puzzle); ++y) {
+                for (int d = 1; d <= 9 && !puzzle.grid[x][y].isBlack(); ++d) {
+                    flags += puzzle.grid[x][y].excluded(d) != 0 ? 1 : 0;
                 }
             }
         }
@@ -78,15 +78,15 @@ class PlainTally : public AnalysisWatch {
 
     int& Account(AnalysisPass pass) {
         switch (pass) {
-            case AnalysisPass::kHiddenSingle:
+            case AnalysisPass::HiddenSingle:
                 return tally.hiddenSingle;
-            case AnalysisPass::kCombination:
+            case AnalysisPass::Combination:
                 return tally.combination;
-            case AnalysisPass::kPair:
+            case AnalysisPass::Pair:
                 return tally.pair;
-            case AnalysisPass::kBound:
+            case AnalysisPass::Bound:
                 return tally.bound;
-            case AnalysisPass::kTrial:
+            case AnalysisPass::Trial:
                 return tally.trial;
             default:
                 return tally.lookup;
@@ -222,17 +222,17 @@ TEST(DifficultyScore, InPlaceStopsBeforeATrialRoundBeyondTheLimit) {
         options.width = 6 + random.Below(6);
         options.height = 6 + random.Below(6);
         options.blackPercent = 10 + random.Below(20);
-        auto state = std::make_unique<Puzzle>();
-        test::GeneratePuzzle(*state, seed, options);
-        const DifficultyScore whole = ScoreDifficulty(*state, false);
-        auto board = std::make_unique<Puzzle>(*state);
+        auto puzzle = std::make_unique<Puzzle>();
+        test::GeneratePuzzle(*puzzle, seed, options);
+        const DifficultyScore whole = ScoreDifficulty(*puzzle, false);
+        auto board = std::make_unique<Puzzle>(*puzzle);
         Analysis analysis;
         const DifficultyScore unlimited = ScoreDifficultyInPlace(*board, analysis, -1);
         EXPECT_EQ(unlimited.status, whole.status) << "seed " << seed;
         EXPECT_EQ(unlimited.score, whole.score) << "seed " << seed;
         EXPECT_FALSE(unlimited.stoppedAtLimit);
 
-        *board = *state;
+        *board = *puzzle;
         analysis = Analysis();
         const DifficultyScore limited = ScoreDifficultyInPlace(*board, analysis, 0);
         EXPECT_EQ(limited.trialRounds, 0);
@@ -262,11 +262,11 @@ TEST(DifficultyScore, ScaleStartsAtZeroAndOnlyRises) {
 }
 
 TEST(DifficultyScore, StopsWhenCancelled) {
-    auto state = std::make_unique<Puzzle>();
-    test::GeneratePuzzle(*state, 3, {});
+    auto puzzle = std::make_unique<Puzzle>();
+    test::GeneratePuzzle(*puzzle, 3, {});
     const std::atomic<bool> cancel{true};
-    EXPECT_TRUE(ScoreDifficulty(*state, false, &cancel).cancelled);
-    EXPECT_FALSE(ScoreDifficulty(*state, false).cancelled);
+    EXPECT_TRUE(ScoreDifficulty(*puzzle, false, &cancel).cancelled);
+    EXPECT_FALSE(ScoreDifficulty(*puzzle, false).cancelled);
 }
 
 // Prints the spread over the fifths of the score range and the labelled puzzles' scores, the

@@ -72,16 +72,16 @@ TEST(PatternFill, KeepsTheBlackCellsAndTheGivenClues) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         const GeneratedPuzzle made = Fill(good, 0, seed);
         ASSERT_EQ(made.outcome, GeneratorOutcome::kMade) << made.error;
-        const Puzzle& state = *made.puzzle;
+        const Puzzle& puzzle = *made.puzzle;
         for (int y = 0; y < good->height; ++y) {
             for (int x = 0; x < good->width; ++x) {
-                EXPECT_EQ(state.cell(x, y).isBlack(), good->cell(x, y).isBlack()) << x << "," << y;
+                EXPECT_EQ(puzzle.cell(x, y).isBlack(), good->cell(x, y).isBlack()) << x << "," << y;
             }
         }
-        EXPECT_EQ(state.cell(1, 1).acrossClue(), 3);
-        EXPECT_EQ(state.cell(1, 1).downClue(), 4);
-        EXPECT_EQ(state.mode, Mode::AnswerStart);
-        EXPECT_EQ(CountSolutions(state).count, 1);
+        EXPECT_EQ(puzzle.cell(1, 1).acrossClue(), 3);
+        EXPECT_EQ(puzzle.cell(1, 1).downClue(), 4);
+        EXPECT_EQ(puzzle.mode, Mode::AnswerStart);
+        EXPECT_EQ(CountSolutions(puzzle).count, 1);
         EXPECT_GE(made.stars, 1);
     }
 }

@@ -37,18 +37,18 @@ std::vector<ShapeStatistics> GeneratedShapes(int width, int height, int seeds, i
 TEST(PuzzleShape, MeasuresRunsAndBlotches) {
     // A walled-off corner (seven black cells joined to the upper-left one) and a 3 x 3 black
     // square.
-    Puzzle state;
-    DrawBoard(state, {
-                         "# # # # # # # #",
-                         "# # # # . . . .",
-                         "# # # . . . . .",
-                         "# # . . # # # .",
-                         "# # . . # # # .",
-                         "# . . . # # # .",
-                         "# . . . . . . .",
-                         "# . . . . . . .",
-                     });
-    const ShapeStatistics shape = MeasureShape(state);
+    Puzzle puzzle;
+    DrawBoard(puzzle, {
+                          "# # # # # # # #",
+                          "# # # # . . . .",
+                          "# # # . . . . .",
+                          "# # . . # # # .",
+                          "# # . . # # # .",
+                          "# . . . # # # .",
+                          "# . . . . . . .",
+                          "# . . . . . . .",
+                      });
+    const ShapeStatistics shape = MeasureShape(puzzle);
     EXPECT_EQ(shape.innerCells, 49);
     EXPECT_EQ(shape.blackCells, 7 + 9);
     EXPECT_EQ(shape.largestCornerBlack, 7);
@@ -59,12 +59,12 @@ TEST(PuzzleShape, MeasuresRunsAndBlotches) {
     EXPECT_EQ(shape.runCells, 2 * (49 - 16));
     EXPECT_EQ(shape.twoCellRuns, 3 + 3 + 2);
     // A staircase of three steps is what published corners show; only the square is left.
-    state.cell(1, 4).setContent(kEmptyWhite);
-    const ShapeStatistics staircase = MeasureShape(state);
+    puzzle.cell(1, 4).setContent(kEmptyWhite);
+    const ShapeStatistics staircase = MeasureShape(puzzle);
     EXPECT_EQ(staircase.largestCornerBlack, 6);
     EXPECT_TRUE(staircase.Blotched());
-    state.cell(5, 4).setContent(kEmptyWhite);
-    EXPECT_FALSE(MeasureShape(state).Blotched());
+    puzzle.cell(5, 4).setContent(kEmptyWhite);
+    EXPECT_FALSE(MeasureShape(puzzle).Blotched());
 }
 
 TEST(PuzzleShape, TwelveByTwelveWithinThePublishedSpread) {

@@ -66,12 +66,12 @@ TEST(TrialClimb, StopsInsideTheBandFromEitherSide) {
                     << label;
             }
             // What is left is the puzzle reported, and it has one solution.
-            auto state = std::make_unique<Puzzle>();
-            WritePuzzle(plan, *state);
-            EXPECT_EQ(ScoreDifficulty(*state, false).trialRounds, left.trialRounds) << label;
+            auto puzzle = std::make_unique<Puzzle>();
+            WritePuzzle(plan, *puzzle);
+            EXPECT_EQ(ScoreDifficulty(*puzzle, false).trialRounds, left.trialRounds) << label;
             CountOptions options;
             options.limit = 2;
-            const SolutionCount count = CountSolutions(*state, options);
+            const SolutionCount count = CountSolutions(*puzzle, options);
             EXPECT_TRUE(count.complete && count.count == 1) << label;
         }
     }

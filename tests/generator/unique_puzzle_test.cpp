@@ -16,9 +16,9 @@
 namespace tallix::test {
 namespace {
 
-int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
+int RunLengthFrom(const Puzzle& puzzle, int x, int y, int dx, int dy) {
     int length = 0;
-    for (x += dx, y += dy; x < state.width && y < state.height && !state.cell(x, y).isBlack();
+    for (x += dx, y += dy; x < puzzle.width && y < puzzle.height && !puzzle.cell(x, y).isBlack();
          x += dx, y += dy) {
         ++length;
     }
@@ -30,22 +30,22 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
     if (made.outcome != GeneratorOutcome::kMade || !made.puzzle) {
         return ::testing::AssertionFailure() << "not made, outcome " << int(made.outcome);
     }
-    const Puzzle& state = *made.puzzle;
-    if (state.width != request.width || state.height != request.height ||
-        state.mode != Mode::AnswerStart) {
+    const Puzzle& puzzle = *made.puzzle;
+    if (puzzle.width != request.width || puzzle.height != request.height ||
+        puzzle.mode != Mode::AnswerStart) {
         return ::testing::AssertionFailure() << "size or mode";
     }
     int white = 0;
     int firstX = -1;
     int firstY = -1;
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            const Cell& cell = state.cell(x, y);
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            const Cell& cell = puzzle.cell(x, y);
             if ((x == 0 || y == 0) && !cell.isBlack()) {
                 return ::testing::AssertionFailure() << "white border cell " << x << "," << y;
             }
             if (x > 0 && y > 0 &&
-                cell.isBlack() != state.cell(state.width - x, state.height - y).isBlack()) {
+                cell.isBlack() != puzzle.cell(puzzle.width - x, puzzle.height - y).isBlack()) {
                 return ::testing::AssertionFailure() << "not point-symmetric at " << x << "," << y;
             }
             if (!cell.isBlack()) {
@@ -59,8 +59,8 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
             }
             for (Direction direction : {Direction::Across, Direction::Down}) {
                 const int length = direction == Direction::Across
-                                       ? RunLengthFrom(state, x, y, 1, 0)
-                                       : RunLengthFrom(state, x, y, 0, 1);
+                                       ? RunLengthFrom(puzzle, x, y, 1, 0)
+                                       : RunLengthFrom(puzzle, x, y, 0, 1);
                 const int clue = cell.clue(direction);
                 if ((length == 1 || length > 9) || (length == 0) != (clue == 0) ||
                     (length > 0 && (clue < 3 || clue > 45))) {
@@ -80,7 +80,7 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
         stack.pop_back();
         ++reached;
         for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-            if (state.onBoard(nx, ny) && !state.cell(nx, ny).isBlack() &&
+            if (puzzle.onBoard(nx, ny) && !puzzle.cell(nx, ny).isBlack() &&
                 !seen[nx * kGridRows + ny]) {
                 seen[nx * kGridRows + ny] = true;
                 stack.push_back({nx, ny});
@@ -92,11 +92,11 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
     }
     CountOptions options;
     options.nonConsecutive = request.nonConsecutive;
-    const SolutionCount count = CountSolutions(state, options);
+    const SolutionCount count = CountSolutions(puzzle, options);
     if (!count.complete || count.count != 1) {
         return ::testing::AssertionFailure() << count.count << " solutions";
     }
-    auto solved = std::make_unique<Puzzle>(state);
+    auto solved = std::make_unique<Puzzle>(puzzle);
     Analysis analysis;
     analysis.nonConsecutive = request.nonConsecutive;
     AutoSolve(*solved, analysis);
@@ -107,7 +107,7 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
                << "analyser: status " << int(solved->status) << ", " << analysis.trialRounds
                << " rounds; reported " << made.stars << " stars, asked " << request.stars;
     }
-    const double score = ScoreDifficulty(state, request.nonConsecutive).score;
+    const double score = ScoreDifficulty(puzzle, request.nonConsecutive).score;
     if (score != made.score || (request.minScore >= 0 && score < request.minScore) ||
         (request.maxScore >= 0 && score > request.maxScore)) {
         return ::testing::AssertionFailure()
@@ -115,8 +115,8 @@ int RunLengthFrom(const Puzzle& state, int x, int y, int dx, int dy) {
                << ".." << request.maxScore;
     }
     if (request.nonConsecutive) {
-        for (int x = 1; x + 1 < state.width; ++x) {
-            for (int y = 1; y + 1 < state.height; ++y) {
+        for (int x = 1; x + 1 < puzzle.width; ++x) {
+            for (int y = 1; y + 1 < puzzle.height; ++y) {
                 const Cell& a = solved->cell(x, y);
                 for (const Cell* b : {&solved->cell(x + 1, y), &solved->cell(x, y + 1)}) {
                     if (a.holdsDigit() && b->holdsDigit() &&

@@ -46,18 +46,18 @@ inline bool FileExists(const std::string& path) {
 
 // An empty board as the editor shows it after its first paint.
 inline Puzzle ShownBoard(int width = 10, int height = 10) {
-    Puzzle state;
-    EmptyBoard(state, width, height);
-    state.paintStage = 2;
-    return state;
+    Puzzle puzzle;
+    EmptyBoard(puzzle, width, height);
+    puzzle.paintStage = 2;
+    return puzzle;
 }
 
 // A board drawn as text (support/BoardText.h), as the editor shows it after its first paint.
 inline Puzzle ShownBoard(const std::vector<std::string>& rows) {
-    Puzzle state;
-    DrawBoard(state, rows);
-    state.paintStage = 2;
-    return state;
+    Puzzle puzzle;
+    DrawBoard(puzzle, rows);
+    puzzle.paintStage = 2;
+    return puzzle;
 }
 
 }  // namespace tallix::test

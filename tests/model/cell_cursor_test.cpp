@@ -18,27 +18,27 @@ const std::vector<std::string> kRuns = {
 
 enum class Move { Step, Jump, RowStart, RowEnd, BoardStart, BoardEnd };
 
-CellCursor Apply(const Puzzle& state, Move move, CellCursor from, CursorDirection direction) {
+CellCursor Apply(const Puzzle& puzzle, Move move, CellCursor from, CursorDirection direction) {
     switch (move) {
         case Move::Step:
-            return Stepped(state, from, direction);
+            return Stepped(puzzle, from, direction);
         case Move::Jump:
-            return Jumped(state, from, direction);
+            return Jumped(puzzle, from, direction);
         case Move::RowStart:
-            return ToRowStart(state, from);
+            return ToRowStart(puzzle, from);
         case Move::RowEnd:
-            return ToRowEnd(state, from);
+            return ToRowEnd(puzzle, from);
         case Move::BoardStart:
-            return ToBoardStart(state, from);
+            return ToBoardStart(puzzle, from);
         case Move::BoardEnd:
             break;
     }
-    return ToBoardEnd(state, from);
+    return ToBoardEnd(puzzle, from);
 }
 
 TEST(CellCursor, MovesOverTheWholeBoardAndStopsAtItsEdges) {
-    Puzzle state;
-    DrawBoard(state, kRuns);
+    Puzzle puzzle;
+    DrawBoard(puzzle, kRuns);
     using D = CursorDirection;
     const struct {
         Move move;
@@ -87,7 +87,7 @@ TEST(CellCursor, MovesOverTheWholeBoardAndStopsAtItsEdges) {
         from.x = c.x;
         from.y = c.y;
         from.side = ClueSide::Across;
-        const CellCursor to = Apply(state, c.move, from, c.direction);
+        const CellCursor to = Apply(puzzle, c.move, from, c.direction);
         EXPECT_EQ(to.x, c.toX) << static_cast<int>(c.move) << " from " << c.x << "," << c.y;
         EXPECT_EQ(to.y, c.toY) << static_cast<int>(c.move) << " from " << c.x << "," << c.y;
         EXPECT_EQ(to.side, ClueSide::Across);  // moving keeps the side
@@ -95,34 +95,34 @@ TEST(CellCursor, MovesOverTheWholeBoardAndStopsAtItsEdges) {
 }
 
 TEST(CellCursor, IsPulledOntoASmallerBoard) {
-    Puzzle state;
-    DrawBoard(state, kRuns);
+    Puzzle puzzle;
+    DrawBoard(puzzle, kRuns);
     CellCursor cursor;
     cursor.x = 24;
     cursor.y = 34;  // the corner of the largest board
-    EXPECT_EQ(OnBoard(state, cursor).x, 6);
-    EXPECT_EQ(OnBoard(state, cursor).y, 3);
+    EXPECT_EQ(OnBoard(puzzle, cursor).x, 6);
+    EXPECT_EQ(OnBoard(puzzle, cursor).y, 3);
     cursor.x = -2;
     cursor.y = 2;
-    EXPECT_EQ(OnBoard(state, cursor).x, 0);
-    EXPECT_EQ(OnBoard(state, cursor).y, 2);
+    EXPECT_EQ(OnBoard(puzzle, cursor).x, 0);
+    EXPECT_EQ(OnBoard(puzzle, cursor).y, 2);
     // Every move starts from the pulled-in cell.
     cursor.x = 24;
     cursor.y = 34;
-    const CellCursor stepped = Stepped(state, cursor, CursorDirection::Left);
+    const CellCursor stepped = Stepped(puzzle, cursor, CursorDirection::Left);
     EXPECT_EQ(stepped.x, 5);
     EXPECT_EQ(stepped.y, 3);
 
     // A size no board has (a state built in code) still keeps the cursor inside the arrays.
     for (const int size : {0, -5, 100}) {
-        state.width = static_cast<std::int8_t>(size);
-        state.height = static_cast<std::int8_t>(size);
-        const CellCursor end = ToBoardEnd(state, cursor);
+        puzzle.width = static_cast<std::int8_t>(size);
+        puzzle.height = static_cast<std::int8_t>(size);
+        const CellCursor end = ToBoardEnd(puzzle, cursor);
         EXPECT_GE(end.x, 0);
         EXPECT_LT(end.x, kGridColumns);
         EXPECT_GE(end.y, 0);
         EXPECT_LT(end.y, kGridRows);
-        const CellCursor jumped = Jumped(state, end, CursorDirection::Up);
+        const CellCursor jumped = Jumped(puzzle, end, CursorDirection::Up);
         EXPECT_GE(jumped.y, 0);
     }
 }

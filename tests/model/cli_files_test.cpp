@@ -63,9 +63,9 @@ TEST(CliExport, ExportsALoadedFile) {
     const std::string out = dir.path("solved.txt");
     const CliRun run = RunCli({"export", test::FixturePath("solved_12x8.sum"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    Puzzle state;
-    ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
-    EXPECT_EQ(test::ReadBytes(out), TextExportBytes(state));
+    Puzzle puzzle;
+    ASSERT_TRUE(LoadPuzzle(puzzle, test::FixturePath("solved_12x8.sum")).ok);
+    EXPECT_EQ(test::ReadBytes(out), TextExportBytes(puzzle));
 
     const CliRun help = RunCli({"export", "--help"});
     EXPECT_EQ(help.exitCode, 0);

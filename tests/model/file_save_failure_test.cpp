@@ -93,10 +93,10 @@ TEST(FileSaveFailure, AReadOnlyFolder) {
 TEST(FileSaveFailure, ASizeTheProgramCannotHoldIsNotWritten) {
     test::ScratchDir dir;
     const std::string path = dir.path("wide.sum");
-    Puzzle state = ShownBoard();
-    state.width = 30;
+    Puzzle puzzle = ShownBoard();
+    puzzle.width = 30;
     for (const auto& writer : kWriters) {
-        const FileResult result = writer.write(state, path);
+        const FileResult result = writer.write(puzzle, path);
         EXPECT_EQ(result.error, "cannot write '" + path + "': width 30 outside 5..25");
         EXPECT_FALSE(test::FileExists(path));
     }

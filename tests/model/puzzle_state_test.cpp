@@ -11,35 +11,35 @@
 namespace tallix::test {
 namespace {
 
-int CountWhite(const Puzzle& state) {
+int CountWhite(const Puzzle& puzzle) {
     int white = 0;
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            white += state.grid[x][y].isEmptyWhite() ? 1 : 0;
+            white += puzzle.grid[x][y].isEmptyWhite() ? 1 : 0;
         }
     }
     return white;
 }
 
 TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeAndHistoryCount) {
-    Puzzle state;
-    state.width = 5;
-    state.height = 5;
-    state.historyCount = 17;
-    state.mode = Mode::Answering;
-    state.status = Status::Refused;
-    state.selectedNumber = 9;
-    state.grid[2][2].bytes[4] = 1;
-    state.grid[20][30].bytes[10] = 8;  // outside the board, the unstored byte
-    state.historyValue[5] = 3;
-    state.historyColumn[299] = 4;
-    state.historyRow[0] = 2;
-    std::memcpy(state.comboMask, "9001111111", 10);
-    ClearBoard(state);
-    EXPECT_EQ(CountWhite(state), 16);
+    Puzzle puzzle;
+    puzzle.width = 5;
+    puzzle.height = 5;
+    puzzle.historyCount = 17;
+    puzzle.mode = Mode::Answering;
+    puzzle.status = Status::Refused;
+    puzzle.selectedNumber = 9;
+    puzzle.grid[2][2].bytes[4] = 1;
+    puzzle.grid[20][30].bytes[10] = 8;  // outside the board, the unstored byte
+    puzzle.historyValue[5] = 3;
+    puzzle.historyColumn[299] = 4;
+    puzzle.historyRow[0] = 2;
+    std::memcpy(puzzle.comboMask, "9001111111", 10);
+    ClearBoard(puzzle);
+    EXPECT_EQ(CountWhite(puzzle), 16);
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            const Cell& cell = state.grid[x][y];
+            const Cell& cell = puzzle.grid[x][y];
             const bool inside = x >= 1 && x < 5 && y >= 1 && y < 5;
             EXPECT_EQ(cell.content(), inside ? kEmptyWhite : kBlack) << x << "," << y;
             for (int b = 1; b < kCellBytes; ++b) {
@@ -47,57 +47,57 @@ TEST(ClearBoard, MakesEmptyBoardAndLeavesSizeAndHistoryCount) {
             }
         }
     }
-    EXPECT_EQ(state.historyCount, 17);
-    EXPECT_EQ(state.historyValue[5], 0);
-    EXPECT_EQ(state.historyColumn[299], 0);
-    EXPECT_EQ(state.historyRow[0], 0);
+    EXPECT_EQ(puzzle.historyCount, 17);
+    EXPECT_EQ(puzzle.historyValue[5], 0);
+    EXPECT_EQ(puzzle.historyColumn[299], 0);
+    EXPECT_EQ(puzzle.historyRow[0], 0);
     const char noMask[10] = {};
-    EXPECT_EQ(std::memcmp(state.comboMask, noMask, 10), 0);
-    EXPECT_EQ(state.width, 5);
-    EXPECT_EQ(state.height, 5);
-    EXPECT_EQ(state.mode, Mode::Creation);
-    EXPECT_EQ(state.status, Status::None);
-    EXPECT_EQ(state.paintStage, 1);
-    EXPECT_EQ(state.selectedNumber, 3);
+    EXPECT_EQ(std::memcmp(puzzle.comboMask, noMask, 10), 0);
+    EXPECT_EQ(puzzle.width, 5);
+    EXPECT_EQ(puzzle.height, 5);
+    EXPECT_EQ(puzzle.mode, Mode::Creation);
+    EXPECT_EQ(puzzle.status, Status::None);
+    EXPECT_EQ(puzzle.paintStage, 1);
+    EXPECT_EQ(puzzle.selectedNumber, 3);
 }
 
 TEST(ResetToStart, KeepsCluesAndEmptiesWhiteCells) {
-    Puzzle state;
-    ClearBoard(state);
-    state.grid[0][1].setAcrossClue(12);
-    state.grid[0][1].setDownClue(7);
+    Puzzle puzzle;
+    ClearBoard(puzzle);
+    puzzle.grid[0][1].setAcrossClue(12);
+    puzzle.grid[0][1].setDownClue(7);
     for (int b = 3; b <= 9; ++b) {
-        state.grid[0][1].bytes[b] = static_cast<std::int8_t>(b);  // run records, byte 9
+        puzzle.grid[0][1].bytes[b] = static_cast<std::int8_t>(b);  // run records, byte 9
     }
-    state.grid[1][1].setDigit(4);
+    puzzle.grid[1][1].setDigit(4);
     for (int d = 1; d <= 9; ++d) {
-        state.grid[1][1].setExcluded(d, 1);
+        puzzle.grid[1][1].setExcluded(d, 1);
     }
-    state.grid[2][1].setExcluded(3, 1);
-    state.grid[2][1].bytes[10] = 9;
-    state.grid[0][1].bytes[10] = 3;
-    state.status = Status::Solved;
-    state.selectedNumber = 6;
-    state.mode = Mode::AutoSolved;
-    state.historyCount = 12;
-    ResetToStart(state);
-    EXPECT_EQ(state.grid[0][1].acrossClue(), 12);
-    EXPECT_EQ(state.grid[0][1].downClue(), 7);
+    puzzle.grid[2][1].setExcluded(3, 1);
+    puzzle.grid[2][1].bytes[10] = 9;
+    puzzle.grid[0][1].bytes[10] = 3;
+    puzzle.status = Status::Solved;
+    puzzle.selectedNumber = 6;
+    puzzle.mode = Mode::AutoSolved;
+    puzzle.historyCount = 12;
+    ResetToStart(puzzle);
+    EXPECT_EQ(puzzle.grid[0][1].acrossClue(), 12);
+    EXPECT_EQ(puzzle.grid[0][1].downClue(), 7);
     for (int b = 3; b <= 9; ++b) {
-        EXPECT_EQ(state.grid[0][1].bytes[b], 0) << "byte " << b;
+        EXPECT_EQ(puzzle.grid[0][1].bytes[b], 0) << "byte " << b;
     }
-    EXPECT_EQ(state.grid[0][1].bytes[10], 3);
-    EXPECT_TRUE(state.grid[1][1].isEmptyWhite());
+    EXPECT_EQ(puzzle.grid[0][1].bytes[10], 3);
+    EXPECT_TRUE(puzzle.grid[1][1].isEmptyWhite());
     for (int d = 1; d <= 9; ++d) {
-        EXPECT_EQ(state.grid[1][1].excluded(d), 0);
+        EXPECT_EQ(puzzle.grid[1][1].excluded(d), 0);
     }
-    EXPECT_EQ(state.grid[2][1].excluded(3), 0);
-    EXPECT_EQ(state.grid[2][1].bytes[10], 9);  // byte 10 is left to the caller
-    EXPECT_TRUE(state.grid[25][35].isBlack());
-    EXPECT_EQ(state.status, Status::None);
-    EXPECT_EQ(state.selectedNumber, 6);
-    EXPECT_EQ(state.mode, Mode::AutoSolved);  // the mode and the history are the caller's
-    EXPECT_EQ(state.historyCount, 12);
+    EXPECT_EQ(puzzle.grid[2][1].excluded(3), 0);
+    EXPECT_EQ(puzzle.grid[2][1].bytes[10], 9);  // byte 10 is left to the caller
+    EXPECT_TRUE(puzzle.grid[25][35].isBlack());
+    EXPECT_EQ(puzzle.status, Status::None);
+    EXPECT_EQ(puzzle.selectedNumber, 6);
+    EXPECT_EQ(puzzle.mode, Mode::AutoSolved);  // the mode and the history are the caller's
+    EXPECT_EQ(puzzle.historyCount, 12);
 }
 
 TEST(StatusText, ShiftJisLengthsIncludeTheirPadding) {

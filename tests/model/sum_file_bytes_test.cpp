@@ -61,30 +61,30 @@ TEST(SumFileBytes, HistoryCountIsTwoShiftedParts) {
         const char* stored;
     } cases[] = {{0, "00"}, {9, "09"}, {99, "0\x93"}, {123, "1G"}, {300, "30"}};
     for (const auto& c : cases) {
-        Puzzle state = ShownBoard();
-        state.mode = Mode::Answering;
-        state.selectedNumber = 5;
-        state.historyCount = static_cast<std::int16_t>(c.count);
-        const std::string bytes = SumFileBytes(state);
+        Puzzle puzzle = ShownBoard();
+        puzzle.mode = Mode::Answering;
+        puzzle.selectedNumber = 5;
+        puzzle.historyCount = static_cast<std::int16_t>(c.count);
+        const std::string bytes = SumFileBytes(puzzle);
         EXPECT_EQ(bytes.substr(7, 2), c.stored) << c.count;  // after 0, 2, CR LF, CR LF, "5"
         EXPECT_EQ(bytes[6], '5');
     }
 }
 
 TEST(SumFileBytes, CellsComboMaskHistoryAndStatusAreShiftedExceptStatus) {
-    Puzzle state = ShownBoard({
+    Puzzle puzzle = ShownBoard({
         "# # 45\\ # #",
         "# 1 . . .",
         "# 9 . . .",
         "\\3 . . . .",
         "# . . . .",
     });
-    std::memcpy(state.comboMask, "9000000001", 10);
-    state.historyColumn[299] = 4;
-    state.historyRow[299] = 3;
-    state.historyValue[299] = 7;
-    state.status = Status::Solved;
-    const std::string bytes = SumFileBytes(state);
+    std::memcpy(puzzle.comboMask, "9000000001", 10);
+    puzzle.historyColumn[299] = 4;
+    puzzle.historyRow[299] = 3;
+    puzzle.historyValue[299] = 7;
+    puzzle.status = Status::Solved;
+    const std::string bytes = SumFileBytes(puzzle);
     const std::size_t cells = 7;
     auto cell = [&](int x, int y) { return bytes.substr(cells + 10 * (5 * x + y), 10); };
     EXPECT_EQ(cell(1, 1), "E000000000");

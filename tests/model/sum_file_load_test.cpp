@@ -13,87 +13,87 @@ namespace tallix::test {
 namespace {
 
 Puzzle Loaded(const std::string& path) {
-    Puzzle state;
-    const FileResult result = LoadPuzzle(state, path);
+    Puzzle puzzle;
+    const FileResult result = LoadPuzzle(puzzle, path);
     EXPECT_TRUE(result.ok) << result.error;
-    return state;
+    return puzzle;
 }
 
 TEST(SumFileLoad, OldAnsweringFileLoadsWithItsHistory) {
-    const Puzzle state = Loaded(FixturePath("answering_10x10.sum"));
-    EXPECT_EQ(state.mode, Mode::Answering);
-    EXPECT_EQ(state.width, 10);
-    EXPECT_EQ(state.height, 10);
-    EXPECT_EQ(state.selectedNumber, 9);
-    EXPECT_EQ(state.historyCount, 4);
-    EXPECT_EQ(state.status, Status::None);
-    EXPECT_EQ(state.paintStage, 1);
-    EXPECT_EQ(state.grid[0][1].acrossClue(), 45);
-    EXPECT_EQ(state.grid[4][4].acrossClue(), 17);
-    EXPECT_EQ(state.grid[4][4].downClue(), 24);
-    EXPECT_EQ(state.grid[3][1].digit(), 6);
-    EXPECT_TRUE(state.grid[2][1].isEmptyWhite());
-    EXPECT_EQ(std::string(state.comboMask, 10), "9001101111");
+    const Puzzle puzzle = Loaded(FixturePath("answering_10x10.sum"));
+    EXPECT_EQ(puzzle.mode, Mode::Answering);
+    EXPECT_EQ(puzzle.width, 10);
+    EXPECT_EQ(puzzle.height, 10);
+    EXPECT_EQ(puzzle.selectedNumber, 9);
+    EXPECT_EQ(puzzle.historyCount, 4);
+    EXPECT_EQ(puzzle.status, Status::None);
+    EXPECT_EQ(puzzle.paintStage, 1);
+    EXPECT_EQ(puzzle.grid[0][1].acrossClue(), 45);
+    EXPECT_EQ(puzzle.grid[4][4].acrossClue(), 17);
+    EXPECT_EQ(puzzle.grid[4][4].downClue(), 24);
+    EXPECT_EQ(puzzle.grid[3][1].digit(), 6);
+    EXPECT_TRUE(puzzle.grid[2][1].isEmptyWhite());
+    EXPECT_EQ(std::string(puzzle.comboMask, 10), "9001101111");
     // The last entry is undone first: it puts the erased 4 back into (2, 1).
-    EXPECT_EQ(state.historyColumn[3], 2);
-    EXPECT_EQ(state.historyRow[3], 1);
-    EXPECT_EQ(state.historyValue[3], 4);
-    EXPECT_EQ(state.historyColumn[4], 7);  // beyond the count, kept as stored
-    EXPECT_TRUE(state.grid[10][3].isBlack());
-    EXPECT_TRUE(state.grid[3][10].isBlack());
+    EXPECT_EQ(puzzle.historyColumn[3], 2);
+    EXPECT_EQ(puzzle.historyRow[3], 1);
+    EXPECT_EQ(puzzle.historyValue[3], 4);
+    EXPECT_EQ(puzzle.historyColumn[4], 7);  // beyond the count, kept as stored
+    EXPECT_TRUE(puzzle.grid[10][3].isBlack());
+    EXPECT_TRUE(puzzle.grid[3][10].isBlack());
 }
 
 TEST(SumFileLoad, OldFilesSaveBackByteForByte) {
     for (const char* name : {"answering_10x10.sum", "solved_12x8.sum", "tall_10x26.sum"}) {
-        Puzzle state = Loaded(FixturePath(name));
-        state.paintStage = 2;  // as after the paint that follows the load
-        EXPECT_EQ(SumFileBytes(state), test::ReadBytes(FixturePath(name))) << name;
+        Puzzle puzzle = Loaded(FixturePath(name));
+        puzzle.paintStage = 2;  // as after the paint that follows the load
+        EXPECT_EQ(SumFileBytes(puzzle), test::ReadBytes(FixturePath(name))) << name;
     }
 }
 
 TEST(SumFileLoad, SolvedFileKeepsCandidateFlagsAndStatus) {
-    const Puzzle state = Loaded(FixturePath("solved_12x8.sum"));
-    EXPECT_EQ(state.mode, Mode::AutoSolved);
-    EXPECT_EQ(state.status, Status::Solved);
-    EXPECT_EQ(state.width, 12);
-    EXPECT_EQ(state.height, 8);
-    EXPECT_EQ(state.grid[1][1].digit(), 1);
-    EXPECT_EQ(state.grid[2][2].excluded(2), 0);
-    EXPECT_EQ(state.grid[2][2].excluded(3), 1);
-    EXPECT_EQ(state.grid[0][2].acrossRemainingSum(), 5);
+    const Puzzle puzzle = Loaded(FixturePath("solved_12x8.sum"));
+    EXPECT_EQ(puzzle.mode, Mode::AutoSolved);
+    EXPECT_EQ(puzzle.status, Status::Solved);
+    EXPECT_EQ(puzzle.width, 12);
+    EXPECT_EQ(puzzle.height, 8);
+    EXPECT_EQ(puzzle.grid[1][1].digit(), 1);
+    EXPECT_EQ(puzzle.grid[2][2].excluded(2), 0);
+    EXPECT_EQ(puzzle.grid[2][2].excluded(3), 1);
+    EXPECT_EQ(puzzle.grid[0][2].acrossRemainingSum(), 5);
 }
 
 TEST(SumFileLoad, HeightTwentySixLoadsBack) {
-    const Puzzle state = Loaded(FixturePath("tall_10x26.sum"));
-    EXPECT_EQ(state.width, 10);
-    EXPECT_EQ(state.height, 26);
-    EXPECT_EQ(state.selectedNumber, 12);
-    EXPECT_EQ(state.grid[0][25].acrossClue(), 12);
-    EXPECT_TRUE(state.grid[5][26].isBlack());
+    const Puzzle puzzle = Loaded(FixturePath("tall_10x26.sum"));
+    EXPECT_EQ(puzzle.width, 10);
+    EXPECT_EQ(puzzle.height, 26);
+    EXPECT_EQ(puzzle.selectedNumber, 12);
+    EXPECT_EQ(puzzle.grid[0][25].acrossClue(), 12);
+    EXPECT_TRUE(puzzle.grid[5][26].isBlack());
 }
 
 // A puzzle with something in every stored field, in the given mode.
 Puzzle BusyPuzzle(Mode mode, int width, int height, int historyCount) {
-    Puzzle state = ShownBoard(width, height);
-    state.mode = mode;
-    state.selectedNumber = mode == Mode::Creation ? 45 : 9;
-    state.status = mode == Mode::AutoSolved ? Status::Solved : static_cast<Status>(mode);
-    state.historyCount = static_cast<std::int16_t>(historyCount);
+    Puzzle puzzle = ShownBoard(width, height);
+    puzzle.mode = mode;
+    puzzle.selectedNumber = mode == Mode::Creation ? 45 : 9;
+    puzzle.status = mode == Mode::AutoSolved ? Status::Solved : static_cast<Status>(mode);
+    puzzle.historyCount = static_cast<std::int16_t>(historyCount);
     for (int i = 0; i < kHistoryCapacity; ++i) {
-        state.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
-        state.historyRow[i] = static_cast<std::int16_t>(1 + i % (height - 1));
-        state.historyValue[i] = static_cast<std::int16_t>(i % 10);
+        puzzle.historyColumn[i] = static_cast<std::int16_t>(1 + i % (width - 1));
+        puzzle.historyRow[i] = static_cast<std::int16_t>(1 + i % (height - 1));
+        puzzle.historyValue[i] = static_cast<std::int16_t>(i % 10);
     }
-    std::memcpy(state.comboMask, "9010101010", 10);
-    state.grid[0][1].setAcrossClue(23);
-    state.grid[1][0].setDownClue(10);
-    state.grid[1][1].setDigit(7);
-    state.grid[2][1].setExcluded(4, 1);
+    std::memcpy(puzzle.comboMask, "9010101010", 10);
+    puzzle.grid[0][1].setAcrossClue(23);
+    puzzle.grid[1][0].setDownClue(10);
+    puzzle.grid[1][1].setDigit(7);
+    puzzle.grid[2][1].setExcluded(4, 1);
     // Values stored as the bytes 13 and 10: the pair 13, 13, 10 on disk, then a lone 13.
-    state.grid[0][2].remainingSum(Direction::Across) = -35;
-    state.grid[0][2].remainingCells(Direction::Across) = -38;
-    state.grid[0][3].remainingSum(Direction::Across) = -35;
-    return state;
+    puzzle.grid[0][2].remainingSum(Direction::Across) = -35;
+    puzzle.grid[0][2].remainingCells(Direction::Across) = -38;
+    puzzle.grid[0][3].remainingSum(Direction::Across) = -35;
+    return puzzle;
 }
 
 TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
@@ -129,20 +129,20 @@ TEST(SumFileLoad, SaveLoadSaveIsIdentityInEveryMode) {
 }
 
 TEST(SumFileLoad, SmallerBoardTurnsTheRestBlackAndKeepsUnstoredFields) {
-    Puzzle state = ShownBoard(25, 35);
-    state.grid[20][20].setDigit(5);
-    state.grid[20][20].bytes[3] = 1;
-    state.grid[2][2].bytes[10] = 6;  // never stored
+    Puzzle puzzle = ShownBoard(25, 35);
+    puzzle.grid[20][20].setDigit(5);
+    puzzle.grid[20][20].bytes[3] = 1;
+    puzzle.grid[2][2].bytes[10] = 6;  // never stored
     // What the view shows stays too: only a file with status 5 moves the circle.
     ViewState view;
     view.trialRounds = 13;
     view.circleColumn = 4;
 
-    ASSERT_TRUE(LoadPuzzle(state, FixturePath("solved_12x8.sum")).ok);
-    ShowReadPuzzle(state, view);
-    EXPECT_EQ(state.grid[20][20].content(), kBlack);
-    EXPECT_EQ(state.grid[20][20].bytes[3], 1);  // only the content changes outside the board
-    EXPECT_EQ(state.grid[2][2].bytes[10], 6);
+    ASSERT_TRUE(LoadPuzzle(puzzle, FixturePath("solved_12x8.sum")).ok);
+    ShowReadPuzzle(puzzle, view);
+    EXPECT_EQ(puzzle.grid[20][20].content(), kBlack);
+    EXPECT_EQ(puzzle.grid[20][20].bytes[3], 1);  // only the content changes outside the board
+    EXPECT_EQ(puzzle.grid[2][2].bytes[10], 6);
     EXPECT_EQ(view.trialRounds, 13);
     EXPECT_EQ(view.circleColumn, 4);
 }
@@ -155,12 +155,12 @@ TEST(SumFileLoad, OddValuesThatHarmNothingLoadAsTheyAre) {
     odd.status = Status::SecondSolution;
     std::string bytes = SumFileBytes(odd);
     bytes[bytes.size() - 9] = static_cast<char>(200);  // a status no text belongs to
-    Puzzle state;
-    ASSERT_TRUE(ReadSumFile(state, bytes, "odd.sum").ok);
-    EXPECT_EQ(state.grid[3][3].content(), 37);
-    EXPECT_EQ(state.grid[0][4].acrossClue(), 2);
-    EXPECT_EQ(state.grid[0][5].acrossClue(), 99);
-    EXPECT_EQ(state.status, static_cast<Status>(static_cast<std::int8_t>(200)));
+    Puzzle puzzle;
+    ASSERT_TRUE(ReadSumFile(puzzle, bytes, "odd.sum").ok);
+    EXPECT_EQ(puzzle.grid[3][3].content(), 37);
+    EXPECT_EQ(puzzle.grid[0][4].acrossClue(), 2);
+    EXPECT_EQ(puzzle.grid[0][5].acrossClue(), 99);
+    EXPECT_EQ(puzzle.status, static_cast<Status>(static_cast<std::int8_t>(200)));
 }
 
 // A file saved while the unreadable message showed holds status 3. Read to its end it is a good
@@ -179,20 +179,20 @@ TEST(SumFileLoad, ACompleteFileWithStatusThreeIsTakenAndRepaintedFromTheStart) {
         });
         saved.status = Status::Unreadable;
         saved.paintStage = storedStage;
-        Puzzle state;
-        ASSERT_TRUE(ReadSumFile(state, SumFileBytes(saved), "three.sum").ok);
-        EXPECT_EQ(state.status, Status::Unreadable);
-        EXPECT_EQ(state.paintStage, 1) << int{storedStage};
-        EXPECT_EQ(state.width, 6);
-        EXPECT_EQ(state.grid[0][1].acrossClue(), 9);
+        Puzzle puzzle;
+        ASSERT_TRUE(ReadSumFile(puzzle, SumFileBytes(saved), "three.sum").ok);
+        EXPECT_EQ(puzzle.status, Status::Unreadable);
+        EXPECT_EQ(puzzle.paintStage, 1) << int{storedStage};
+        EXPECT_EQ(puzzle.width, 6);
+        EXPECT_EQ(puzzle.grid[0][1].acrossClue(), 9);
     }
 }
 
 TEST(SumFileLoad, TheFourLineFeedsAtTheEndAreNotNeeded) {
     std::string bytes = SumFileBytes(ShownBoard());
     bytes.resize(bytes.size() - 8);
-    Puzzle state;
-    EXPECT_TRUE(ReadSumFile(state, bytes, "short.sum").ok);
+    Puzzle puzzle;
+    EXPECT_TRUE(ReadSumFile(puzzle, bytes, "short.sum").ok);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // The puzzle on screen before each failed load: nothing like the files read.
 Puzzle OnScreen() {
-    Puzzle state = ShownBoard({
+    Puzzle puzzle = ShownBoard({
         "# # # # # # #",
         "# . . . . . .",
         "\\11 . . . . . .",
@@ -25,10 +25,10 @@ Puzzle OnScreen() {
         "# . . . . . .",
         "# . . . . . .",
     });
-    state.mode = Mode::Answering;
-    state.selectedNumber = 4;
-    state.historyCount = 2;
-    return state;
+    puzzle.mode = Mode::Answering;
+    puzzle.selectedNumber = 4;
+    puzzle.historyCount = 2;
+    return puzzle;
 }
 
 void ExpectRefused(const Puzzle& before, const Puzzle& after) {
@@ -62,17 +62,17 @@ TEST(SumFileReject, AFileCutAnywhereBeforeItsStatusByteChangesNothing) {
     const std::size_t complete = bytes.size() - 8;  // up to and with the status byte
     const Puzzle before = OnScreen();
     for (std::size_t length = 0; length < complete; ++length) {
-        Puzzle state = before;
-        const FileResult result = ReadSumFile(state, bytes.substr(0, length), "cut.sum");
+        Puzzle puzzle = before;
+        const FileResult result = ReadSumFile(puzzle, bytes.substr(0, length), "cut.sum");
         ASSERT_FALSE(result.ok) << "cut after " << length << " bytes";
-        ASSERT_EQ(state.status, Status::Unreadable);
+        ASSERT_EQ(puzzle.status, Status::Unreadable);
         if (length % 97 == 0 || length + 1 == complete) {
-            ExpectRefused(before, state);
+            ExpectRefused(before, puzzle);
         }
         ASSERT_EQ(result.error, "'cut.sum' ends early") << length;
     }
-    Puzzle state = before;
-    EXPECT_TRUE(ReadSumFile(state, bytes.substr(0, complete), "cut.sum").ok);
+    Puzzle puzzle = before;
+    EXPECT_TRUE(ReadSumFile(puzzle, bytes.substr(0, complete), "cut.sum").ok);
 }
 
 TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
@@ -115,11 +115,11 @@ TEST(SumFileReject, ValuesTheProgramCannotUseAreNamed) {
             file.historyRow[i] = 1;
         }
         c.damage(file);
-        Puzzle state = before;
-        const FileResult result = ReadSumFile(state, SumFileBytes(file), "bad.sum");
+        Puzzle puzzle = before;
+        const FileResult result = ReadSumFile(puzzle, SumFileBytes(file), "bad.sum");
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, "'bad.sum': " + c.reason);
-        ExpectRefused(before, state);
+        ExpectRefused(before, puzzle);
     }
 }
 
@@ -132,9 +132,9 @@ TEST(SumFileReject, HistoryBeyondTheCountIsNotChecked) {
     file.historyRow[0] = 1;
     file.historyColumn[1] = 99;
     file.historyValue[2] = -40;
-    Puzzle state = OnScreen();
-    EXPECT_TRUE(ReadSumFile(state, SumFileBytes(file), "ok.sum").ok);
-    EXPECT_EQ(state.historyColumn[1], 99);
+    Puzzle puzzle = OnScreen();
+    EXPECT_TRUE(ReadSumFile(puzzle, SumFileBytes(file), "ok.sum").ok);
+    EXPECT_EQ(puzzle.historyColumn[1], 99);
 }
 
 TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
@@ -149,18 +149,18 @@ TEST(SumFileReject, AFileThatDoesNotOpenIsNamedWithTheSystemsReason) {
         {dir.root(), "cannot open '" + dir.root() + "': Is a directory"},
     };
     for (const auto& c : cases) {
-        Puzzle state = before;
-        const FileResult result = LoadPuzzle(state, c.path);
+        Puzzle puzzle = before;
+        const FileResult result = LoadPuzzle(puzzle, c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error);
-        ExpectRefused(before, state);
+        ExpectRefused(before, puzzle);
     }
 
     const std::string empty = dir.path("empty.sum");
     test::WriteBytes(empty, "");
-    Puzzle state = before;
-    EXPECT_EQ(LoadPuzzle(state, empty).error, "'" + empty + "' ends early");
-    ExpectRefused(before, state);
+    Puzzle puzzle = before;
+    EXPECT_EQ(LoadPuzzle(puzzle, empty).error, "'" + empty + "' ends early");
+    ExpectRefused(before, puzzle);
 }
 
 }  // namespace

@@ -63,30 +63,30 @@ TEST(TextExport, EmptyTenByTenBoard) {
 }
 
 TEST(TextExport, CluesAndDigitsAreRightAlignedInTwoCharacters) {
-    Puzzle state = ShownBoard({
+    Puzzle puzzle = ShownBoard({
         "# # # 3\\ #",
         "\\45 . . . .",
         "# 9 16\\7 1 .",
         "# . . . .",
         "# . . . .",
     });
-    state.status = Status::Refused;
-    const Puzzle before = state;
+    puzzle.status = Status::Refused;
+    const Puzzle before = puzzle;
 
-    const std::string bytes = TextExportBytes(state);
+    const std::string bytes = TextExportBytes(puzzle);
     const std::string row2 = ShiftJisLines(
         "│＼　│　　│＼ 7│　　│　　│\n"
         "│　＼│　 9│16＼│　 1│　　│\n");
     EXPECT_NE(bytes.find(row2), std::string::npos);
     EXPECT_NE(bytes.find(ShiftJisLines("│　＼│　＼│　＼│ 3＼│　＼│\n")), std::string::npos);
     EXPECT_NE(bytes.find(ShiftJisLines("│＼45│　　│　　│　　│　　│\n")), std::string::npos);
-    test::ExpectSameState(state, before);  // the export changes nothing
+    test::ExpectSameState(puzzle, before);  // the export changes nothing
 }
 
 TEST(TextExport, EveryLineIsTwoPlusSixBytesPerColumn) {
-    Puzzle state;
-    ASSERT_TRUE(LoadPuzzle(state, test::FixturePath("solved_12x8.sum")).ok);
-    const std::string bytes = TextExportBytes(state);
+    Puzzle puzzle;
+    ASSERT_TRUE(LoadPuzzle(puzzle, test::FixturePath("solved_12x8.sum")).ok);
+    const std::string bytes = TextExportBytes(puzzle);
     std::size_t start = bytes.find("\r\n\r\n") + 4;  // after the title and the empty line
     int lines = 0;
     for (std::size_t end = bytes.find("\r\n", start); end + 2 < bytes.size();

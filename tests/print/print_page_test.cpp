@@ -17,11 +17,11 @@ namespace {
 
 const QRgb kPaper = qRgb(128, 128, 160);  // untouched pixels: neither black, white nor green
 
-QImage DrawPage(const Puzzle& state, double dpi, int width = 1000, int height = 1000) {
+QImage DrawPage(const Puzzle& puzzle, double dpi, int width = 1000, int height = 1000) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter painter(&image);
-    DrawPrintedPage(state, painter, dpi);
+    DrawPrintedPage(puzzle, painter, dpi);
     painter.end();
     return image;
 }
@@ -60,19 +60,19 @@ int Top(int r) {
 // 7 on (0, 1), the digit 5 on (1, 1), a black cell (3, 3) with clues 45 / 16, and candidate
 // flags on the empty cell (2, 2), which must not print.
 Puzzle SampleBoard() {
-    Puzzle state;
-    DrawBoard(state, {
-                         "# 23\\ # # # #",
-                         "\\7 5 . . . .",
-                         "# . . . . .",
-                         "# . . 45\\16 . .",
-                         "# . . . . .",
-                     });
-    state.cell(2, 2).setExcluded(3, 1);
-    state.cell(2, 2).setExcluded(7, 1);
-    state.mode = Mode::AutoSolved;
-    state.status = Status::Unsolvable;
-    return state;
+    Puzzle puzzle;
+    DrawBoard(puzzle, {
+                          "# 23\\ # # # #",
+                          "\\7 5 . . . .",
+                          "# . . . . .",
+                          "# . . 45\\16 . .",
+                          "# . . . . .",
+                      });
+    puzzle.cell(2, 2).setExcluded(3, 1);
+    puzzle.cell(2, 2).setExcluded(7, 1);
+    puzzle.mode = Mode::AutoSolved;
+    puzzle.status = Status::Unsolvable;
+    return puzzle;
 }
 
 TEST(PrintedPage, BoardStartsFifteenMillimetresLeftAndThirtyDown) {
@@ -182,17 +182,17 @@ TEST(PrintedPage, TitleIsBlackAtTwentyMillimetresLeftAndFifteenDown) {
 }
 
 TEST(PrintedPage, ScalesToTheDeviceResolution) {
-    Puzzle state;
-    DrawBoard(state, {
-                         "# # # # #",
-                         "# . . . .",
-                         "# . . . .",
-                         "# . . . .",
-                         "# . . . .",
-                     });
+    Puzzle puzzle;
+    DrawBoard(puzzle, {
+                          "# # # # #",
+                          "# . . . .",
+                          "# . . . .",
+                          "# . . . .",
+                          "# . . . .",
+                      });
     for (const double dpi : {300.0, 600.0}) {
         const double s = dpi / 254;
-        const QImage image = DrawPage(state, dpi, 2000, 2000);
+        const QImage image = DrawPage(puzzle, dpi, 2000, 2000);
         const int left = static_cast<int>(std::lround(150 * s));
         const int top = static_cast<int>(std::lround(300 * s));
         const int right = static_cast<int>(std::lround(500 * s));  // 5 cells of 70
@@ -205,13 +205,13 @@ TEST(PrintedPage, ScalesToTheDeviceResolution) {
 }
 
 TEST(PrintedPage, DamagedSizesStayInsideTheGrid) {
-    Puzzle state;
-    ClearBoard(state);
-    state.width = 100;
-    state.height = -3;
-    DrawPage(state, 254);  // draws nothing of the board and reads nothing outside it
-    state.height = 127;
-    const QImage image = DrawPage(state, 254, 2100, 2800);
+    Puzzle puzzle;
+    ClearBoard(puzzle);
+    puzzle.width = 100;
+    puzzle.height = -3;
+    DrawPage(puzzle, 254);  // draws nothing of the board and reads nothing outside it
+    puzzle.height = 127;
+    const QImage image = DrawPage(puzzle, 254, 2100, 2800);
     EXPECT_TRUE(IsBlack(image.pixel(Left(25) + 30, Top(35) + 10)));  // the last grid cell
 }
 

@@ -32,25 +32,25 @@ inline QImage BlankCanvas() {
 
 // As the view paints: the layout work first, then the painter. resizeWindow is the view's
 // request after a load.
-inline void PaintOnto(QImage& image, Puzzle& state, const ViewState& view, bool nonConsecutive,
+inline void PaintOnto(QImage& image, Puzzle& puzzle, const ViewState& view, bool nonConsecutive,
                       RecordingWindowServices& window, bool resizeWindow = false) {
-    const PaintPlan plan = PrepareForPaint(state, window, resizeWindow);
+    const PaintPlan plan = PrepareForPaint(puzzle, window, resizeWindow);
     QPainter painter(&image);
     Canvas canvas(painter);
-    PaintView(state, view, nonConsecutive, plan, canvas);
+    PaintView(puzzle, view, nonConsecutive, plan, canvas);
 }
 
 // With nothing shown beside the puzzle and the standard rules.
-inline void PaintOnto(QImage& image, Puzzle& state, RecordingWindowServices& window,
+inline void PaintOnto(QImage& image, Puzzle& puzzle, RecordingWindowServices& window,
                       bool resizeWindow = false) {
-    PaintOnto(image, state, ViewState(), false, window, resizeWindow);
+    PaintOnto(image, puzzle, ViewState(), false, window, resizeWindow);
 }
 
-inline QImage Paint(Puzzle& state, const ViewState& view = ViewState(),
+inline QImage Paint(Puzzle& puzzle, const ViewState& view = ViewState(),
                     bool nonConsecutive = false) {
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    PaintOnto(image, state, view, nonConsecutive, window);
+    PaintOnto(image, puzzle, view, nonConsecutive, window);
     return image;
 }
 

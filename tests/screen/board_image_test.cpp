@@ -21,11 +21,11 @@ std::unique_ptr<Puzzle> Example() {
     });
 }
 
-QImage Draw(const Puzzle& state, const BoardImageOptions& options) {
-    QImage image(BoardImageSize(state, options), QImage::Format_RGB32);
+QImage Draw(const Puzzle& puzzle, const BoardImageOptions& options) {
+    QImage image(BoardImageSize(puzzle, options), QImage::Format_RGB32);
     image.fill(Qt::red);  // every pixel must be painted over
     QPainter painter(&image);
-    DrawBoardImage(state, painter, options);
+    DrawBoardImage(puzzle, painter, options);
     return image;
 }
 
@@ -108,15 +108,15 @@ TEST(BoardImage, GivesPngAndSvgFiles) {
 
 // A damaged state never makes it read outside the grid, and an empty board gives no file.
 TEST(BoardImage, KeepsWithinTheGrid) {
-    Puzzle state;
-    state.width = 100;
-    state.height = -3;
-    EXPECT_TRUE(BoardPng(state).isEmpty());
-    state.height = 100;
+    Puzzle puzzle;
+    puzzle.width = 100;
+    puzzle.height = -3;
+    EXPECT_TRUE(BoardPng(puzzle).isEmpty());
+    puzzle.height = 100;
     BoardImageOptions options;
     options.cellSize = 1;  // taken as the smallest size
-    EXPECT_EQ(BoardImageSize(state, options).width(), kGridColumns * kMinImageCell + 2);
-    EXPECT_FALSE(BoardPng(state, options).isEmpty());
+    EXPECT_EQ(BoardImageSize(puzzle, options).width(), kGridColumns * kMinImageCell + 2);
+    EXPECT_FALSE(BoardPng(puzzle, options).isEmpty());
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ TEST(Canvas, CopiesAreOneToOneWithCopyOrAnd) {
     {
         QPainter painter(&image);
         Canvas canvas(painter);
-        canvas.CopyImage(2, 3, source, {0, 0, 4, 2}, RasterOp::kAnd);
-        canvas.CopyImage(5, 5, source, {0, 0, 1, 1}, RasterOp::kCopy);
+        canvas.CopyImage(2, 3, source, {0, 0, 4, 2}, RasterOp::And);
+        canvas.CopyImage(5, 5, source, {0, 0, 1, 1}, RasterOp::Copy);
         canvas.CopyImage(0, 0, source, {2, 0, 6, 2},
-                         RasterOp::kCopy);  // leaves the source: nothing
-        canvas.CopyImage(0, 0, source, {-1, 0, 1, 1}, RasterOp::kCopy);
+                         RasterOp::Copy);  // leaves the source: nothing
+        canvas.CopyImage(0, 0, source, {-1, 0, 1, 1}, RasterOp::Copy);
     }
     EXPECT_EQ(image.pixel(3, 3), 0xFF000000u);  // red AND blue
     EXPECT_EQ(image.pixel(2, 3), kWhite);       // white AND white
@@ -110,7 +110,7 @@ TEST(Canvas, CopiesFollowTheScrollTranslation) {
         QPainter painter(&image);
         painter.translate(-3, -2);  // scrolled by (3, 2)
         Canvas canvas(painter);
-        canvas.CopyImage(5, 5, source, {0, 0, 2, 2}, RasterOp::kAnd);
+        canvas.CopyImage(5, 5, source, {0, 0, 2, 2}, RasterOp::And);
     }
     EXPECT_EQ(CountPixels(image, {2, 3, 4, 5}, kBlue), 4);
 }

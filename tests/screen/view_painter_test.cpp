@@ -12,11 +12,11 @@ namespace {
 
 class ViewPaint : public ::testing::Test {
   protected:
-    void SetUp() override { EmptyBoard(state); }
-    QImage PaintNow() { return Paint(state, view, nonConsecutive); }
-    int W() const { return layout::BoardPixelWidth(state.width); }
+    void SetUp() override { EmptyBoard(puzzle); }
+    QImage PaintNow() { return Paint(puzzle, view, nonConsecutive); }
+    int W() const { return layout::BoardPixelWidth(puzzle.width); }
 
-    Puzzle state;
+    Puzzle puzzle;
     ViewState view;
     bool nonConsecutive = false;
 };
@@ -56,33 +56,33 @@ TEST_F(ViewPaint, FirstPaintBuildsTheBoardSizesTheWindowAndFillsTeal) {
 }
 
 TEST_F(ViewPaint, AfterALoadOnlyTheWindowAndExtentChange) {
-    DrawBoard(state, {
-                         "# # # # # # # # # #",
-                         "# . . . . . . . . .",
-                         "# . 4 . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                     });
+    DrawBoard(puzzle, {
+                          "# # # # # # # # # #",
+                          "# . . . . . . . . .",
+                          "# . 4 . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                      });
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    PaintOnto(image, state, window, /*resizeWindow=*/true);
-    EXPECT_EQ(state.grid[2][2].digit(), 4);
-    EXPECT_EQ(state.paintStage, 2);
+    PaintOnto(image, puzzle, window, /*resizeWindow=*/true);
+    EXPECT_EQ(puzzle.grid[2][2].digit(), 4);
+    EXPECT_EQ(puzzle.paintStage, 2);
     EXPECT_EQ(window.log, (std::vector<std::string>{"resize", "scroll-sizes"}));
     EXPECT_EQ(window.outerWidth, 560);
     EXPECT_EQ(window.scrollHeight, 340);
 
     // The next paint does no layout work; a failed read's odd stage is left alone too.
     window.Clear();
-    state.paintStage = 7;
-    PaintOnto(image, state, window);
+    puzzle.paintStage = 7;
+    PaintOnto(image, puzzle, window);
     EXPECT_TRUE(window.log.empty());
-    EXPECT_EQ(state.paintStage, 7);
+    EXPECT_EQ(puzzle.paintStage, 7);
 }
 
 TEST_F(ViewPaint, TealAroundTheBoardAndBlackGridLines) {
@@ -129,18 +129,18 @@ TEST_F(ViewPaint, EveryPaintCoversTheWholeCanvasWithoutTheTealFill) {
 }
 
 TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
-    DrawBoard(state, {
-                         "# # # # # # # # # #",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . # # . . . . .",
-                         "# . . # . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                     });
+    DrawBoard(puzzle, {
+                          "# # # # # # # # # #",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . # # . . . . .",
+                          "# . . # . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                      });
     const QImage image = PaintNow();
     // Between (3,3) and (4,3): the vertical line at x = 50 + 24 * 4, corners included.
     for (int y = 50 + 24 * 3; y <= 50 + 24 * 4; ++y) {
@@ -169,18 +169,18 @@ TEST_F(ViewPaint, BlackNeighboursAreSeparatedByWhiteLines) {
 
 TEST_F(ViewPaint, CluesSitInTheirCornersAndOddValuesDrawNoGarbage) {
     // 46 has an empty frame on the sheet, 100 and -7 lie off it.
-    DrawBoard(state, {
-                         "# # # 45\\ # # # # # #",
-                         "# . . . . . . . . .",
-                         "35\\12 . . . . . . . . .",
-                         "\\46 . . . . . . . . .",
-                         "\\100 . . . . . . . . .",
-                         "\\-7 . . . . . . . . .",
-                         "2\\ . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                     });
+    DrawBoard(puzzle, {
+                          "# # # 45\\ # # # # # #",
+                          "# . . . . . . . . .",
+                          "35\\12 . . . . . . . . .",
+                          "\\46 . . . . . . . . .",
+                          "\\100 . . . . . . . . .",
+                          "\\-7 . . . . . . . . .",
+                          "2\\ . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                      });
     const QImage image = PaintNow();
 
     auto across = layout::AcrossClueCorner(0, 2);
@@ -200,19 +200,19 @@ TEST_F(ViewPaint, CluesSitInTheirCornersAndOddValuesDrawNoGarbage) {
 }
 
 TEST_F(ViewPaint, DigitsAreGreenOnWhite) {
-    DrawBoard(state, {
-                         "# # # # # # # # # #",
-                         "# . . . . . . . . .",
-                         "# . . . . 9 . . . .",
-                         "# . . 5 . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                         "# . . . . . . . . .",
-                     });
-    state.mode = Mode::Answering;
+    DrawBoard(puzzle, {
+                          "# # # # # # # # # #",
+                          "# . . . . . . . . .",
+                          "# . . . . 9 . . . .",
+                          "# . . 5 . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                          "# . . . . . . . . .",
+                      });
+    puzzle.mode = Mode::Answering;
     const QImage image = PaintNow();
     const Rect five = layout::CellInterior(3, 3);
     EXPECT_TRUE(ShowsSprite(image, five.left, five.top, sheet::Digit(5)));
@@ -222,8 +222,8 @@ TEST_F(ViewPaint, DigitsAreGreenOnWhite) {
 }
 
 TEST_F(ViewPaint, UnknownCellContentDrawsNothing) {
-    state.grid[3][3].setContent(77);
-    state.grid[4][3].setContent(20);
+    puzzle.grid[3][3].setContent(77);
+    puzzle.grid[4][3].setContent(20);
     const QImage image = PaintNow();
     EXPECT_EQ(CountPixels(image, layout::CellInterior(3, 3), kTealPixel), 23 * 23);
     EXPECT_EQ(CountPixels(image, layout::CellInterior(4, 3), kTealPixel), 23 * 23);
@@ -232,15 +232,15 @@ TEST_F(ViewPaint, UnknownCellContentDrawsNothing) {
 // The same flag bytes are the analyser's candidates (red, the flag 0 digits) in auto-solved mode
 // and the player's pencil marks (blue, the flag 1 digits) in the answer modes.
 TEST_F(ViewPaint, CandidateFlagsShowAsCandidatesWhenAutoSolvedAndAsPencilMarksWhileAnswering) {
-    Cell& open = state.grid[2][2];
+    Cell& open = puzzle.grid[2][2];
     for (int d = 1; d <= 9; ++d) {
         open.setExcluded(d, d == 1 || d == 5 || d == 9 ? 0 : 1);
     }
-    Cell& empty = state.grid[3][2];
+    Cell& empty = puzzle.grid[3][2];
     for (int d = 1; d <= 9; ++d) {
         empty.setExcluded(d, 1);
     }
-    state.mode = Mode::AutoSolved;
+    puzzle.mode = Mode::AutoSolved;
     const QImage image = PaintNow();
 
     const Rect interior = layout::CellInterior(2, 2);
@@ -261,7 +261,7 @@ TEST_F(ViewPaint, CandidateFlagsShowAsCandidatesWhenAutoSolvedAndAsPencilMarksWh
 
     constexpr QRgb kPencilPixel = 0xFF0040FF;
     for (Mode mode : {Mode::AnswerStart, Mode::Answering}) {
-        state.mode = mode;
+        puzzle.mode = mode;
         const QImage answering = PaintNow();
         EXPECT_EQ(CountPixels(answering, interior, kRedPixel), 0);
         int pencil = 0;
@@ -278,12 +278,12 @@ TEST_F(ViewPaint, CandidateFlagsShowAsCandidatesWhenAutoSolvedAndAsPencilMarksWh
         EXPECT_EQ(CountPixels(answering, interior, kWhitePixel), 23 * 23 - pencil);
     }
     // Creation mode shows neither.
-    state.mode = Mode::Creation;
+    puzzle.mode = Mode::Creation;
     EXPECT_EQ(CountPixels(PaintNow(), interior, kWhitePixel), 23 * 23);
 }
 
 TEST_F(ViewPaint, TheChosenSumIsMarkedOnTheSumBar) {
-    state.selectedNumber = 17;
+    puzzle.selectedNumber = 17;
     QImage image = PaintNow();
     const Rect bar = layout::SumBar(W());
     EXPECT_TRUE(ShowsSprite(image, bar.left, 20, RectAt(48, 0, 20, 20)));  // the blank corner
@@ -293,7 +293,7 @@ TEST_F(ViewPaint, TheChosenSumIsMarkedOnTheSumBar) {
     EXPECT_GT(CountPixels(image, cell, kAquaPixel), 200);
 
     for (int outside : {0, 2, 46, -3}) {
-        state.selectedNumber = static_cast<std::int8_t>(outside);
+        puzzle.selectedNumber = static_cast<std::int8_t>(outside);
         image = PaintNow();
         EXPECT_EQ(CountPixels(image, bar, kAquaPixel), 0) << outside;
         EXPECT_TRUE(ShowsSprite(image, bar.left, bar.top, sheet::SumBar())) << outside;
@@ -301,8 +301,8 @@ TEST_F(ViewPaint, TheChosenSumIsMarkedOnTheSumBar) {
 }
 
 TEST_F(ViewPaint, TheChosenDigitIsMarkedOnTheDigitBar) {
-    state.mode = Mode::AnswerStart;
-    state.selectedNumber = 4;
+    puzzle.mode = Mode::AnswerStart;
+    puzzle.selectedNumber = 4;
     QImage image = PaintNow();
     const Rect bar = layout::DigitBar(W());
     const Rect cell = layout::DigitBarCell(W(), 4);
@@ -311,7 +311,7 @@ TEST_F(ViewPaint, TheChosenDigitIsMarkedOnTheDigitBar) {
     EXPECT_EQ(CountPixels(image, RectAt(W() + 82, 20, 61, 30), kTealPixel), 61 * 30);  // no sum bar
 
     for (int outside : {0, 10, 45}) {
-        state.selectedNumber = static_cast<std::int8_t>(outside);
+        puzzle.selectedNumber = static_cast<std::int8_t>(outside);
         image = PaintNow();
         EXPECT_EQ(CountPixels(image, bar, kAquaPixel), 0) << outside;
         EXPECT_TRUE(ShowsSprite(image, bar.left, bar.top, sheet::DigitBar())) << outside;
@@ -332,9 +332,9 @@ TEST_F(ViewPaint, ButtonsAndModeLabelFollowTheMode) {
         {Mode::AutoSolved, sheet::kBackToStart, sheet::kClearAll, sheet::AnswerModeLabel()},
     };
     for (const Case& c : cases) {
-        state.mode = c.mode;
-        state.selectedNumber = c.mode == Mode::Creation ? 3 : 1;
-        state.paintStage = 1;
+        puzzle.mode = c.mode;
+        puzzle.selectedNumber = c.mode == Mode::Creation ? 3 : 1;
+        puzzle.paintStage = 1;
         const QImage image = PaintNow();
         const Rect switchAt = layout::SwitchButton(W());
         const Rect actionAt = layout::ActionButton(W());
@@ -352,8 +352,8 @@ TEST_F(ViewPaint, ButtonsAndModeLabelFollowTheMode) {
     }
 
     // A mode without buttons leaves their places teal.
-    state.mode = static_cast<Mode>(9);
-    state.paintStage = 1;
+    puzzle.mode = static_cast<Mode>(9);
+    puzzle.paintStage = 1;
     const QImage image = PaintNow();
     EXPECT_EQ(CountPixels(image, layout::SwitchButton(W()), kTealPixel), 101 * 35);
     EXPECT_EQ(CountPixels(image, layout::ActionButton(W()), kTealPixel), 101 * 35);
@@ -379,12 +379,12 @@ TEST_F(ViewPaint, TheErrorCircleMarksTheCellOrTheClue) {
         {Status::Unsolvable, 0, false, 0, 0},
     };
     for (const Case& k : cases) {
-        state.status = k.status;
+        puzzle.status = k.status;
         view.circleColumn = c;
         view.circleRow = r;
         view.circleKind = static_cast<std::int16_t>(k.kind);
         const QImage image = PaintNow();
-        const Rect board = layout::BoardHitArea(W(), layout::BoardPixelHeight(state.height));
+        const Rect board = layout::BoardHitArea(W(), layout::BoardPixelHeight(puzzle.height));
         const int red = CountPixels(image, board, kRedPixel);
         if (!k.circle) {
             EXPECT_EQ(red, 0) << static_cast<int>(k.status) << "/" << k.kind;
@@ -412,8 +412,8 @@ class MessageLine : public ViewPaint {
 
 TEST_F(MessageLine, EachTextIsYellowAndStaysAboveTheBoard) {
     for (int status = 1; status <= 7; ++status) {
-        state.status = static_cast<Status>(status);
-        state.paintStage = 1;
+        puzzle.status = static_cast<Status>(status);
+        puzzle.paintStage = 1;
         const QImage image = PaintNow();
         EXPECT_GT(Yellow(image, RectAt(30, 30, 260, 20)), 100) << status;
         EXPECT_EQ(Yellow(image, RectAt(0, 0, 1024, 30)), 0) << status;
@@ -421,7 +421,7 @@ TEST_F(MessageLine, EachTextIsYellowAndStaysAboveTheBoard) {
         EXPECT_EQ(Yellow(image, RectAt(0, 0, 30, 1000)), 0) << status;
     }
     for (int status : {0, 8, -1}) {
-        state.status = static_cast<Status>(status);
+        puzzle.status = static_cast<Status>(status);
         EXPECT_EQ(Yellow(PaintNow(), LineArea()), 0) << status;
     }
 }
@@ -437,7 +437,7 @@ TEST_F(MessageLine, TextsEndBeforeTheStarsAndTheStatusFiveCharacter) {
 TEST_F(MessageLine, StarsFollowTheTrialRounds) {
     const int advance = QFontMetrics(MessageFont()).horizontalAdvance(QString::fromUtf8("★"));
     ASSERT_GT(advance, 0);
-    state.status = Status::Solved;
+    puzzle.status = Status::Solved;
     const struct {
         int rounds, stars;
     } cases[] = {{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {23, 4}, {24, 5}, {-3, 1}};
@@ -467,7 +467,7 @@ TEST_F(MessageLine, StarsFollowTheTrialRounds) {
 
 TEST_F(MessageLine, StatusFiveEndsInTheMessageNumber) {
     const Rect at = RectAt(300, 30, 12, 20);
-    state.status = Status::SecondSolution;
+    puzzle.status = Status::SecondSolution;
     const QImage zero = PaintNow();
     EXPECT_GT(Yellow(zero, at), 5);
     view.messageNumber = 3;
@@ -476,7 +476,7 @@ TEST_F(MessageLine, StatusFiveEndsInTheMessageNumber) {
     EXPECT_NE(zero.copy(300, 30, 12, 20), three.copy(300, 30, 12, 20));
     view.messageNumber = 0x60;  // code 0x90: no character, only the text's own blank
     EXPECT_EQ(Yellow(PaintNow(), at), 0);
-    state.status = Status::Unsolvable;
+    puzzle.status = Status::Unsolvable;
     view.messageNumber = 0;
     EXPECT_EQ(Yellow(PaintNow(), at), 0);
 }
@@ -484,14 +484,14 @@ TEST_F(MessageLine, StatusFiveEndsInTheMessageNumber) {
 TEST_F(MessageLine, AShortMessageCoversALongerOne) {
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    state.status = Status::SecondSolution;
-    PaintOnto(image, state, window);
+    puzzle.status = Status::SecondSolution;
+    PaintOnto(image, puzzle, window);
     ASSERT_GT(Yellow(image, LineArea()), 100);
     for (Status status : {Status::None, Status::Unsolvable}) {
-        state.status = Status::SecondSolution;
-        PaintOnto(image, state, window);
-        state.status = status;
-        PaintOnto(image, state, window);  // paintStage 2: no teal fill in between
+        puzzle.status = Status::SecondSolution;
+        PaintOnto(image, puzzle, window);
+        puzzle.status = status;
+        PaintOnto(image, puzzle, window);  // paintStage 2: no teal fill in between
         const QImage fresh = PaintNow();
         EXPECT_EQ(image.copy(0, 26, 1024, 24), fresh.copy(0, 26, 1024, 24))
             << static_cast<int>(status);
@@ -502,11 +502,11 @@ TEST_F(ViewPaint, TheVariantLabelIsPinkAndItsBlankClearsIt) {
     const Rect area = RectAt(140, 13, 200, 13);
     QImage image = BlankCanvas();
     RecordingWindowServices window;
-    PaintOnto(image, state, view, true, window);
+    PaintOnto(image, puzzle, view, true, window);
     EXPECT_GT(CountPixels(image, area, kPinkPixel), 60);
     EXPECT_EQ(CountPixels(image, RectAt(0, 0, 1024, 13), kPinkPixel), 0);
     EXPECT_EQ(CountPixels(image, RectAt(0, 30, 1024, 970), kPinkPixel), 0);
-    PaintOnto(image, state, view, false, window);
+    PaintOnto(image, puzzle, view, false, window);
     EXPECT_EQ(CountPixels(image, area, kPinkPixel), 0);
     EXPECT_EQ(CountPixels(image, area, kTealPixel), area.width() * area.height());
 }
@@ -514,12 +514,12 @@ TEST_F(ViewPaint, TheVariantLabelIsPinkAndItsBlankClearsIt) {
 TEST_F(ViewPaint, DamagedSizesNeverReadOutsideTheGrid) {
     // Whatever the sizes, only the grid's 26 x 36 cells are read (checked under the sanitizers).
     for (int size : {127, 26, 36, -5, 0}) {
-        state.width = static_cast<std::int8_t>(size);
-        state.height = static_cast<std::int8_t>(size);
-        state.paintStage = 2;
+        puzzle.width = static_cast<std::int8_t>(size);
+        puzzle.height = static_cast<std::int8_t>(size);
+        puzzle.paintStage = 2;
         QImage image = BlankCanvas();
         RecordingWindowServices window;
-        PaintOnto(image, state, window);
+        PaintOnto(image, puzzle, window);
         EXPECT_TRUE(window.log.empty()) << size;
     }
 }

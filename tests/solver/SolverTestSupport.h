@@ -20,10 +20,10 @@
 namespace tallix::test {
 
 // The candidates of a white cell as a string of digits ("" when none is left).
-inline std::string Candidates(const Puzzle& state, int x, int y) {
+inline std::string Candidates(const Puzzle& puzzle, int x, int y) {
     std::string digits;
     for (int d = 1; d <= 9; ++d) {
-        if (state.grid[x][y].excluded(d) == 0) {
+        if (puzzle.grid[x][y].excluded(d) == 0) {
             digits += static_cast<char>('0' + d);
         }
     }
@@ -31,23 +31,23 @@ inline std::string Candidates(const Puzzle& state, int x, int y) {
 }
 
 // Sets the candidates of a white cell to exactly the given digits.
-inline void SetCandidates(Puzzle& state, int x, int y, const std::string& digits) {
+inline void SetCandidates(Puzzle& puzzle, int x, int y, const std::string& digits) {
     for (int d = 1; d <= 9; ++d) {
         const bool allowed = digits.find(static_cast<char>('0' + d)) != std::string::npos;
-        state.grid[x][y].setExcluded(d, allowed ? 0 : 1);
+        puzzle.grid[x][y].setExcluded(d, allowed ? 0 : 1);
     }
 }
 
 // Status 1 with the error place on cell (column, row); kind 0 a white cell, 1 the across clue,
 // 2 the down clue.
-inline ::testing::AssertionResult ContradictionAt(const Puzzle& state, const Analysis& analysis,
+inline ::testing::AssertionResult ContradictionAt(const Puzzle& puzzle, const Analysis& analysis,
                                                   int kind, int column, int row) {
-    if (state.status == Status::Contradiction && analysis.errorKind == kind &&
+    if (puzzle.status == Status::Contradiction && analysis.errorKind == kind &&
         analysis.errorColumn == column && analysis.errorRow == row) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "status " << int(state.status) << ", error kind " << analysis.errorKind << " at ("
+           << "status " << int(puzzle.status) << ", error kind " << analysis.errorKind << " at ("
            << analysis.errorColumn << ", " << analysis.errorRow << "); expected status 1, kind "
            << kind << " at (" << column << ", " << row << ")";
 }
@@ -55,7 +55,7 @@ inline ::testing::AssertionResult ContradictionAt(const Puzzle& state, const Ana
 // A generated puzzle, then (by variant) broken clues, removed clues, clues out of range, the
 // wrong rule set, white border cells, cells beyond the board, junk left in the cells and the
 // solver fields, or a size beyond the grid.
-inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, int maxWidth,
+inline void VariedBoard(Puzzle& puzzle, Analysis& analysis, std::uint32_t seed, int maxWidth,
                         int maxHeight) {
     Random random(seed);
     GeneratorOptions options;
@@ -63,19 +63,19 @@ inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, i
     options.height = 5 + random.Below(maxHeight - 4);
     options.blackPercent = 10 + random.Below(40);
     options.nonConsecutive = random.Below(4) == 0;
-    GeneratePuzzle(state, seed, options);
+    GeneratePuzzle(puzzle, seed, options);
     analysis = Analysis();
     analysis.nonConsecutive = options.nonConsecutive;
     const int variant = random.Below(12);
     auto anyCell = [&](int& x, int& y) {
-        x = random.Below(state.width);
-        y = random.Below(state.height);
+        x = random.Below(puzzle.width);
+        y = random.Below(puzzle.height);
     };
     int x = 0;
     int y = 0;
     for (int i = 0; i < 1 + random.Below(4); ++i) {
         anyCell(x, y);
-        Cell& cell = state.grid[x][y];
+        Cell& cell = puzzle.grid[x][y];
         switch (variant) {
             case 1:  // a clue off by a little
                 if (cell.isBlack() && cell.acrossClue() > 0) {
@@ -95,8 +95,8 @@ inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, i
                 }
                 break;
             case 4:  // white cells in the clue border
-                state.grid[random.Below(state.width)][0] = Cell{};
-                state.grid[0][random.Below(state.height)] = Cell{};
+                puzzle.grid[random.Below(puzzle.width)][0] = Cell{};
+                puzzle.grid[0][random.Below(puzzle.height)] = Cell{};
                 break;
             case 5:  // junk left in the cells: hand-entered digits, flags, records, byte 10
                 for (int b = 0; b < kCellBytes; ++b) {
@@ -109,8 +109,8 @@ inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, i
                 analysis.nonConsecutive = !analysis.nonConsecutive;
                 break;
             case 7:  // white cells beyond the board, with junk
-                if (state.width < kGridColumns) {
-                    Cell& outside = state.grid[state.width][random.Below(kGridRows)];
+                if (puzzle.width < kGridColumns) {
+                    Cell& outside = puzzle.grid[puzzle.width][random.Below(kGridRows)];
                     outside = Cell{};
                     outside.bytes[1 + random.Below(9)] = static_cast<std::int8_t>(random.Below(5));
                 }
@@ -126,15 +126,15 @@ inline void VariedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, i
     }
     if (variant == 9) {  // what an earlier analysis left
         analysis.comboImpossible = static_cast<std::int8_t>(random.Below(2));
-        std::memcpy(state.comboMask, "9010101010", 10);
+        std::memcpy(puzzle.comboMask, "9010101010", 10);
         analysis.errorColumn = 3;
         analysis.errorRow = 4;
         analysis.errorKind = 2;
         analysis.sweepChanged = 1;
     }
     if (variant == 10 && random.Below(2) == 0) {  // a size beyond the grid
-        state.width = static_cast<std::int8_t>(kGridColumns + random.Below(3));
-        state.height = static_cast<std::int8_t>(kGridRows + random.Below(3));
+        puzzle.width = static_cast<std::int8_t>(kGridColumns + random.Below(3));
+        puzzle.height = static_cast<std::int8_t>(kGridRows + random.Below(3));
     }
 }
 

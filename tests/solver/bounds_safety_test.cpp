@@ -14,16 +14,16 @@
 namespace tallix::test {
 namespace {
 
-void ExpectBothAgree(Puzzle& state, const Analysis& before = Analysis()) {
-    auto plain = std::make_unique<Puzzle>(state);
+void ExpectBothAgree(Puzzle& puzzle, const Analysis& before = Analysis()) {
+    auto plain = std::make_unique<Puzzle>(puzzle);
     Analysis analysis = before;
     Analysis plainAnalysis = before;
-    AutoSolve(state, analysis);
+    AutoSolve(puzzle, analysis);
     AutoSolvePlain(*plain, plainAnalysis);
-    EXPECT_TRUE(SameState(state, *plain, Compared::Analysis));
+    EXPECT_TRUE(SameState(puzzle, *plain, Compared::Analysis));
     EXPECT_TRUE(SameAnalysis(analysis, plainAnalysis));
-    EXPECT_TRUE(state.status == Status::Contradiction || state.status == Status::Unsolvable ||
-                state.status == Status::Solved);
+    EXPECT_TRUE(puzzle.status == Status::Contradiction || puzzle.status == Status::Unsolvable ||
+                puzzle.status == Status::Solved);
 }
 
 TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
@@ -38,36 +38,36 @@ TEST(BoundsSafety, WhiteCellsInTheClueBorderEndTheWalksAtTheGridsEdge) {
 }
 
 TEST(BoundsSafety, WhiteCellsAtTheFarEdgeOfTheGrid) {
-    auto state = std::make_unique<Puzzle>();
-    state->width = 25;
-    state->height = 35;
-    ClearBoard(*state);
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->width = 25;
+    puzzle->height = 35;
+    ClearBoard(*puzzle);
     for (int x = 0; x < kGridColumns; ++x) {  // column 25 and row 35 white as well
         for (int y = 0; y < kGridRows; ++y) {
-            state->grid[x][y] = Cell{};
+            puzzle->grid[x][y] = Cell{};
         }
     }
-    state->grid[0][0].setContent(kBlack);
-    state->grid[0][0].setAcrossClue(45);
-    state->grid[0][0].setDownClue(45);
+    puzzle->grid[0][0].setContent(kBlack);
+    puzzle->grid[0][0].setAcrossClue(45);
+    puzzle->grid[0][0].setDownClue(45);
     Analysis analysis;
     analysis.nonConsecutive = true;
-    ExpectBothAgree(*state, analysis);
-    EXPECT_EQ(state->status, Status::Contradiction);
+    ExpectBothAgree(*puzzle, analysis);
+    EXPECT_EQ(puzzle->status, Status::Contradiction);
 }
 
 TEST(BoundsSafety, ASizeBeyondTheGridIsClampedToIt) {
     for (int size : {26, 40, 127, -5, 0, 3}) {
-        auto state = std::make_unique<Puzzle>();
+        auto puzzle = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 60;
-        test::GeneratePuzzle(*state, 5, options);
-        state->width = static_cast<std::int8_t>(size);
-        state->height = static_cast<std::int8_t>(size + 10);
-        state->grid[25][3] = Cell{};  // a white cell in the last column of the grid
-        ExpectBothAgree(*state);
+        test::GeneratePuzzle(*puzzle, 5, options);
+        puzzle->width = static_cast<std::int8_t>(size);
+        puzzle->height = static_cast<std::int8_t>(size + 10);
+        puzzle->grid[25][3] = Cell{};  // a white cell in the last column of the grid
+        ExpectBothAgree(*puzzle);
     }
 }
 
@@ -128,25 +128,25 @@ TEST(BoundsSafety, ARecordClaimingFewCellsOnALongRunFillsTheBoundTableOnlyUpToIt
 
 TEST(BoundsSafety, LongRunsAndOpenBoardsEndOnEveryVariant) {
     for (std::uint32_t seed = 300; seed < 340; ++seed) {
-        auto state = std::make_unique<Puzzle>();
+        auto puzzle = std::make_unique<Puzzle>();
         Analysis analysis;
         test::GeneratorOptions options;
         options.width = 25;
         options.height = 35;
         options.blackPercent = 45;
-        test::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*puzzle, seed, options);
         // Whiten a few black cells: runs longer than nine cells, clues over nothing.
         test::Random random(seed);
         for (int i = 0; i < 6; ++i) {
             const int x = 1 + random.Below(24);
             const int y = 1 + random.Below(34);
-            if (state->grid[x][y].isBlack()) {
-                state->grid[x][y] = Cell{};
+            if (puzzle->grid[x][y].isBlack()) {
+                puzzle->grid[x][y] = Cell{};
             }
         }
-        AutoSolve(*state, analysis);
-        EXPECT_TRUE(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
-                    state->status == Status::Solved);
+        AutoSolve(*puzzle, analysis);
+        EXPECT_TRUE(puzzle->status == Status::Contradiction ||
+                    puzzle->status == Status::Unsolvable || puzzle->status == Status::Solved);
         EXPECT_GE(analysis.emptyCount, 0);
     }
 }

@@ -14,12 +14,12 @@ namespace {
 
 std::string Lookup(int sum, int length, int* impossible = nullptr) {
     Analysis analysis;
-    Puzzle state;
-    LookupCombination(state, analysis, sum, length);
+    Puzzle puzzle;
+    LookupCombination(puzzle, analysis, sum, length);
     if (impossible != nullptr) {
         *impossible = analysis.comboImpossible;
     }
-    return std::string(state.comboMask, sizeof state.comboMask);
+    return std::string(puzzle.comboMask, sizeof puzzle.comboMask);
 }
 
 TEST(CombinationLookup, GivesTheDigitsThatFitSomeCombination) {
@@ -74,11 +74,11 @@ TEST(CombinationLookup, TakesFortySevenPatterns) {
 
 TEST(CombinationLookup, OverwritesAnEarlierResult) {
     Analysis analysis;
-    Puzzle state;
-    LookupCombination(state, analysis, 30, 2);
-    LookupCombination(state, analysis, 17, 2);
+    Puzzle puzzle;
+    LookupCombination(puzzle, analysis, 30, 2);
+    LookupCombination(puzzle, analysis, 17, 2);
     EXPECT_EQ(analysis.comboImpossible, 0);
-    EXPECT_EQ(std::string(state.comboMask, 10), "9111111100");
+    EXPECT_EQ(std::string(puzzle.comboMask, 10), "9111111100");
 }
 
 TEST(SumLimits, SelectExactlyTheRunsWithOneCombination) {

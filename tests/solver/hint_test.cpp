@@ -19,10 +19,10 @@ namespace tallix::test {
 namespace {
 
 std::unique_ptr<Puzzle> Board(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, rows);
-    state->mode = Mode::Answering;
-    return state;
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, rows);
+    puzzle->mode = Mode::Answering;
+    return puzzle;
 }
 
 Hint HintFor(const Puzzle& puzzle, bool nonConsecutive = false) {
@@ -243,9 +243,9 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
         }
         SCOPED_TRACE(seed);
         const Deduction deduction = FindNextDeduction(*puzzle, options.nonConsecutive);
-        ASSERT_NE(deduction.result, DeductionResult::kContradiction);
-        ASSERT_NE(deduction.result, DeductionResult::kCancelled);
-        if (deduction.result != DeductionResult::kFound) {
+        ASSERT_NE(deduction.result, DeductionResult::Contradiction);
+        ASSERT_NE(deduction.result, DeductionResult::Cancelled);
+        if (deduction.result != DeductionResult::Found) {
             continue;
         }
         ++found;
@@ -257,7 +257,7 @@ TEST(NextDeduction, EveryDeductionIsTheFillingsDigitOfAnOpenCell) {
         EXPECT_FALSE(HintSentence(*puzzle, hint).empty());
         const std::atomic<bool> cancelled{true};
         EXPECT_EQ(FindNextDeduction(*puzzle, options.nonConsecutive, &cancelled).result,
-                  DeductionResult::kCancelled);
+                  DeductionResult::Cancelled);
     }
     EXPECT_GT(found, 100);
 }

@@ -30,10 +30,10 @@ std::unique_ptr<Puzzle> RunWith(const std::vector<std::string>& candidates, int 
     return state;
 }
 
-std::vector<std::string> AllCandidates(const Puzzle& state, int cells) {
+std::vector<std::string> AllCandidates(const Puzzle& puzzle, int cells) {
     std::vector<std::string> result;
     for (int x = 1; x <= cells; ++x) {
-        result.push_back(Candidates(state, x, 1));
+        result.push_back(Candidates(puzzle, x, 1));
     }
     return result;
 }

@@ -14,10 +14,10 @@ namespace tallix::test {
 namespace {
 
 // One row of a board in the solve command's notation: "#" black, else the digit.
-std::string Row(const Puzzle& state, int y) {
+std::string Row(const Puzzle& puzzle, int y) {
     std::string row;
-    for (int x = 0; x < state.width; ++x) {
-        const Cell& cell = state.grid[x][y];
+    for (int x = 0; x < puzzle.width; ++x) {
+        const Cell& cell = puzzle.grid[x][y];
         row += (x ? " " : "") + (cell.isBlack() ? std::string("#") : std::to_string(cell.digit()));
     }
     return row;

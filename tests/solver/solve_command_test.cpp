@@ -164,13 +164,13 @@ TEST_F(SolveCommand, ReportsUnreadableFilesAndExitsWithOne) {
 TEST_F(SolveCommand, PrintsInTheOrderGivenWhateverTheNumberOfJobs) {
     std::vector<std::string> files;
     for (int i = 0; i < 9; ++i) {
-        auto state = std::make_unique<Puzzle>();
+        auto puzzle = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 5 + i * 2;
         options.height = 5 + i * 3;
-        test::GeneratePuzzle(*state, static_cast<std::uint32_t>(i + 1), options);
+        test::GeneratePuzzle(*puzzle, static_cast<std::uint32_t>(i + 1), options);
         files.push_back((dir_ / ("p" + std::to_string(i) + ".sum")).string());
-        ASSERT_TRUE(SavePuzzle(*state, files.back()).ok);
+        ASSERT_TRUE(SavePuzzle(*puzzle, files.back()).ok);
     }
     files.insert(files.begin() + 4, (dir_ / "absent.sum").string());
     const CliRun one = RunSolve([&] {

@@ -27,20 +27,20 @@ std::unique_ptr<Puzzle> RulesExample() {
 
 // True when every run of the board holds distinct digits adding up to its clue, and in the
 // non-consecutive variant no two side-by-side digits differ by one.
-bool IsValidSolution(const Puzzle& state, bool nonConsecutive) {
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            const Cell& cell = state.grid[x][y];
+bool IsValidSolution(const Puzzle& puzzle, bool nonConsecutive) {
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            const Cell& cell = puzzle.grid[x][y];
             if (!cell.isBlack()) {
                 if (!cell.holdsDigit()) {
                     return false;
                 }
-                if (nonConsecutive && x + 1 < state.width && state.grid[x + 1][y].holdsDigit() &&
-                    std::abs(state.grid[x + 1][y].digit() - cell.digit()) == 1) {
+                if (nonConsecutive && x + 1 < puzzle.width && puzzle.grid[x + 1][y].holdsDigit() &&
+                    std::abs(puzzle.grid[x + 1][y].digit() - cell.digit()) == 1) {
                     return false;
                 }
-                if (nonConsecutive && y + 1 < state.height && state.grid[x][y + 1].holdsDigit() &&
-                    std::abs(state.grid[x][y + 1].digit() - cell.digit()) == 1) {
+                if (nonConsecutive && y + 1 < puzzle.height && puzzle.grid[x][y + 1].holdsDigit() &&
+                    std::abs(puzzle.grid[x][y + 1].digit() - cell.digit()) == 1) {
                     return false;
                 }
                 continue;
@@ -51,9 +51,9 @@ bool IsValidSolution(const Puzzle& state, bool nonConsecutive) {
                 int seen = 0;
                 int cx = x + dx;
                 int cy = y + 1 - dx;
-                for (; cx < state.width && cy < state.height && !state.grid[cx][cy].isBlack();
+                for (; cx < puzzle.width && cy < puzzle.height && !puzzle.grid[cx][cy].isBlack();
                      cx += dx, cy += 1 - dx) {
-                    const int d = state.grid[cx][cy].digit();
+                    const int d = puzzle.grid[cx][cy].digit();
                     if (seen & (1 << d)) {
                         return false;
                     }
@@ -215,36 +215,36 @@ bool FirstFailingCandidate(const Puzzle& start, const Analysis& analysisAtStart,
 TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
     int steps = 0;
     for (std::uint32_t seed = 1; seed <= 40 && steps < 12; ++seed) {
-        auto state = std::make_unique<Puzzle>();
+        auto puzzle = std::make_unique<Puzzle>();
         test::GeneratorOptions options;
         options.width = 8;
         options.height = 8;
-        test::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*puzzle, seed, options);
         Analysis analysis;
-        PrepareAnalysis(*state, analysis);
-        InitialRunFilter(*state, analysis);
+        PrepareAnalysis(*puzzle, analysis);
+        InitialRunFilter(*puzzle, analysis);
         do {
-            RunSweepCycle(*state, analysis);
-        } while (state->status == Status::None && analysis.sweepChanged == 1);
-        if (state->status != Status::None || analysis.emptyCount == 0) {
+            RunSweepCycle(*puzzle, analysis);
+        } while (puzzle->status == Status::None && analysis.sweepChanged == 1);
+        if (puzzle->status != Status::None || analysis.emptyCount == 0) {
             continue;
         }
         int column = 0;
         int row = 0;
         int digit = 0;
-        const bool fails = FirstFailingCandidate(*state, analysis, column, row, digit);
-        auto before = std::make_unique<Puzzle>(*state);
-        EliminateByTrial(*state, analysis);
+        const bool fails = FirstFailingCandidate(*puzzle, analysis, column, row, digit);
+        auto before = std::make_unique<Puzzle>(*puzzle);
+        EliminateByTrial(*puzzle, analysis);
         ++steps;
         if (!fails) {
-            EXPECT_EQ(state->status, Status::Unsolvable);
-            EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0);
+            EXPECT_EQ(puzzle->status, Status::Unsolvable);
+            EXPECT_EQ(std::memcmp(puzzle->grid, before->grid, sizeof puzzle->grid), 0);
             continue;
         }
-        EXPECT_EQ(state->status, Status::None);
+        EXPECT_EQ(puzzle->status, Status::None);
         EXPECT_EQ(analysis.comboImpossible, 0);
         before->grid[column][row].setExcluded(digit, 1);
-        EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0) << seed;
+        EXPECT_EQ(std::memcmp(puzzle->grid, before->grid, sizeof puzzle->grid), 0) << seed;
     }
     EXPECT_GE(steps, 10);
 }
@@ -252,25 +252,25 @@ TEST(EliminateByTrial, RemovesOnlyTheFirstCandidateThatFails) {
 TEST(AutoSolve, SolvesGeneratedPuzzlesToValidSolutions) {
     int solved = 0;
     for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-        auto state = std::make_unique<Puzzle>();
+        auto puzzle = std::make_unique<Puzzle>();
         test::GeneratorOptions options;  // dense layouts: short runs, often one solution
         options.width = 6 + static_cast<int>(seed % 7);
         options.height = 6 + static_cast<int>(seed % 5);
         options.blackPercent = 60;
         options.nonConsecutive = seed % 3 == 0;
-        test::GeneratePuzzle(*state, seed, options);
+        test::GeneratePuzzle(*puzzle, seed, options);
         Analysis analysis;
         analysis.nonConsecutive = options.nonConsecutive;
-        AutoSolve(*state, analysis);
-        ASSERT_TRUE(state->status == Status::Contradiction || state->status == Status::Unsolvable ||
-                    state->status == Status::Solved);
-        if (state->status == Status::Solved) {
+        AutoSolve(*puzzle, analysis);
+        ASSERT_TRUE(puzzle->status == Status::Contradiction ||
+                    puzzle->status == Status::Unsolvable || puzzle->status == Status::Solved);
+        if (puzzle->status == Status::Solved) {
             ++solved;
-            EXPECT_TRUE(IsValidSolution(*state, analysis.nonConsecutive)) << seed;
+            EXPECT_TRUE(IsValidSolution(*puzzle, analysis.nonConsecutive)) << seed;
             EXPECT_EQ(analysis.emptyCount, 0);
         } else {
             // The clues come from a valid fill: one rule pass or trial never proves them wrong.
-            EXPECT_EQ(state->status, Status::Unsolvable) << seed;
+            EXPECT_EQ(puzzle->status, Status::Unsolvable) << seed;
         }
     }
     EXPECT_GT(solved, 10);

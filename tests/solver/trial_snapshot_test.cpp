@@ -11,30 +11,30 @@ namespace tallix::test {
 namespace {
 
 TEST(TrialSnapshot, RestoresGridAndEmptyCountButNotStatusOrComboMask) {
-    auto state = std::make_unique<Puzzle>();
+    auto puzzle = std::make_unique<Puzzle>();
     Analysis analysis;
-    ClearBoard(*state);
+    ClearBoard(*puzzle);
     analysis.emptyCount = 42;
-    state->grid[3][3].setExcluded(2, 1);
+    puzzle->grid[3][3].setExcluded(2, 1);
     auto snapshot = std::make_unique<TrialSnapshot>();
-    SaveTrialSnapshot(*state, analysis, *snapshot);
-    const auto before = std::make_unique<Puzzle>(*state);
-    state->grid[3][3].setDigit(5);
-    state->grid[3][3].bytes[10] = 1;  // all eleven bytes come back
-    state->grid[0][0].setAcrossClue(9);
+    SaveTrialSnapshot(*puzzle, analysis, *snapshot);
+    const auto before = std::make_unique<Puzzle>(*puzzle);
+    puzzle->grid[3][3].setDigit(5);
+    puzzle->grid[3][3].bytes[10] = 1;  // all eleven bytes come back
+    puzzle->grid[0][0].setAcrossClue(9);
     analysis.trialRounds = 5;
-    state->historyCount = 3;
+    puzzle->historyCount = 3;
     analysis.errorRow = 2;
     analysis.emptyCount = 41;
-    state->status = Status::Contradiction;
-    std::memcpy(state->comboMask, "9001111111", 10);
-    RestoreTrialSnapshot(*snapshot, *state, analysis);
-    EXPECT_EQ(std::memcmp(state->grid, before->grid, sizeof state->grid), 0);
+    puzzle->status = Status::Contradiction;
+    std::memcpy(puzzle->comboMask, "9001111111", 10);
+    RestoreTrialSnapshot(*snapshot, *puzzle, analysis);
+    EXPECT_EQ(std::memcmp(puzzle->grid, before->grid, sizeof puzzle->grid), 0);
     EXPECT_EQ(analysis.emptyCount, 42);
-    EXPECT_EQ(state->status, Status::Contradiction);
-    EXPECT_EQ(std::memcmp(state->comboMask, "9001111111", 10), 0);
+    EXPECT_EQ(puzzle->status, Status::Contradiction);
+    EXPECT_EQ(std::memcmp(puzzle->comboMask, "9001111111", 10), 0);
     EXPECT_EQ(analysis.trialRounds, 5);
-    EXPECT_EQ(state->historyCount, 3);
+    EXPECT_EQ(puzzle->historyCount, 3);
     EXPECT_EQ(analysis.errorRow, 2);
 }
 

@@ -24,7 +24,7 @@ inline int BoardCount(int usual) {
 // A generated puzzle of the given size range, then a random mix of: clues removed, off by a
 // little, out of range (including 1 and 2) or any byte at all; digits and flags entered by hand;
 // the other rule set; and what an earlier analysis left in the solver fields.
-inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, int maxWidth,
+inline void DamagedBoard(Puzzle& puzzle, Analysis& analysis, std::uint32_t seed, int maxWidth,
                          int maxHeight) {
     test::Random random(seed ^ 0x5A5A1234u);
     test::GeneratorOptions options;
@@ -32,13 +32,13 @@ inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, 
     options.height = 5 + random.Below(maxHeight - 4);
     options.blackPercent = 5 + random.Below(56);
     options.nonConsecutive = random.Below(3) == 0;
-    test::GeneratePuzzle(state, seed, options);
+    test::GeneratePuzzle(puzzle, seed, options);
     analysis = Analysis();
     analysis.nonConsecutive = options.nonConsecutive;
 
     auto blackCell = [&]() -> Cell* {
         for (int tries = 0; tries < 50; ++tries) {
-            Cell& cell = state.grid[random.Below(state.width)][random.Below(state.height)];
+            Cell& cell = puzzle.grid[random.Below(puzzle.width)][random.Below(puzzle.height)];
             if (cell.isBlack()) {
                 return &cell;
             }
@@ -79,7 +79,8 @@ inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, 
     if (random.Below(3) == 0) {  // digits and flags entered before the analysis
         for (int i = 0; i < 1 + random.Below(6); ++i) {
             Cell& cell =
-                state.grid[1 + random.Below(state.width - 1)][1 + random.Below(state.height - 1)];
+                puzzle
+                    .grid[1 + random.Below(puzzle.width - 1)][1 + random.Below(puzzle.height - 1)];
             if (!cell.isBlack()) {
                 cell.setDigit(1 + random.Below(9));
                 cell.setExcluded(1 + random.Below(9), 1);
@@ -90,10 +91,10 @@ inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, 
     if (random.Below(8) == 0) {  // digits or open cells just beyond the board's edge
         for (int i = 0; i < 1 + random.Below(4); ++i) {
             const bool right = random.Below(2) == 0;
-            const int x = right ? state.width : random.Below(state.width + 1);
-            const int y = right ? random.Below(state.height + 1) : state.height;
+            const int x = right ? puzzle.width : random.Below(puzzle.width + 1);
+            const int y = right ? random.Below(puzzle.height + 1) : puzzle.height;
             if (x < kGridColumns && y < kGridRows) {
-                Cell& cell = state.grid[x][y];
+                Cell& cell = puzzle.grid[x][y];
                 cell = Cell{};
                 if (random.Below(3) != 0) {
                     cell.setDigit(1 + random.Below(9));
@@ -105,14 +106,14 @@ inline void DamagedBoard(Puzzle& state, Analysis& analysis, std::uint32_t seed, 
         analysis.nonConsecutive = !analysis.nonConsecutive;
     }
     if (random.Below(2) == 0) {  // what an earlier analysis left behind
-        analysis.errorColumn = static_cast<std::int16_t>(random.Below(state.width));
-        analysis.errorRow = static_cast<std::int16_t>(random.Below(state.height));
+        analysis.errorColumn = static_cast<std::int16_t>(random.Below(puzzle.width));
+        analysis.errorRow = static_cast<std::int16_t>(random.Below(puzzle.height));
         analysis.errorKind = static_cast<std::int16_t>(random.Below(3));
         analysis.comboImpossible = static_cast<std::int8_t>(random.Below(2));
         analysis.sweepChanged = static_cast<std::int16_t>(random.Below(2));
         analysis.trialRounds = static_cast<std::int16_t>(random.Below(30));
         analysis.emptyCount = static_cast<std::int16_t>(random.Below(50));
-        std::memcpy(state.comboMask, "9110001000", 10);
+        std::memcpy(puzzle.comboMask, "9110001000", 10);
     }
 }
 

@@ -13,18 +13,18 @@
 namespace tallix::test::reference {
 namespace {
 
-int Columns(const Puzzle& state) {
-    if (state.width < 0) {
+int Columns(const Puzzle& puzzle) {
+    if (puzzle.width < 0) {
         return 0;
     }
-    return state.width > kGridColumns ? kGridColumns : state.width;
+    return puzzle.width > kGridColumns ? kGridColumns : puzzle.width;
 }
 
-int Rows(const Puzzle& state) {
-    if (state.height < 0) {
+int Rows(const Puzzle& puzzle) {
+    if (puzzle.height < 0) {
         return 0;
     }
-    return state.height > kGridRows ? kGridRows : state.height;
+    return puzzle.height > kGridRows ? kGridRows : puzzle.height;
 }
 
 // The cells of the run of the clue cell at (column, row): from the cell after the clue cell
@@ -43,13 +43,13 @@ struct RunPlaces {
     std::size_t size() const { return static_cast<std::size_t>(count); }
 };
 
-RunPlaces RunCells(const Puzzle& state, int column, int row, Direction direction) {
+RunPlaces RunCells(const Puzzle& puzzle, int column, int row, Direction direction) {
     RunPlaces run;
     const int dx = direction == Direction::Across ? 1 : 0;
     const int dy = direction == Direction::Across ? 0 : 1;
-    for (int x = column + dx, y = row + dy; x < Columns(state) && y < Rows(state);
+    for (int x = column + dx, y = row + dy; x < Columns(puzzle) && y < Rows(puzzle);
          x += dx, y += dy) {
-        if (state.grid[x][y].content() == kBlack) {
+        if (puzzle.grid[x][y].content() == kBlack) {
             break;
         }
         run.cells[run.count++] = {x, y};
@@ -132,9 +132,9 @@ int CandidateCount(const Cell& cell) {
 
 // ---- Run tables and sum limits ----
 
-void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length) {
+void LookupCombination(Puzzle& puzzle, Analysis& analysis, int sum, int length) {
     analysis.comboImpossible = 0;
-    std::memcpy(state.comboMask, "9000000000", 10);
+    std::memcpy(puzzle.comboMask, "9000000000", 10);
     const std::vector<Combination>& combinations = CombinationsOf(sum, length);
     if (combinations.empty()) {
         analysis.comboImpossible = 1;
@@ -146,25 +146,25 @@ void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length) {
             occurs = occurs || combination.has[d];
         }
         if (!occurs) {
-            state.comboMask[d] = '1';
+            puzzle.comboMask[d] = '1';
         }
     }
 }
 
-void ApplyComboMask(Puzzle& state, int column, int row, Direction direction) {
-    for (const Place& place : RunCells(state, column, row, direction)) {
+void ApplyComboMask(Puzzle& puzzle, int column, int row, Direction direction) {
+    for (const Place& place : RunCells(puzzle, column, row, direction)) {
         for (int d = 1; d <= 9; ++d) {
-            if (state.comboMask[d] == '1') {
-                state.grid[place.x][place.y].bytes[d] = 1;
+            if (puzzle.comboMask[d] == '1') {
+                puzzle.grid[place.x][place.y].bytes[d] = 1;
             }
         }
     }
 }
 
-void InitialRunFilter(Puzzle& state, Analysis& analysis) {
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+void InitialRunFilter(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
@@ -172,15 +172,15 @@ void InitialRunFilter(Puzzle& state, Analysis& analysis) {
                 if (Dirty(cell, direction) != 1) {
                     continue;
                 }
-                LookupCombination(state, analysis, RemainingSum(cell, direction),
+                LookupCombination(puzzle, analysis, RemainingSum(cell, direction),
                                   RemainingCells(cell, direction));
                 if (analysis.comboImpossible == 1) {
-                    state.status = Status::Contradiction;
+                    puzzle.status = Status::Contradiction;
                     analysis.errorKind = static_cast<std::int16_t>(direction);
                     analysis.errorColumn = static_cast<std::int16_t>(x);
                     analysis.errorRow = static_cast<std::int16_t>(y);
                 }
-                ApplyComboMask(state, x, y, direction);
+                ApplyComboMask(puzzle, x, y, direction);
                 Dirty(cell, direction) = 0;
             }
         }
@@ -189,31 +189,31 @@ void InitialRunFilter(Puzzle& state, Analysis& analysis) {
 
 // ---- Combination sweep ----
 
-void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+void ExcludeInRun(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit,
                   Direction direction) {
-    for (const Place& place : RunCells(state, column, row, direction)) {
-        Exclude(analysis, state.grid[place.x][place.y], digit);
+    for (const Place& place : RunCells(puzzle, column, row, direction)) {
+        Exclude(analysis, puzzle.grid[place.x][place.y], digit);
     }
 }
 
-int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction) {
+int CountInRun(const Puzzle& puzzle, int column, int row, int digit, Direction direction) {
     int count = 0;
-    for (const Place& place : RunCells(state, column, row, direction)) {
-        if (state.grid[place.x][place.y].bytes[digit] == 0) {
+    for (const Place& place : RunCells(puzzle, column, row, direction)) {
+        if (puzzle.grid[place.x][place.y].bytes[digit] == 0) {
             ++count;
         }
     }
     return count;
 }
 
-void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+void ApplyCombinationRule(Puzzle& puzzle, Analysis& analysis, int column, int row,
                           Direction direction) {
-    Cell& clue = state.grid[column][row];
+    Cell& clue = puzzle.grid[column][row];
     const int sum = RemainingSum(clue, direction);
     const int length = RemainingCells(clue, direction);
     int count[10] = {};
     for (int d = 1; d <= 9; ++d) {
-        count[d] = CountInRun(state, column, row, d, direction);
+        count[d] = CountInRun(puzzle, column, row, d, direction);
     }
     if (length < 2 || length > 7) {
         return;
@@ -241,24 +241,24 @@ void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row
                 inSurviving = inSurviving || (!combination.has[missing] && combination.has[y]);
             }
             if (inAll && !inSurviving) {
-                ExcludeInRun(state, analysis, column, row, y, direction);
+                ExcludeInRun(puzzle, analysis, column, row, y, direction);
             }
         }
     }
 }
 
-void CombinationSweep(Puzzle& state, Analysis& analysis) {
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+void CombinationSweep(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplyCombinationRule(state, analysis, x, y, Direction::Across);
+                ApplyCombinationRule(puzzle, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplyCombinationRule(state, analysis, x, y, Direction::Down);
+                ApplyCombinationRule(puzzle, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -270,12 +270,12 @@ namespace {
 
 // Steps 3 and 5 of a placement: the part of the run toward its clue cell. Returns true when the
 // run was found impossible.
-bool WalkTowardClue(Puzzle& state, Analysis& analysis, int x, int y, int digit,
+bool WalkTowardClue(Puzzle& puzzle, Analysis& analysis, int x, int y, int digit,
                     Direction direction) {
     const int dx = direction == Direction::Across ? -1 : 0;
     const int dy = direction == Direction::Across ? 0 : -1;
     for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0; cx += dx, cy += dy) {
-        Cell& cell = state.grid[cx][cy];
+        Cell& cell = puzzle.grid[cx][cy];
         if (cell.content() != kBlack) {
             cell.bytes[digit] = 1;
             continue;
@@ -288,8 +288,8 @@ bool WalkTowardClue(Puzzle& state, Analysis& analysis, int x, int y, int digit,
         const int cells = RemainingCells(cell, direction);
         bool impossible = sum < 0 || cells < 0;
         if (sum > 0) {
-            LookupCombination(state, analysis, sum, cells);
-            ApplyComboMask(state, cx, cy, direction);
+            LookupCombination(puzzle, analysis, sum, cells);
+            ApplyComboMask(puzzle, cx, cy, direction);
             impossible = impossible || analysis.comboImpossible == 1;
         }
         return impossible;
@@ -298,12 +298,12 @@ bool WalkTowardClue(Puzzle& state, Analysis& analysis, int x, int y, int digit,
 }
 
 // Steps 4 and 6: the part of the run away from its clue cell.
-void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, Direction direction) {
+void WalkAwayFromClue(Puzzle& puzzle, int x, int y, int digit, Direction direction) {
     const int dx = direction == Direction::Across ? 1 : 0;
     const int dy = direction == Direction::Across ? 0 : 1;
-    for (int cx = x + dx, cy = y + dy; cx < Columns(state) && cy < Rows(state);
+    for (int cx = x + dx, cy = y + dy; cx < Columns(puzzle) && cy < Rows(puzzle);
          cx += dx, cy += dy) {
-        Cell& cell = state.grid[cx][cy];
+        Cell& cell = puzzle.grid[cx][cy];
         if (cell.content() == kBlack) {
             break;
         }
@@ -312,7 +312,7 @@ void WalkAwayFromClue(Puzzle& state, int x, int y, int digit, Direction directio
 }
 
 // Step 8: keeps `other` (d + 1 or d - 1) out of the four neighbours. Returns false on a conflict.
-bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
+bool KeepNeighbourDigitOut(Puzzle& puzzle, int x, int y, int other) {
     const int dx[4] = {0, -1, 0, 1};
     const int dy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
@@ -321,8 +321,8 @@ bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
         if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows) {
             continue;
         }
-        if (state.grid[nx][ny].content() == kDigitBase + other) {
-            state.status = Status::Contradiction;
+        if (puzzle.grid[nx][ny].content() == kDigitBase + other) {
+            puzzle.status = Status::Contradiction;
             return false;
         }
     }
@@ -332,8 +332,8 @@ bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
         if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows) {
             continue;
         }
-        if (state.grid[nx][ny].content() == kEmptyWhite) {
-            state.grid[nx][ny].bytes[other] = 1;
+        if (puzzle.grid[nx][ny].content() == kEmptyWhite) {
+            puzzle.grid[nx][ny].bytes[other] = 1;
         }
     }
     return true;
@@ -341,29 +341,29 @@ bool KeepNeighbourDigitOut(Puzzle& state, int x, int y, int other) {
 
 }  // namespace
 
-void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
+void PlaceDigit(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit) {
     if (column < 0 || row < 0 || column >= kGridColumns || row >= kGridRows || digit < 1 ||
         digit > 9) {
         return;
     }
     analysis.comboImpossible = 0;
-    Cell& cell = state.grid[column][row];
+    Cell& cell = puzzle.grid[column][row];
     cell.bytes[0] = static_cast<std::int8_t>(digit + kDigitBase);
     for (int d = 1; d <= 9; ++d) {
         cell.bytes[d] = 1;
     }
     const bool acrossImpossible =
-        WalkTowardClue(state, analysis, column, row, digit, Direction::Across);
-    WalkAwayFromClue(state, column, row, digit, Direction::Across);
+        WalkTowardClue(puzzle, analysis, column, row, digit, Direction::Across);
+    WalkAwayFromClue(puzzle, column, row, digit, Direction::Across);
     const bool downImpossible =
-        WalkTowardClue(state, analysis, column, row, digit, Direction::Down);
-    WalkAwayFromClue(state, column, row, digit, Direction::Down);
+        WalkTowardClue(puzzle, analysis, column, row, digit, Direction::Down);
+    WalkAwayFromClue(puzzle, column, row, digit, Direction::Down);
     analysis.comboImpossible = (acrossImpossible || downImpossible) ? 1 : 0;
     if (analysis.nonConsecutive) {
-        if (digit < 9 && !KeepNeighbourDigitOut(state, column, row, digit + 1)) {
+        if (digit < 9 && !KeepNeighbourDigitOut(puzzle, column, row, digit + 1)) {
             return;
         }
-        if (digit > 1 && !KeepNeighbourDigitOut(state, column, row, digit - 1)) {
+        if (digit > 1 && !KeepNeighbourDigitOut(puzzle, column, row, digit - 1)) {
             return;
         }
     }
@@ -371,23 +371,23 @@ void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digi
     analysis.sweepChanged = 1;
 }
 
-void SingleCandidateSweep(Puzzle& state, Analysis& analysis) {
-    for (int x = 1; x < Columns(state); ++x) {
-        for (int y = 1; y < Rows(state); ++y) {
-            if (state.grid[x][y].content() != kEmptyWhite) {
+void SingleCandidateSweep(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 1; x < Columns(puzzle); ++x) {
+        for (int y = 1; y < Rows(puzzle); ++y) {
+            if (puzzle.grid[x][y].content() != kEmptyWhite) {
                 continue;
             }
-            const int count = CandidateCount(state.grid[x][y]);
+            const int count = CandidateCount(puzzle.grid[x][y]);
             if (count == 1) {
                 for (int d = 1; d <= 9; ++d) {
-                    if (state.grid[x][y].bytes[d] == 0) {
-                        PlaceDigit(state, analysis, x, y, d);
+                    if (puzzle.grid[x][y].bytes[d] == 0) {
+                        PlaceDigit(puzzle, analysis, x, y, d);
                         break;
                     }
                 }
             }
             if (count == 0 || analysis.comboImpossible == 1) {
-                state.status = Status::Contradiction;
+                puzzle.status = Status::Contradiction;
                 analysis.errorKind = 0;
                 analysis.errorColumn = static_cast<std::int16_t>(x);
                 analysis.errorRow = static_cast<std::int16_t>(y);
@@ -397,13 +397,13 @@ void SingleCandidateSweep(Puzzle& state, Analysis& analysis) {
     }
 }
 
-void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row,
+void ApplyHiddenSingle(Puzzle& puzzle, Analysis& analysis, int column, int row,
                        Direction direction) {
     for (int j = 1; j <= 9; ++j) {
         int count = 0;
         Place last{0, 0};
-        for (const Place& place : RunCells(state, column, row, direction)) {
-            if (state.grid[place.x][place.y].bytes[j] == 0) {
+        for (const Place& place : RunCells(puzzle, column, row, direction)) {
+            if (puzzle.grid[place.x][place.y].bytes[j] == 0) {
                 ++count;
                 last = place;
             }
@@ -411,7 +411,7 @@ void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row,
         if (count == 1) {
             for (int k = 1; k <= 9; ++k) {
                 if (k != j) {
-                    Exclude(analysis, state.grid[last.x][last.y], k);
+                    Exclude(analysis, puzzle.grid[last.x][last.y], k);
                 }
             }
         }
@@ -432,17 +432,17 @@ bool HiddenSingleVisits(int cells, int sum) {
 
 }  // namespace
 
-void HiddenSingleSweep(Puzzle& state, Analysis& analysis) {
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+void HiddenSingleSweep(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
             for (Direction direction : {Direction::Across, Direction::Down}) {
                 if (HiddenSingleVisits(RemainingCells(cell, direction),
                                        RemainingSum(cell, direction))) {
-                    ApplyHiddenSingle(state, analysis, x, y, direction);
+                    ApplyHiddenSingle(puzzle, analysis, x, y, direction);
                 }
             }
         }
@@ -468,27 +468,27 @@ std::vector<int> CandidatesOf(const Cell& cell) {
 
 // The rule looks at no more than the first ten open cells of the run with two candidates; the
 // first two of them with the same two take those digits from every other cell of the run.
-void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
-    const RunPlaces cells = RunCells(state, column, row, direction);
+void ApplyNakedPair(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction) {
+    const RunPlaces cells = RunCells(puzzle, column, row, direction);
     std::vector<Place> twos;
     for (const Place& place : cells) {
-        const Cell& cell = state.grid[place.x][place.y];
+        const Cell& cell = puzzle.grid[place.x][place.y];
         if (cell.content() == kEmptyWhite && CandidatesOf(cell).size() == 2 && twos.size() < 10) {
             twos.push_back(place);
         }
     }
     for (std::size_t i = 0; i < twos.size(); ++i) {
-        const std::vector<int> pair = CandidatesOf(state.grid[twos[i].x][twos[i].y]);
+        const std::vector<int> pair = CandidatesOf(puzzle.grid[twos[i].x][twos[i].y]);
         for (std::size_t j = i + 1; j < twos.size(); ++j) {
-            if (CandidatesOf(state.grid[twos[j].x][twos[j].y]) != pair) {
+            if (CandidatesOf(puzzle.grid[twos[j].x][twos[j].y]) != pair) {
                 continue;
             }
             for (const Place& place : cells) {
                 const bool inPair = (place.x == twos[i].x && place.y == twos[i].y) ||
                                     (place.x == twos[j].x && place.y == twos[j].y);
                 if (!inPair) {
-                    Exclude(analysis, state.grid[place.x][place.y], pair[0]);
-                    Exclude(analysis, state.grid[place.x][place.y], pair[1]);
+                    Exclude(analysis, puzzle.grid[place.x][place.y], pair[0]);
+                    Exclude(analysis, puzzle.grid[place.x][place.y], pair[1]);
                 }
             }
             return;
@@ -496,18 +496,18 @@ void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Dire
     }
 }
 
-void NakedPairSweep(Puzzle& state, Analysis& analysis) {
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+void NakedPairSweep(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 3) {
-                ApplyNakedPair(state, analysis, x, y, Direction::Across);
+                ApplyNakedPair(puzzle, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 3) {
-                ApplyNakedPair(state, analysis, x, y, Direction::Down);
+                ApplyNakedPair(puzzle, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -519,16 +519,16 @@ namespace {
 // candidate (a cell without any counts as 1 and 9, so that it bounds nothing). A cell loses the
 // digits above the sum less the other cells' smallest, when its largest is above it, and those
 // below the sum less the other cells' largest, when its smallest is below that.
-void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direction direction) {
-    const int sum = RemainingSum(state.grid[column][row], direction);
+void ApplySumBound(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction) {
+    const int sum = RemainingSum(puzzle.grid[column][row], direction);
     struct Extremes {
         Place place;
         int lowest;
         int highest;
     };
     std::vector<Extremes> open;
-    for (const Place& place : RunCells(state, column, row, direction)) {
-        const Cell& cell = state.grid[place.x][place.y];
+    for (const Place& place : RunCells(puzzle, column, row, direction)) {
+        const Cell& cell = puzzle.grid[place.x][place.y];
         if (cell.content() != kEmptyWhite || open.size() == 9) {
             continue;
         }
@@ -545,7 +545,7 @@ void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direc
                 othersHighest += open[j].highest;
             }
         }
-        Cell& cell = state.grid[open[i].place.x][open[i].place.y];
+        Cell& cell = puzzle.grid[open[i].place.x][open[i].place.y];
         const int most = sum - othersLowest;
         const int least = sum - othersHighest;
         for (int d = 1; d <= 9; ++d) {
@@ -558,18 +558,18 @@ void ApplySumBound(Puzzle& state, Analysis& analysis, int column, int row, Direc
 
 }  // namespace
 
-void SumBoundSweep(Puzzle& state, Analysis& analysis) {
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+void SumBoundSweep(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 continue;
             }
             if (cell.acrossRemainingCells() >= 2 && cell.acrossRemainingCells() <= 7) {
-                ApplySumBound(state, analysis, x, y, Direction::Across);
+                ApplySumBound(puzzle, analysis, x, y, Direction::Across);
             }
             if (cell.downRemainingCells() >= 2 && cell.downRemainingCells() <= 7) {
-                ApplySumBound(state, analysis, x, y, Direction::Down);
+                ApplySumBound(puzzle, analysis, x, y, Direction::Down);
             }
         }
     }
@@ -577,13 +577,13 @@ void SumBoundSweep(Puzzle& state, Analysis& analysis) {
 
 // ---- The driver ----
 
-void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
-    analysis.emptyCount = static_cast<std::int16_t>(Columns(state) * Rows(state));
+void PrepareAnalysis(Puzzle& puzzle, Analysis& analysis) {
+    analysis.emptyCount = static_cast<std::int16_t>(Columns(puzzle) * Rows(puzzle));
     analysis.trialRounds = 0;
-    state.status = Status::None;
-    for (int x = 0; x < Columns(state); ++x) {
-        for (int y = 0; y < Rows(state); ++y) {
-            Cell& cell = state.grid[x][y];
+    puzzle.status = Status::None;
+    for (int x = 0; x < Columns(puzzle); ++x) {
+        for (int y = 0; y < Rows(puzzle); ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (cell.content() != kBlack) {
                 for (int b = 0; b <= 9; ++b) {
                     cell.bytes[b] = 0;
@@ -600,28 +600,28 @@ void PrepareAnalysis(Puzzle& state, Analysis& analysis) {
                     RemainingSum(cell, direction) = static_cast<std::int8_t>(clue);
                     Dirty(cell, direction) = 1;
                     RemainingCells(cell, direction) =
-                        static_cast<std::int8_t>(RunCells(state, x, y, direction).size());
+                        static_cast<std::int8_t>(RunCells(puzzle, x, y, direction).size());
                 }
             }
         }
     }
 }
 
-void SweepCycle(Puzzle& state, Analysis& analysis) {
+void SweepCycle(Puzzle& puzzle, Analysis& analysis) {
     analysis.sweepChanged = 0;
-    HiddenSingleSweep(state, analysis);
-    CombinationSweep(state, analysis);
-    NakedPairSweep(state, analysis);
-    SumBoundSweep(state, analysis);
-    SingleCandidateSweep(state, analysis);
+    HiddenSingleSweep(puzzle, analysis);
+    CombinationSweep(puzzle, analysis);
+    NakedPairSweep(puzzle, analysis);
+    SumBoundSweep(puzzle, analysis);
+    SingleCandidateSweep(puzzle, analysis);
 }
 
-void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit) {
-    PlaceDigit(state, analysis, column, row, digit);
-    state.status = Status::None;
+void PropagateAssumption(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit) {
+    PlaceDigit(puzzle, analysis, column, row, digit);
+    puzzle.status = Status::None;
     for (;;) {
-        SweepCycle(state, analysis);
-        if (state.status == Status::Contradiction || analysis.sweepChanged == 0) {
+        SweepCycle(puzzle, analysis);
+        if (puzzle.status == Status::Contradiction || analysis.sweepChanged == 0) {
             return;
         }
     }
@@ -633,11 +633,11 @@ namespace {
 // cells are as before; the analyser's scratch keeps what the assumption's propagation left (the
 // combination text reaches the saved file, the error place the verdict), and nothing else of
 // the puzzle changes.
-void KeepScratchOfAssumption(const Puzzle& tried, const Analysis& triedAnalysis, Puzzle& state,
+void KeepScratchOfAssumption(const Puzzle& tried, const Analysis& triedAnalysis, Puzzle& puzzle,
                              Analysis& analysis) {
-    state.status = tried.status;
+    puzzle.status = tried.status;
     analysis.comboImpossible = triedAnalysis.comboImpossible;
-    std::memcpy(state.comboMask, tried.comboMask, sizeof state.comboMask);
+    std::memcpy(puzzle.comboMask, tried.comboMask, sizeof puzzle.comboMask);
     analysis.sweepChanged = triedAnalysis.sweepChanged;
     analysis.errorColumn = triedAnalysis.errorColumn;
     analysis.errorRow = triedAnalysis.errorRow;
@@ -646,22 +646,22 @@ void KeepScratchOfAssumption(const Puzzle& tried, const Analysis& triedAnalysis,
 
 // Tries the candidates of the open cells in board order, each on a copy of the board, up to the
 // first that runs into a contradiction; that one is ruled out. False when none does.
-bool RuleOutOneCandidateByTrial(Puzzle& state, Analysis& analysis) {
-    for (int x = 1; x < Columns(state); ++x) {
-        for (int y = 1; y < Rows(state); ++y) {
+bool RuleOutOneCandidateByTrial(Puzzle& puzzle, Analysis& analysis) {
+    for (int x = 1; x < Columns(puzzle); ++x) {
+        for (int y = 1; y < Rows(puzzle); ++y) {
             for (int d = 1; d <= 9; ++d) {
-                const Cell& cell = state.grid[x][y];
+                const Cell& cell = puzzle.grid[x][y];
                 if (cell.content() != kEmptyWhite || cell.bytes[d] != 0) {
                     continue;
                 }
-                auto tried = std::make_unique<Puzzle>(state);
+                auto tried = std::make_unique<Puzzle>(puzzle);
                 Analysis triedAnalysis = analysis;
                 PropagateAssumption(*tried, triedAnalysis, x, y, d);
-                KeepScratchOfAssumption(*tried, triedAnalysis, state, analysis);
+                KeepScratchOfAssumption(*tried, triedAnalysis, puzzle, analysis);
                 if (tried->status == Status::Contradiction) {
-                    state.status = Status::None;
+                    puzzle.status = Status::None;
                     analysis.comboImpossible = 0;
-                    state.grid[x][y].bytes[d] = 1;
+                    puzzle.grid[x][y].bytes[d] = 1;
                     return true;
                 }
             }
@@ -670,51 +670,51 @@ bool RuleOutOneCandidateByTrial(Puzzle& state, Analysis& analysis) {
     return false;
 }
 
-enum class Settled { kContradiction, kNoOpenCell, kAtRest };
+enum class Settled { Contradiction, NoOpenCell, AtRest };
 
 // Sweep cycles until one runs into a contradiction, leaves no open cell or changes nothing.
-Settled Settle(Puzzle& state, Analysis& analysis) {
+Settled Settle(Puzzle& puzzle, Analysis& analysis) {
     for (;;) {
-        SweepCycle(state, analysis);
-        if (state.status == Status::Contradiction) {
-            return Settled::kContradiction;
+        SweepCycle(puzzle, analysis);
+        if (puzzle.status == Status::Contradiction) {
+            return Settled::Contradiction;
         }
         if (analysis.emptyCount == 0) {
-            return Settled::kNoOpenCell;
+            return Settled::NoOpenCell;
         }
         if (analysis.sweepChanged == 0) {
-            return Settled::kAtRest;
+            return Settled::AtRest;
         }
     }
 }
 
 }  // namespace
 
-void EliminateByTrial(Puzzle& state, Analysis& analysis) {
-    if (!RuleOutOneCandidateByTrial(state, analysis)) {
-        state.status = Status::Unsolvable;
+void EliminateByTrial(Puzzle& puzzle, Analysis& analysis) {
+    if (!RuleOutOneCandidateByTrial(puzzle, analysis)) {
+        puzzle.status = Status::Unsolvable;
     }
 }
 
 // The clues are read, then the board settles; a board at rest with open cells takes one trial
 // step (counted) and settles again, until a contradiction (status 1), no open cell (solved,
 // status 7) or a trial step that rules nothing out (beyond the methods, status 2).
-void AutoSolve(Puzzle& state, Analysis& analysis) {
-    PrepareAnalysis(state, analysis);
-    InitialRunFilter(state, analysis);
+void AutoSolve(Puzzle& puzzle, Analysis& analysis) {
+    PrepareAnalysis(puzzle, analysis);
+    InitialRunFilter(puzzle, analysis);
     for (;;) {
-        switch (Settle(state, analysis)) {
-            case Settled::kContradiction:
+        switch (Settle(puzzle, analysis)) {
+            case Settled::Contradiction:
                 return;
-            case Settled::kNoOpenCell:
-                state.status = Status::Solved;
+            case Settled::NoOpenCell:
+                puzzle.status = Status::Solved;
                 return;
-            case Settled::kAtRest:
+            case Settled::AtRest:
                 break;
         }
         analysis.trialRounds = static_cast<std::int16_t>(analysis.trialRounds + 1);
-        if (!RuleOutOneCandidateByTrial(state, analysis)) {
-            state.status = Status::Unsolvable;
+        if (!RuleOutOneCandidateByTrial(puzzle, analysis)) {
+            puzzle.status = Status::Unsolvable;
             return;
         }
     }

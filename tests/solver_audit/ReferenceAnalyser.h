@@ -10,34 +10,35 @@
 namespace tallix::test::reference {
 
 // Run tables and sum limits.
-void LookupCombination(Puzzle& state, Analysis& analysis, int sum, int length);
-void ApplyComboMask(Puzzle& state, int column, int row, Direction direction);
-void InitialRunFilter(Puzzle& state, Analysis& analysis);
+void LookupCombination(Puzzle& puzzle, Analysis& analysis, int sum, int length);
+void ApplyComboMask(Puzzle& puzzle, int column, int row, Direction direction);
+void InitialRunFilter(Puzzle& puzzle, Analysis& analysis);
 
 // Combination sweep.
-void ExcludeInRun(Puzzle& state, Analysis& analysis, int column, int row, int digit,
+void ExcludeInRun(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit,
                   Direction direction);
-int CountInRun(const Puzzle& state, int column, int row, int digit, Direction direction);
-void ApplyCombinationRule(Puzzle& state, Analysis& analysis, int column, int row,
+int CountInRun(const Puzzle& puzzle, int column, int row, int digit, Direction direction);
+void ApplyCombinationRule(Puzzle& puzzle, Analysis& analysis, int column, int row,
                           Direction direction);
-void CombinationSweep(Puzzle& state, Analysis& analysis);
+void CombinationSweep(Puzzle& puzzle, Analysis& analysis);
 
 // Digit placement and the single rules.
-void PlaceDigit(Puzzle& state, Analysis& analysis, int column, int row, int digit);
-void SingleCandidateSweep(Puzzle& state, Analysis& analysis);
-void ApplyHiddenSingle(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
-void HiddenSingleSweep(Puzzle& state, Analysis& analysis);
+void PlaceDigit(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit);
+void SingleCandidateSweep(Puzzle& puzzle, Analysis& analysis);
+void ApplyHiddenSingle(Puzzle& puzzle, Analysis& analysis, int column, int row,
+                       Direction direction);
+void HiddenSingleSweep(Puzzle& puzzle, Analysis& analysis);
 
 // Pair and bound rules.
-void ApplyNakedPair(Puzzle& state, Analysis& analysis, int column, int row, Direction direction);
-void NakedPairSweep(Puzzle& state, Analysis& analysis);
-void SumBoundSweep(Puzzle& state, Analysis& analysis);
+void ApplyNakedPair(Puzzle& puzzle, Analysis& analysis, int column, int row, Direction direction);
+void NakedPairSweep(Puzzle& puzzle, Analysis& analysis);
+void SumBoundSweep(Puzzle& puzzle, Analysis& analysis);
 
 // The driver.
-void PrepareAnalysis(Puzzle& state, Analysis& analysis);
-void SweepCycle(Puzzle& state, Analysis& analysis);
-void PropagateAssumption(Puzzle& state, Analysis& analysis, int column, int row, int digit);
-void EliminateByTrial(Puzzle& state, Analysis& analysis);
-void AutoSolve(Puzzle& state, Analysis& analysis);
+void PrepareAnalysis(Puzzle& puzzle, Analysis& analysis);
+void SweepCycle(Puzzle& puzzle, Analysis& analysis);
+void PropagateAssumption(Puzzle& puzzle, Analysis& analysis, int column, int row, int digit);
+void EliminateByTrial(Puzzle& puzzle, Analysis& analysis);
+void AutoSolve(Puzzle& puzzle, Analysis& analysis);
 
 }  // namespace tallix::test::reference

@@ -18,7 +18,7 @@ namespace tallix::test {
 // taken as it is, so odd clues can be drawn too), "." an empty white cell, "1".."9" a white cell
 // holding that digit. The board takes the size of the drawing and everything else is as
 // ClearBoard leaves it: creation mode, paintStage 1, the cells outside the drawing black.
-inline void DrawBoard(Puzzle& state, const std::vector<std::string>& rows) {
+inline void DrawBoard(Puzzle& puzzle, const std::vector<std::string>& rows) {
     ASSERT_FALSE(rows.empty());
     ASSERT_LE(rows.size(), static_cast<std::size_t>(kGridRows));
     std::vector<std::vector<std::string>> cells;
@@ -30,14 +30,14 @@ inline void DrawBoard(Puzzle& state, const std::vector<std::string>& rows) {
         }
     }
     ASSERT_LE(cells.front().size(), static_cast<std::size_t>(kGridColumns));
-    state.width = static_cast<std::int8_t>(cells.front().size());
-    state.height = static_cast<std::int8_t>(cells.size());
-    ClearBoard(state);
-    for (int y = 0; y < state.height; ++y) {
-        ASSERT_EQ(static_cast<int>(cells[y].size()), state.width) << "row " << y;
-        for (int x = 0; x < state.width; ++x) {
+    puzzle.width = static_cast<std::int8_t>(cells.front().size());
+    puzzle.height = static_cast<std::int8_t>(cells.size());
+    ClearBoard(puzzle);
+    for (int y = 0; y < puzzle.height; ++y) {
+        ASSERT_EQ(static_cast<int>(cells[y].size()), puzzle.width) << "row " << y;
+        for (int x = 0; x < puzzle.width; ++x) {
             const std::string& word = cells[y][x];
-            Cell& cell = state.grid[x][y];
+            Cell& cell = puzzle.grid[x][y];
             const std::size_t slash = word.find('\\');
             if (word == "#") {
                 cell.setContent(kBlack);
@@ -59,18 +59,18 @@ inline void DrawBoard(Puzzle& state, const std::vector<std::string>& rows) {
 }
 
 // The empty board of the given size, as the size commands leave it (ClearBoard).
-inline void EmptyBoard(Puzzle& state, int width = 10, int height = 10) {
-    state.width = static_cast<std::int8_t>(width);
-    state.height = static_cast<std::int8_t>(height);
-    ClearBoard(state);
+inline void EmptyBoard(Puzzle& puzzle, int width = 10, int height = 10) {
+    puzzle.width = static_cast<std::int8_t>(width);
+    puzzle.height = static_cast<std::int8_t>(height);
+    ClearBoard(puzzle);
 }
 
 // A new puzzle drawn as above, in answer-start mode: as the analyser takes a board.
 inline std::unique_ptr<Puzzle> BoardFromRows(const std::vector<std::string>& rows) {
-    auto state = std::make_unique<Puzzle>();
-    DrawBoard(*state, rows);
-    state->mode = Mode::AnswerStart;
-    return state;
+    auto puzzle = std::make_unique<Puzzle>();
+    DrawBoard(*puzzle, rows);
+    puzzle->mode = Mode::AnswerStart;
+    return puzzle;
 }
 
 }  // namespace tallix::test

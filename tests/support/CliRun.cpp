@@ -40,7 +40,7 @@ CliRun RunWithoutDisplay(const std::string& program, const std::vector<std::stri
             environment.push_back(*entry);
     }
     environment.push_back(nullptr);
-    return RunProgram(program, args, StandardOutput::kCaptured, environment.data());
+    return RunProgram(program, args, StandardOutput::Captured, environment.data());
 }
 
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
@@ -58,13 +58,13 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (output) {
-        case StandardOutput::kCaptured:
+        case StandardOutput::Captured:
             posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
             break;
-        case StandardOutput::kClosed:
+        case StandardOutput::Closed:
             posix_spawn_file_actions_addclose(&actions, 1);
             break;
-        case StandardOutput::kDevFull:
+        case StandardOutput::DevFull:
             posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
             break;
     }

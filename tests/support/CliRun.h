@@ -12,10 +12,10 @@ struct CliRun {
     std::string err;
 };
 
-enum class StandardOutput { kCaptured, kClosed, kDevFull };
+enum class StandardOutput { Captured, Closed, DevFull };
 
 CliRun RunCli(const std::vector<std::string>& args,
-              StandardOutput output = StandardOutput::kCaptured);
+              StandardOutput output = StandardOutput::Captured);
 
 // Runs any program with the given environment (a null-terminated list).
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,

@@ -11,8 +11,8 @@
 namespace tallix::test {
 
 struct JsonValue {
-    enum class Kind { kNull, kString, kNumber, kBool, kArray, kObject };
-    Kind kind = Kind::kNull;
+    enum class Kind { Null, String, Number, Bool, Array, Object };
+    Kind kind = Kind::Null;
     std::string text;               // a string's value, a number's or a literal's text
     std::vector<JsonValue> items;   // an array's values, or an object's values in file order
     std::vector<std::string> keys;  // an object's keys, one for each of its items
@@ -28,7 +28,7 @@ struct JsonValue {
         return kMissing;
     }
     // A string's value; "" for anything else.
-    std::string string() const { return kind == Kind::kString ? text : std::string(); }
+    std::string string() const { return kind == Kind::String ? text : std::string(); }
 };
 
 namespace json_detail {
@@ -48,7 +48,7 @@ class Reader {
             case '[':
                 return Array(value);
             case '"':
-                value.kind = JsonValue::Kind::kString;
+                value.kind = JsonValue::Kind::String;
                 return String(value.text);
             default:
                 return Scalar(value);
@@ -78,7 +78,7 @@ class Reader {
     }
 
     bool Object(JsonValue& value) {
-        value.kind = JsonValue::Kind::kObject;
+        value.kind = JsonValue::Kind::Object;
         ++at_;
         if (Take('}')) {
             return true;
@@ -99,7 +99,7 @@ class Reader {
     }
 
     bool Array(JsonValue& value) {
-        value.kind = JsonValue::Kind::kArray;
+        value.kind = JsonValue::Kind::Array;
         ++at_;
         if (Take(']')) {
             return true;
@@ -121,12 +121,12 @@ class Reader {
         }
         value.text = source_.substr(start, at_ - start);
         if (value.text == "null") {
-            value.kind = JsonValue::Kind::kNull;
+            value.kind = JsonValue::Kind::Null;
         } else if (value.text == "true" || value.text == "false") {
-            value.kind = JsonValue::Kind::kBool;
+            value.kind = JsonValue::Kind::Bool;
         } else if (!value.text.empty() &&
                    value.text.find_first_not_of("0123456789+-.eE") == std::string::npos) {
-            value.kind = JsonValue::Kind::kNumber;
+            value.kind = JsonValue::Kind::Number;
         } else {
             return false;
         }

@@ -62,7 +62,7 @@ inline std::vector<CorpusRecord> ReadCorpusRecords(const std::string& path) {
     text << file.rdbuf();
     const JsonValue top = ReadJson(text.str());
     const JsonValue& items = top.member("items");
-    if (items.kind != JsonValue::Kind::kNull) {
+    if (items.kind != JsonValue::Kind::Null) {
         for (const JsonValue& item : items.items) {
             records.push_back({item.member("id").string(), item});
         }

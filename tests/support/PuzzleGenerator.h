@@ -39,10 +39,10 @@ class Random {
 
 namespace detail {
 
-inline int RunLengthAt(const Puzzle& state, int x, int y, int dx, int dy) {
+inline int RunLengthAt(const Puzzle& puzzle, int x, int y, int dx, int dy) {
     auto white = [&](int cx, int cy) {
-        return cx >= 1 && cy >= 1 && cx < state.width && cy < state.height &&
-               !state.grid[cx][cy].isBlack();
+        return cx >= 1 && cy >= 1 && cx < puzzle.width && cy < puzzle.height &&
+               !puzzle.grid[cx][cy].isBlack();
     };
     int length = 1;
     for (int cx = x - dx, cy = y - dy; white(cx, cy); cx -= dx, cy -= dy) {
@@ -55,19 +55,19 @@ inline int RunLengthAt(const Puzzle& state, int x, int y, int dx, int dy) {
 }
 
 // Makes black every white cell alone in a run, and splits runs longer than nine cells.
-inline void TidyLayout(Puzzle& state, Random& random) {
+inline void TidyLayout(Puzzle& puzzle, Random& random) {
     for (bool changed = true; changed;) {
         changed = false;
-        for (int x = 1; x < state.width; ++x) {
-            for (int y = 1; y < state.height; ++y) {
-                if (state.grid[x][y].isBlack()) {
+        for (int x = 1; x < puzzle.width; ++x) {
+            for (int y = 1; y < puzzle.height; ++y) {
+                if (puzzle.grid[x][y].isBlack()) {
                     continue;
                 }
-                const int across = RunLengthAt(state, x, y, 1, 0);
-                const int down = RunLengthAt(state, x, y, 0, 1);
+                const int across = RunLengthAt(puzzle, x, y, 1, 0);
+                const int down = RunLengthAt(puzzle, x, y, 0, 1);
                 if (across == 1 || down == 1 ||
                     ((across > 9 || down > 9) && random.Below(4) == 0)) {
-                    state.grid[x][y].setContent(kBlack);
+                    puzzle.grid[x][y].setContent(kBlack);
                     changed = true;
                 }
             }
@@ -138,20 +138,20 @@ struct Filler {
 
 // Clears the digits from the white cells and gives every black cell the sums of the digits
 // of its runs.
-inline void SetClues(Puzzle& state, const std::int8_t (*digits)[kGridRows]) {
-    for (int x = 0; x < state.width; ++x) {
-        for (int y = 0; y < state.height; ++y) {
-            Cell& cell = state.grid[x][y];
+inline void SetClues(Puzzle& puzzle, const std::int8_t (*digits)[kGridRows]) {
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            Cell& cell = puzzle.grid[x][y];
             if (!cell.isBlack()) {
                 cell = Cell{};
                 continue;
             }
             int across = 0;
-            for (int cx = x + 1; !state.grid[cx][y].isBlack(); ++cx) {
+            for (int cx = x + 1; !puzzle.grid[cx][y].isBlack(); ++cx) {
                 across += digits[cx][y];
             }
             int down = 0;
-            for (int cy = y + 1; !state.grid[x][cy].isBlack(); ++cy) {
+            for (int cy = y + 1; !puzzle.grid[x][cy].isBlack(); ++cy) {
                 down += digits[x][cy];
             }
             cell = Cell{};
@@ -166,25 +166,25 @@ inline void SetClues(Puzzle& state, const std::int8_t (*digits)[kGridRows]) {
 
 // Builds a puzzle in state: size, black cells, clues from a random fill, white cells empty,
 // answer start mode. The fill is kept in solution[x][y] (0 for black cells) when given.
-inline void GeneratePuzzle(Puzzle& state, std::uint32_t seed, const GeneratorOptions& options,
+inline void GeneratePuzzle(Puzzle& puzzle, std::uint32_t seed, const GeneratorOptions& options,
                            std::int8_t (*solution)[kGridRows] = nullptr) {
     for (std::uint32_t attempt = 0;; ++attempt) {
         Random random(seed * 7919u + attempt);
-        state.width = static_cast<std::int8_t>(options.width);
-        state.height = static_cast<std::int8_t>(options.height);
-        ClearBoard(state);
-        for (int x = 1; x < state.width; ++x) {
-            for (int y = 1; y < state.height; ++y) {
+        puzzle.width = static_cast<std::int8_t>(options.width);
+        puzzle.height = static_cast<std::int8_t>(options.height);
+        ClearBoard(puzzle);
+        for (int x = 1; x < puzzle.width; ++x) {
+            for (int y = 1; y < puzzle.height; ++y) {
                 if (random.Below(100) < options.blackPercent) {
-                    state.grid[x][y].setContent(kBlack);
+                    puzzle.grid[x][y].setContent(kBlack);
                 }
             }
         }
-        detail::TidyLayout(state, random);
-        detail::Filler filler{state, random, options.nonConsecutive, {}};
-        for (int x = 1; x < state.width; ++x) {
-            for (int y = 1; y < state.height; ++y) {
-                if (!state.grid[x][y].isBlack()) {
+        detail::TidyLayout(puzzle, random);
+        detail::Filler filler{puzzle, random, options.nonConsecutive, {}};
+        for (int x = 1; x < puzzle.width; ++x) {
+            for (int y = 1; y < puzzle.height; ++y) {
+                if (!puzzle.grid[x][y].isBlack()) {
                     filler.cells.push_back(x * 64 + y);
                 }
             }
@@ -195,16 +195,16 @@ inline void GeneratePuzzle(Puzzle& state, std::uint32_t seed, const GeneratorOpt
         std::int8_t digits[kGridColumns][kGridRows];
         for (int x = 0; x < kGridColumns; ++x) {
             for (int y = 0; y < kGridRows; ++y) {
-                const Cell& cell = state.grid[x][y];
+                const Cell& cell = puzzle.grid[x][y];
                 digits[x][y] = static_cast<std::int8_t>(cell.holdsDigit() ? cell.digit() : 0);
                 if (solution != nullptr) {
                     solution[x][y] = digits[x][y];
                 }
             }
         }
-        detail::SetClues(state, digits);
-        state.mode = Mode::AnswerStart;
-        state.historyCount = 0;
+        detail::SetClues(puzzle, digits);
+        puzzle.mode = Mode::AnswerStart;
+        puzzle.historyCount = 0;
         return;
     }
 }
