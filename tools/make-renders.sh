@@ -8,7 +8,7 @@ build_dir=${2:-build}
 test -f "$build_dir/build.ninja" || cmake -S . -B "$build_dir" -G Ninja
 cmake --build "$build_dir" --target tallix-cli
 cli="$build_dir/tallix-cli"
-data=tests/screen/data
+data=tests/data/render
 mkdir -p "$out"
 "$cli" new "$out/empty10.sum"
 "$cli" render "$out/empty10.sum" "$out/empty10.png"                    # creation mode, empty board

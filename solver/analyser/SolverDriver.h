@@ -4,7 +4,7 @@
 // analyser's loop (AnalysisLoop.h), showing every pass to a watcher (the score's tally).
 //
 // The shipped analysis (AutoSolve, FastAnalysis.h) must give exactly the same results; the
-// tests and the benchmark compare the two paths, and tests/solver_audit checks both against an
+// tests and the benchmark compare the two paths, and tests/solver/audit checks both against an
 // independent reference.
 #pragma once
 

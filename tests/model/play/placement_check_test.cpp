@@ -1,10 +1,14 @@
 // The placement check: repeats, completed runs with the wrong sum, incomplete runs at or over
 // their clue, runs without a clue, and walks that meet the grid's edge.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include "PressSupport.h"
+#include "model/board/Puzzle.h"
 #include "model/play/PlacementCheck.h"
+#include "support/BoardText.h"
+#include "support/SameState.h"
 
 namespace tallix::test {
 namespace {
@@ -181,7 +185,10 @@ const PlacementCase kCases[] = {
      6},
 };
 
-class PlacementCheckTest : public PressTest {};
+class PlacementCheckTest : public ::testing::Test {
+  protected:
+    Puzzle state;
+};
 
 TEST_F(PlacementCheckTest, DecidesFromBothRunsAndChangesOnlyTheStatus) {
     for (const PlacementCase& c : kCases) {

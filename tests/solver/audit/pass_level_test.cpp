@@ -13,9 +13,9 @@
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/PairBoundRules.h"
 #include "solver/analyser/SolverDriver.h"
+#include "solver/audit/AuditBoards.h"
+#include "solver/audit/ReferenceAnalyser.h"
 #include "solver/runs/RunTables.h"
-#include "solver_audit/AuditBoards.h"
-#include "solver_audit/ReferenceAnalyser.h"
 #include "support/SameState.h"
 
 namespace tallix::test {

@@ -5,15 +5,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "PaintSupport.h"
 #include "draw/Layout.h"
+#include "draw/PaintSupport.h"
 #include "support/CliRun.h"
 #include "support/QtCliArguments.h"
 
 namespace tallix::test {
 namespace {
 
-const QString kData = QStringLiteral(TALLIX_TEST_DATA "/../screen/data/");
+const QString kData = QStringLiteral(TALLIX_TEST_DATA "/render/");
 
 // The command line with the paths built here.
 CliRun RunCommand(const QStringList& args) {

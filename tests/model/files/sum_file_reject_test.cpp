@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "model/FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SumFile.h"
 

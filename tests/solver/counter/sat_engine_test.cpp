@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "counter/PlainEnumeration.h"
 #include "solver/SolverTestSupport.h"
 #include "solver/counter/CounterBoard.h"
+#include "solver/counter/PlainEnumeration.h"
 #include "solver/counter/SatSolutions.h"
 #include "solver/counter/SolutionCounter.h"
 #include "support/PuzzleGenerator.h"

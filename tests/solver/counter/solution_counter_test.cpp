@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "counter/PlainEnumeration.h"
 #include "model/play/BoardOperations.h"
 #include "solver/SolverTestSupport.h"
+#include "solver/counter/PlainEnumeration.h"
 #include "solver/counter/SolutionCounter.h"
 
 namespace tallix::test {

@@ -3,7 +3,7 @@
 // walk leaves the arrays; everything else follows the rules word for word. The driver is written
 // from what an analysis does rather than from the analyser's loop: the board settles, then a
 // trial step tries each assumption on a copy of the board and says what of it survives.
-#include "solver_audit/ReferenceAnalyser.h"
+#include "solver/audit/ReferenceAnalyser.h"
 
 #include <cstdint>
 #include <cstring>

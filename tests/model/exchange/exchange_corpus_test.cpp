@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "exchange/ExchangeTestSupport.h"
 #include "model/exchange/ExchangeImport.h"
+#include "model/exchange/ExchangeTestSupport.h"
 #include "model/files/SumFile.h"
 #include "model/play/BoardOperations.h"
 #include "support/PublishedCorpus.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "FileTestSupport.h"
+#include "model/FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SumFile.h"
 #include "model/play/ViewState.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "model/FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 
 namespace tallix::test {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "FileTestSupport.h"
+#include "model/FileTestSupport.h"
 #include "model/files/PuzzleFile.h"
 #include "model/files/SumFile.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "exchange/ExchangeTestSupport.h"
 #include "model/FileTestSupport.h"
 #include "model/exchange/ExchangeImport.h"
 #include "model/exchange/ExchangeMessages.h"
+#include "model/exchange/ExchangeTestSupport.h"
 #include "model/files/SumFile.h"
 #include "support/BoardText.h"
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "solver/SolverTestSupport.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/analyser/SolverDriver.h"
-#include "solver/SolverTestSupport.h"
-#include "solver_audit/AuditBoards.h"
-#include "solver_audit/ReferenceAnalyser.h"
+#include "solver/audit/AuditBoards.h"
+#include "solver/audit/ReferenceAnalyser.h"
 #include "support/SameState.h"
 
 namespace tallix::test {

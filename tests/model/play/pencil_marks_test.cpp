@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "model/FileTestSupport.h"
 #include "model/files/SumFile.h"
 #include "model/play/AnswerActions.h"
 #include "model/play/ModeButtons.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/ExchangeTestSupport.h"
 #include "model/exchange/ExchangeImport.h"
 #include "model/exchange/ExchangeMessages.h"
+#include "model/exchange/ExchangeTestSupport.h"
 #include "model/play/BoardOperations.h"
 
 namespace tallix::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/ExchangeTestSupport.h"
 #include "model/exchange/ExchangeMessages.h"
+#include "model/exchange/ExchangeTestSupport.h"
 #include "model/exchange/PuzzLinkUrl.h"
 #include "support/PublishedCorpus.h"
 
