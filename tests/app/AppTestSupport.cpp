@@ -1,7 +1,10 @@
 #include "AppTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include "ui/app/EditorArguments.h"
@@ -27,6 +30,17 @@ void Reject(QWidget* modal) {
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     }
+}
+
+ModalAnswerer::Step AnswerSaveChanges(int button) {
+    return [button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("簡易タリックス"));
+        EXPECT_EQ(box->text(), QStringLiteral("問題が変更されています．保存しますか？"));
+        ClickLater(qobject_cast<QPushButton*>(
+            box->button(static_cast<QMessageBox::StandardButton>(button))));
+    };
 }
 
 std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {

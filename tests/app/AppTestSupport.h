@@ -112,6 +112,10 @@ QPushButton* ButtonWithText(QWidget* dialog, const QString& text);
 void Accept(QWidget* modal);
 void Reject(QWidget* modal);
 
+// A step that answers the question before work is discarded with one of its buttons
+// (QMessageBox::Save, Discard or Cancel); it fails the test on any other dialog.
+ModalAnswerer::Step AnswerSaveChanges(int button);
+
 struct RunningApp {
     ScriptedFileDialogs dialogs;
     std::unique_ptr<TallixApplication> app;
