@@ -54,6 +54,21 @@ std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
 std::unique_ptr<RunningApp> StartAppWithArguments(const std::vector<std::string>& arguments) {
     auto running = std::make_unique<RunningApp>();
     running->app = std::make_unique<TallixApplication>(&running->dialogs);
+    auto seen = std::make_shared<QElapsedTimer>();
+    QObject::connect(&running->discardUnanswered, &QTimer::timeout, [seen]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(QMessageBox::Discard) == nullptr || !box->isVisible()) {
+            seen->invalidate();
+            return;
+        }
+        if (!seen->isValid()) {
+            seen->start();
+        } else if (seen->elapsed() > 300) {
+            seen->invalidate();
+            box->button(QMessageBox::Discard)->click();
+        }
+    });
+    running->discardUnanswered.start(20);
     running->app->Start(ParseEditorArguments(arguments).puzzleFile);
     PaintAndSettle(*running);
     return running;

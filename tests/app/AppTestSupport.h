@@ -119,6 +119,10 @@ ModalAnswerer::Step AnswerSaveChanges(int button);
 struct RunningApp {
     ScriptedFileDialogs dialogs;
     std::unique_ptr<TallixApplication> app;
+    // Tests that build their board by writing the state meet the question before a replacement;
+    // a question no answerer took within a moment is answered "discard", as their boards are
+    // fixtures, not work.
+    QTimer discardUnanswered;
 
     BoardView& view() { return *app->view(); }
     MainWindow& mainWindow() { return *app->mainWindow(); }
