@@ -202,7 +202,8 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
         auto running = StartApp();
         const QSize before = running->mainWindow().frameGeometry().size();
         running->state().mode = Mode::Answering;
-        ModalAnswerer answerer({FillGenerator(8, 9, 1, 42)});
+        ModalAnswerer answerer(
+            {AnswerSaveChanges(QMessageBox::Discard), FillGenerator(8, 9, 1, 42)});
         running->mainWindow().RouteCommand(Command::GeneratePuzzle);
         EXPECT_TRUE(answerer.allDone());
         PaintAndSettle(*running);
