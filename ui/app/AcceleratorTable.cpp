@@ -10,6 +10,7 @@ const AcceleratorEntry kMainAccelerators[] = {
     {Qt::ControlModifier, Qt::Key_N, Command::NewPuzzle},
     {Qt::ControlModifier, Qt::Key_O, Command::OpenPuzzle},
     {Qt::ControlModifier, Qt::Key_S, Command::SavePuzzle},
+    {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S, Command::SavePuzzleAs},
     {Qt::ControlModifier, Qt::Key_P, Command::Print},
     {Qt::ControlModifier, Qt::Key_Z, Command::Undo},
     {Qt::ControlModifier, Qt::Key_X, Command::Cut},

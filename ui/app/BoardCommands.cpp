@@ -32,23 +32,33 @@ bool BoardCommands::UpdateCommandState(CommandState& state) {
     return true;
 }
 
+// The size dialogs are gone before the resize, which may ask whether to save the work first.
 void BoardCommands::ChangeToFixedSize(int size) {
-    SizeConfirmDialog dialog(owner_);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (SizeConfirmDialog(owner_).exec() == QDialog::Accepted) {
         Resize(size, size);
     }
 }
 
 void BoardCommands::ChooseCustomSize() {
-    SizeDialog dialog(owner_);
-    dialog.boardWidth = puzzle_.puzzle().width;
-    dialog.boardHeight = puzzle_.puzzle().height;
-    if (dialog.exec() == QDialog::Accepted) {
-        Resize(dialog.boardWidth, dialog.boardHeight);
+    int width = 0;
+    int height = 0;
+    {
+        SizeDialog dialog(owner_);
+        dialog.boardWidth = puzzle_.puzzle().width;
+        dialog.boardHeight = puzzle_.puzzle().height;
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        width = dialog.boardWidth;
+        height = dialog.boardHeight;
     }
+    Resize(width, height);
 }
 
 void BoardCommands::Resize(int width, int height) {
+    if (!puzzle_.MayDiscard()) {
+        return;
+    }
     Puzzle resized = puzzle_.puzzle();
     resized.width = static_cast<std::int8_t>(width);
     resized.height = static_cast<std::int8_t>(height);

@@ -1,8 +1,13 @@
 #include "ui/app/EditorState.h"
 
+#include <QFileInfo>
+
+#include "model/files/WorkBytes.h"
 #include "model/play/AnswerHistory.h"
 #include "ui/app/MainWindow.h"
+#include "ui/app/SaveChangesQuestion.h"
 #include "ui/board/BoardView.h"
+#include "ui/common/StringTable.h"
 
 namespace tallix {
 namespace {
@@ -29,11 +34,43 @@ void ResetForSource(PuzzleSource source, const Puzzle& next, Analysis& analysis,
 
 }  // namespace
 
-EditorState::EditorState() : puzzle_(std::make_unique<Puzzle>()) {}
+EditorState::EditorState()
+    : puzzle_(std::make_unique<Puzzle>()), unmodifiedWork_(WorkBytes(*puzzle_)) {}
 
 void EditorState::Attach(MainWindow& window, BoardView& view) {
     window_ = &window;
     view_ = &view;
+    QObject::connect(&view, &BoardView::Painted, &window, [this]() { ShowModified(); });
+}
+
+bool EditorState::IsModified() const {
+    return WorkBytes(*puzzle_) != unmodifiedWork_;
+}
+
+bool EditorState::MayDiscard() {
+    if (!IsModified()) {
+        return true;
+    }
+    switch (AskToSaveChanges(window_)) {
+        case SaveChangesAnswer::kSave:
+            return save_ && save_();
+        case SaveChangesAnswer::kDiscard:
+            return true;
+        case SaveChangesAnswer::kCancel:
+            break;
+    }
+    return false;
+}
+
+void EditorState::TakeAsUnmodified() {
+    unmodifiedWork_ = WorkBytes(*puzzle_);
+    ShowModified();
+}
+
+void EditorState::ShowModified() {
+    if (window_ != nullptr) {
+        window_->setWindowModified(IsModified());
+    }
 }
 
 void EditorState::ReplacePuzzle(const Puzzle& next, const PuzzleOrigin& origin) {
@@ -50,10 +87,11 @@ void EditorState::ReplacePuzzle(const Puzzle& next, const PuzzleOrigin& origin) 
     }
     if (origin.source == PuzzleSource::kSizeCommand) {
         // The next paint rebuilds the board and sizes the window and the scroll extent for it;
-        // the caption still names the file.
+        // the caption still names the file, which the resized board now differs from.
         view_->InvalidateAll();
         return;
     }
+    TakeAsUnmodified();
     session_.puzzlePath = origin.source == PuzzleSource::kFile ? origin.path : QString();
     ShowCaption();
     if (origin.source == PuzzleSource::kFile || origin.source == PuzzleSource::kUnreadableFile) {
@@ -73,9 +111,13 @@ void EditorState::KeepPuzzleAfterUnreadableFile(const std::string& reason) {
     view_->InvalidateAll();
 }
 
-void EditorState::PuzzleSaved(const QString& path) {
+void EditorState::PuzzleSaved(const QString& path, bool inPlace) {
     session_.puzzlePath = path;
     ShowCaption();
+    TakeAsUnmodified();
+    if (inPlace) {
+        view_->ShowMarks({UiString(UiText::SavedInPlace).arg(QFileInfo(path).fileName()), {}});
+    }
 }
 
 void EditorState::ShowCaption() {

@@ -1,6 +1,7 @@
 #include "ui/app/MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -73,6 +74,14 @@ QAction* MainWindow::MenuAction(Command command) const {
     return nullptr;
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::ShowUntitledPuzzle() {
     puzzleTitle_ = UiString(UiText::UntitledTitle);
     UpdateCaption();
@@ -84,7 +93,8 @@ void MainWindow::ShowPuzzlePath(const QString& path) {
 }
 
 void MainWindow::UpdateCaption() {
-    setWindowTitle(puzzleTitle_ + QStringLiteral(" - ") + UiString(UiText::WindowTitle));
+    // [*]: Qt's place for the marker of a puzzle with unsaved work.
+    setWindowTitle(puzzleTitle_ + QStringLiteral("[*] - ") + UiString(UiText::WindowTitle));
 }
 
 void MainWindow::ResizeForBoard(int W, int H) {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ui/common/CommandTarget.h"
@@ -29,6 +30,9 @@ class MainWindow : public QMainWindow {
     // The menu item of a command, or nullptr.
     QAction* MenuAction(Command command) const;
 
+    // Asked before the window closes (the close box, the exit command); false keeps it open.
+    void SetCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+
     // The puzzle has no file: the caption shows the untitled title.
     void ShowUntitledPuzzle();
     // The puzzle stands for the file at path: the caption shows the file's name.
@@ -41,11 +45,15 @@ class MainWindow : public QMainWindow {
     // (layout::MainWindowOuterSizeOnScreen).
     void ResizeForBoard(int W, int H);
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
-    // "puzzle title - window title".
+    // "puzzle title - window title", with the modified marker after the title.
     void UpdateCaption();
 
     std::vector<CommandTarget*> targets_;
+    std::function<bool()> mayClose_;
     QString puzzleTitle_;
 };
 

@@ -5,7 +5,8 @@ namespace tallix {
 const MenuEntry kMainMenu[] = {
     {MenuRow::Popup, "ﾌｧｲﾙ(&F)", {}},
     {MenuRow::Item, "ﾃﾞｰﾀを読み込む(&O)\tCtrl+O", Command::OpenPuzzle},
-    {MenuRow::Item, "ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzleAs},
+    {MenuRow::Item, "ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzle},
+    {MenuRow::Item, "名前を付けて保存(&A)...\tCtrl+Shift+S", Command::SavePuzzleAs},
     {MenuRow::Item, "ﾃｷｽﾄ形式で保存(&T)", Command::SaveText},
     {MenuRow::Item, "他の形式から読み込む(&I)...", Command::ImportPuzzle},
     {MenuRow::Item, "他の形式で保存(&E)...", Command::ExportPuzzle},

@@ -67,6 +67,8 @@ void TallixApplication::Start(const std::string& puzzleFile) {
     board_ =
         std::make_unique<BoardCommands>(editor_, editor_.session().nonConsecutive, *view_, window);
     files_ = std::make_unique<FileCommands>(editor_, *view_, *fileDialogs_, window);
+    editor_.SetSaver([this]() { return files_->SavePuzzleInPlace(); });
+    mainWindow_->SetCloseGuard([this]() { return editor_.MayDiscard(); });
     exchange_ = std::make_unique<ExchangeCommands>(editor_, *fileDialogs_, window);
     tools_ = std::make_unique<ToolCommands>(editor_, *view_, *window);
     mainWindow_->SetRoute({view_, this, board_.get(), files_.get(), exchange_.get(), tools_.get()});
@@ -106,14 +108,18 @@ void TallixApplication::ShowAnswerHelp() {
     AnswerHelpDialog(mainWindow_.get()).exec();
 }
 
+// With nothing to lose the program ends at once; with work to lose the close asks whether to
+// save it (MainWindow's close guard), once.
 void TallixApplication::ConfirmExit() {
-    if (ExitConfirmDialog(mainWindow_.get()).exec() == QDialog::Accepted) {
-        mainWindow_->close();
-    }
+    mainWindow_->close();
 }
 
 // The board stays as it is: only the caption, the scroll sizes and what can be redone start anew.
+// The work on it is untitled from now on, so it is asked about first.
 void TallixApplication::StartNewPuzzle() {
+    if (!editor_.MayDiscard()) {
+        return;
+    }
     editor_.ReplacePuzzle(editor_.puzzle(), {PuzzleSource::kNewBoard, {}, {}});
 }
 

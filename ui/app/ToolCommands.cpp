@@ -57,7 +57,11 @@ void ToolCommands::GeneratePuzzle() {
     Generate(false);
 }
 
+// Asked before the dialog: the work the generator would replace is settled before its wait.
 void ToolCommands::Generate(bool patternFirst) {
+    if (!editor_.MayDiscard()) {
+        return;
+    }
     const std::unique_ptr<Puzzle> made =
         GeneratePuzzleFromDialog(editor_.parts(), &window_, generatorChoices_, patternFirst);
     if (made) {

@@ -10,8 +10,8 @@ enum class Command {
     // File menu and keys.
     NewPuzzle,
     OpenPuzzle,
-    SavePuzzle,    // Ctrl+S
-    SavePuzzleAs,  // the menu's save item
+    SavePuzzle,    // Ctrl+S and the menu's save item: in place when the puzzle has a file
+    SavePuzzleAs,  // Ctrl+Shift+S: always asks for the name
     SaveText,
     ImportPuzzle,  // from a puzz.link URL, pzprv3 or grid text file
     ExportPuzzle,  // to one of those, as the dialog's filter chooses

@@ -105,6 +105,11 @@ const StringEntry kStrings[] = {
     {UiText::CombinationShared, "共通の数字：%1"},
     {UiText::CombinationSharedNone, "なし"},
     {UiText::CombinationNoRun, "白マスか合計のマスにカーソルを置いてください"},
+    {UiText::SaveChangesQuestion, "問題が変更されています．保存しますか？"},
+    {UiText::SaveChangesSave, "保存する(&S)"},
+    {UiText::SaveChangesDiscard, "保存しない(&N)"},
+    {UiText::SavedInPlace, "%1 に保存しました"},
+    {UiText::FirstUntitledName, "問題1.sum"},
 };
 
 const char* Text(UiText id) {

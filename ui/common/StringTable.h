@@ -98,6 +98,12 @@ enum class UiText {
     CombinationShared,  // %1 the digits every set shares, or CombinationSharedNone
     CombinationSharedNone,
     CombinationNoRun,
+    // Before work is discarded, and after a save in place.
+    SaveChangesQuestion,
+    SaveChangesSave,
+    SaveChangesDiscard,
+    SavedInPlace,  // %1 the file's name
+    FirstUntitledName,
 };
 
 QString UiString(UiText id);

@@ -72,7 +72,7 @@ bool ExchangeCommands::HandleCommand(Command command) {
 // The kind is read from the content, so any of the three filters opens any of the formats.
 void ExchangeCommands::ImportPuzzle() {
     const QString path = fileDialogs_.ChooseFileToOpen(
-        owner_, {UiString(UiText::ImportFilters), QStringLiteral("txt")});
+        owner_, {UiString(UiText::ImportFilters), QStringLiteral("txt"), {}});
     if (path.isEmpty()) {
         return;
     }
@@ -91,7 +91,8 @@ void ExchangeCommands::ExportPuzzle() {
     const QString path = fileDialogs_.ChooseFileAndFilterToSave(
         owner_,
         {Filters({UiText::UrlFilter, UiText::Pzprv3Filter, UiText::GridTextFilter}),
-         QStringLiteral("url")},
+         QStringLiteral("url"),
+         {}},
         chosenFilter);
     if (path.isEmpty()) {
         return;
@@ -116,7 +117,7 @@ void ExchangeCommands::ExportPuzzle() {
 void ExchangeCommands::SaveImage() {
     QString chosenFilter;
     const QString path = fileDialogs_.ChooseFileAndFilterToSave(
-        owner_, {Filters({UiText::PngFilter, UiText::SvgFilter}), QStringLiteral("png")},
+        owner_, {Filters({UiText::PngFilter, UiText::SvgFilter}), QStringLiteral("png"), {}},
         chosenFilter);
     if (path.isEmpty()) {
         return;
@@ -156,6 +157,10 @@ void ExchangeCommands::TakeImport(const ExchangeImport& import, PuzzleSource kin
     if (!import.ok || !import.state) {
         const QString where = source.isEmpty() ? QString() : source + QStringLiteral("\n");
         ReportFailure(failedHeadline, where + message);
+        return;
+    }
+    // Asked only now: a refused text leaves the board as it was.
+    if (!puzzle_.MayDiscard()) {
         return;
     }
     puzzle_.ReplacePuzzle(*import.state, {kind, {}, {}});

@@ -1,7 +1,9 @@
 #include "ui/files/FileCommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "draw/WindowServices.h"
 #include "model/board/Puzzle.h"
@@ -17,9 +19,8 @@ namespace {
 
 const CommandEntry<FileCommands> kFileCommands[] = {
     {Command::OpenPuzzle, &FileCommands::OpenPuzzle},
-    {Command::SavePuzzleAs, &FileCommands::SavePuzzleAs},
-    // Ctrl+S saves the puzzle too, as the menu shows beside the save item.
-    {Command::SavePuzzle, &FileCommands::SavePuzzleAs},
+    {Command::SavePuzzle, &FileCommands::Save},
+    {Command::SavePuzzleAs, &FileCommands::SaveAs},
     {Command::SaveText, &FileCommands::SaveAsText},
     {Command::Print, &FileCommands::PrintPuzzleNow},
     {Command::PrintPreview, &FileCommands::ShowPrintPreview},
@@ -50,17 +51,23 @@ bool FileCommands::HandleCommand(Command command) {
 }
 
 void FileCommands::OpenPuzzle() {
-    const QString path =
-        dialogs_.ChooseFileToOpen(owner_, {UiString(UiText::DataFilter), QStringLiteral("sum")});
+    const QString path = dialogs_.ChooseFileToOpen(
+        owner_, {UiString(UiText::DataFilter), QStringLiteral("sum"), {}});
     if (!path.isEmpty()) {
         OpenFile(LocalPath(path), false);
     }
 }
 
+// The question comes after the read: a file that cannot be read leaves the board as it was, so
+// there is nothing to ask about.
 void FileCommands::OpenFile(const std::string& path, bool fromCommandLine) {
     Puzzle read = puzzle_.puzzle();
     const FileResult result = LoadPuzzle(read, path);
     if (result.ok) {
+        if (!puzzle_.MayDiscard()) {
+            return;
+        }
+        lastFolder_ = QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
         puzzle_.ReplacePuzzle(read, {PuzzleSource::kFile, QFile::decodeName(path.c_str()), {}});
     } else if (fromCommandLine) {
         ClearBoard(read);
@@ -71,25 +78,51 @@ void FileCommands::OpenFile(const std::string& path, bool fromCommandLine) {
     }
 }
 
-void FileCommands::SavePuzzleAs() {
-    const QString path =
-        dialogs_.ChooseFileToSave(owner_, {UiString(UiText::DataFilter), QStringLiteral("sum")});
-    if (path.isEmpty()) {
-        return;
-    }
+bool FileCommands::SavePuzzleInPlace() {
+    const QString file = puzzle_.puzzleFile();
+    return file.isEmpty() ? SavePuzzleAs() : WriteTo(file, true);
+}
+
+bool FileCommands::SavePuzzleAs() {
+    const QString path = dialogs_.ChooseFileToSave(
+        owner_, {UiString(UiText::DataFilter), QStringLiteral("sum"), SuggestedSavePath()});
+    return !path.isEmpty() && WriteTo(path, false);
+}
+
+bool FileCommands::WriteTo(const QString& path, bool inPlace) {
     const FileResult result = SavePuzzle(puzzle_.puzzle(), LocalPath(path));
     if (!result.ok) {
         dialogs_.ReportFileError(owner_, UiString(UiText::AppTitle),
                                  FailureMessage(UiText::SaveFailed, path, result.error));
     } else {
-        puzzle_.PuzzleSaved(path);
+        lastFolder_ = QFileInfo(path).absolutePath();
+        puzzle_.PuzzleSaved(path, inPlace);
     }
     view_.InvalidateAll();
+    return result.ok;
+}
+
+QString FileCommands::SuggestedSavePath() const {
+    if (!puzzle_.puzzleFile().isEmpty()) {
+        return puzzle_.puzzleFile();
+    }
+    const QDir folder(lastFolder_.isEmpty()
+                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          : lastFolder_);
+    const QString first = UiString(UiText::FirstUntitledName);  // 「問題1.sum」
+    const QString stem = first.left(first.indexOf(QLatin1Char('1')));
+    for (int number = 1;; ++number) {
+        const QString path =
+            folder.filePath(stem + QString::number(number) + QStringLiteral(".sum"));
+        if (!QFileInfo::exists(path)) {
+            return path;
+        }
+    }
 }
 
 void FileCommands::SaveAsText() {
-    const QString path =
-        dialogs_.ChooseFileToSave(owner_, {UiString(UiText::TextFilter), QStringLiteral("txt")});
+    const QString path = dialogs_.ChooseFileToSave(
+        owner_, {UiString(UiText::TextFilter), QStringLiteral("txt"), {}});
     if (path.isEmpty()) {
         return;
     }

@@ -23,6 +23,9 @@ QString RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.suggestedPath.isEmpty()) {
+        dialog.selectFile(request.suggestedPath);
+    }
     if (chosenFilter != nullptr) {
         // A name typed without a suffix takes the one of the kind being written.
         QObject::connect(

@@ -11,6 +11,7 @@ namespace tallix {
 struct FileDialogRequest {
     QString filter;         // one filter, e.g. "Data Files (*.sum)", or several joined by ";;"
     QString defaultSuffix;  // appended to a name typed without one, e.g. "sum"
+    QString suggestedPath;  // the folder and name the dialog offers; empty: Qt's last folder
 };
 
 class FileDialogs {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/board/StatusText.h"
+#include "model/play/PencilMarks.h"
 #include "solver/analyser/AutoSolve.h"
 #include "solver/analyser/DigitPlacement.h"
 #include "solver/analyser/SolverDriver.h"
@@ -45,6 +46,25 @@ void RunCheck(const Puzzle& puzzle, const Analysis& analysis, const SolutionCoun
         result.solvedAnalysis = analysis;
         AnalyseAsAutoSolveButton(*result.solved, result.solvedAnalysis);
     }
+}
+
+// An answer under way: entries, or marks before the first entry. Showing the first solution
+// over it would both spoil the puzzle and wipe the player's work.
+bool AnswerInProgress(const Puzzle& state) {
+    if (state.mode == Mode::Answering) {
+        return true;
+    }
+    if (state.mode != Mode::AnswerStart) {
+        return false;
+    }
+    for (int x = 0; x < state.width; ++x) {
+        for (int y = 0; y < state.height; ++y) {
+            if (state.cell(x, y).isEmptyWhite() && PencilMarksOf(state.cell(x, y)) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Tell(QWidget* parent, const QString& text) {
@@ -103,16 +123,26 @@ UniquenessShown CheckUniqueness(EditorParts& parts, const SolutionCountFunction&
         return shown;
     }
     if (result.shown) {
-        // Paints during the check may have moved the paint stage on; it stays.
-        result.shown->paintStage = state.paintStage;
-        state = *result.shown;
-        parts.analysis = result.shownAnalysis;
+        UniquenessShown shown{true, std::nullopt};
+        if (AnswerInProgress(state)) {
+            // The entries and marks stay: only the message and the circle say it, until the
+            // next input.
+            if (state.status != Status::SecondSolution) {
+                shown.replacedStatus = state.status;
+            }
+            state.status = Status::SecondSolution;
+        } else {
+            // Paints during the check may have moved the paint stage on; it stays.
+            result.shown->paintStage = state.paintStage;
+            state = *result.shown;
+            parts.analysis = result.shownAnalysis;
+            view.trialRounds = result.shownAnalysis.trialRounds;
+        }
         view.circleColumn = static_cast<std::int16_t>(counted.differColumn);
         view.circleRow = static_cast<std::int16_t>(counted.differRow);
         view.circleKind = 0;
         view.messageNumber = static_cast<std::int16_t>(counted.differSecond);
-        view.trialRounds = result.shownAnalysis.trialRounds;
-        return {true, std::nullopt};
+        return shown;
     }
     if (counted.count == 0) {
         Tell(parent, UiString(UiText::CheckNoSolution));

@@ -2,7 +2,9 @@
 // user-interface thread and shows the outcome.
 //   two      the board shows the first solution as the analyser leaves a solved board
 //            (auto-solved mode), status 5, the circle on a cell where the two differ and the
-//            second solution's digit there after the message;
+//            second solution's digit there after the message; over an answer under way
+//            (entries, or marks before the first) the board stays and the message and the
+//            circle stand until the next input;
 //   one      a message box, which also says whether the analyser's methods reach it;
 //   none     a message box;
 //   not a puzzle  status 1 with the circle on the first bad place;
@@ -29,8 +31,8 @@ using SolutionCountFunction = std::function<SolutionCount(const Puzzle&, const C
 struct UniquenessShown {
     // The puzzle or what the view shows changed (the caller repaints).
     bool changed = false;
-    // "Not a puzzle" took the place of this status: it speaks of the board as it is now, so the
-    // caller puts this one back at the next input.
+    // "Not a puzzle", or two solutions over an answer under way, took the place of this status:
+    // it speaks of the board as it is now, so the caller puts this one back at the next input.
     std::optional<Status> replacedStatus;
 };
 

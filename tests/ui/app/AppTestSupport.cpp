@@ -1,7 +1,10 @@
 #include "AppTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include "ui/app/EditorArguments.h"
@@ -29,6 +32,17 @@ void Reject(QWidget* modal) {
     }
 }
 
+ModalAnswerer::Step AnswerSaveChanges(int button) {
+    return [button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("簡易タリックス"));
+        EXPECT_EQ(box->text(), QStringLiteral("問題が変更されています．保存しますか？"));
+        ClickLater(qobject_cast<QPushButton*>(
+            box->button(static_cast<QMessageBox::StandardButton>(button))));
+    };
+}
+
 std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
     std::vector<std::string> bytes;
     for (const QString& argument : arguments) {
@@ -40,6 +54,21 @@ std::unique_ptr<RunningApp> StartApp(const QStringList& arguments) {
 std::unique_ptr<RunningApp> StartAppWithArguments(const std::vector<std::string>& arguments) {
     auto running = std::make_unique<RunningApp>();
     running->app = std::make_unique<TallixApplication>(&running->dialogs);
+    auto seen = std::make_shared<QElapsedTimer>();
+    QObject::connect(&running->discardUnanswered, &QTimer::timeout, [seen]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(QMessageBox::Discard) == nullptr || !box->isVisible()) {
+            seen->invalidate();
+            return;
+        }
+        if (!seen->isValid()) {
+            seen->start();
+        } else if (seen->elapsed() > 300) {
+            seen->invalidate();
+            box->button(QMessageBox::Discard)->click();
+        }
+    });
+    running->discardUnanswered.start(20);
     running->app->Start(ParseEditorArguments(arguments).puzzleFile);
     PaintAndSettle(*running);
     return running;

@@ -112,9 +112,17 @@ QPushButton* ButtonWithText(QWidget* dialog, const QString& text);
 void Accept(QWidget* modal);
 void Reject(QWidget* modal);
 
+// A step that answers the question before work is discarded with one of its buttons
+// (QMessageBox::Save, Discard or Cancel); it fails the test on any other dialog.
+ModalAnswerer::Step AnswerSaveChanges(int button);
+
 struct RunningApp {
     ScriptedFileDialogs dialogs;
     std::unique_ptr<TallixApplication> app;
+    // Tests that build their board by writing the state meet the question before a replacement;
+    // a question no answerer took within a moment is answered "discard", as their boards are
+    // fixtures, not work.
+    QTimer discardUnanswered;
 
     BoardView& view() { return *app->view(); }
     MainWindow& mainWindow() { return *app->mainWindow(); }

@@ -18,7 +18,7 @@ namespace {
 const char* const kCaptionUrl = "https://puzz.link/p?kakuro/5/5/mJ0.n800Hn.0Am..0al5jCbf";
 
 QString Caption(const QString& name) {
-    return name + QStringLiteral(" - 解答ツール");
+    return name + QStringLiteral("[*] - 解答ツール");
 }
 
 void RouteCommand(RunningApp& running, Command command) {

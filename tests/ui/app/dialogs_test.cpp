@@ -248,39 +248,6 @@ TEST(DialogTemplates, PlaceTheControlsWithAnIdOnTheirRectangles) {
     }
 }
 
-TEST(MainWindow, ClosingItEndsWithoutAsking) {
-    auto running = StartApp();
-    running->state().mode = Mode::Answering;
-    bool asked = false;
-    ModalAnswerer answerer({[&](QWidget* modal) {
-        asked = true;
-        Reject(modal);
-    }});
-    EXPECT_TRUE(running->mainWindow().close());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(asked);
-    EXPECT_FALSE(running->mainWindow().isVisible());
-}
-
-TEST(ExitConfirmation, CancelKeepsTheProgramAndOkClosesIt) {
-    auto running = StartApp();
-    {
-        ModalAnswerer answerer({[](QWidget* modal) {
-            ASSERT_NE(qobject_cast<ExitConfirmDialog*>(modal), nullptr);
-            ClickLater(ButtonWithText(modal, QStringLiteral("ｷｬﾝｾﾙ")));
-        }});
-        RunCommand(*running, Command::Exit);
-        EXPECT_TRUE(answerer.allDone());
-    }
-    EXPECT_TRUE(running->mainWindow().isVisible());
-    {
-        ModalAnswerer answerer({[](QWidget* modal) { Accept(modal); }});
-        RunCommand(*running, Command::Exit);
-        EXPECT_TRUE(answerer.allDone());
-    }
-    EXPECT_FALSE(running->mainWindow().isVisible());
-}
-
 // The texts of a dialog's static controls, in tab order.
 QStringList StaticTexts(QWidget* dialog) {
     QStringList texts;

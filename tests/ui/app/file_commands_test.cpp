@@ -62,6 +62,7 @@ TEST(FileCommands, CtrlSSavesThePuzzleLikeTheSaveItem) {
     MakePuzzle(running->state());
     running->dialogs.paths = {folder.filePath("by-item.sum"), folder.filePath("by-key.sum")};
     running->mainWindow().RouteCommand(Command::SavePuzzleAs);
+    running->mainWindow().RouteCommand(Command::NewPuzzle);  // untitled: Ctrl+S asks the name
     running->mainWindow().RouteCommand(Command::SavePuzzle);
     const QByteArray byItem = ReadAll(folder.filePath("by-item.sum"));
     EXPECT_GT(byItem.size(), 900);
@@ -135,7 +136,7 @@ TEST(CommandLine, AReadableFileIsLoadedAndNamedInTheCaption) {
     EXPECT_EQ(running->state().width, 12);
     EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);
-    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("twelve.sum - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("twelve.sum[*] - 解答ツール"));
     EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(608, 438));
 }
 
@@ -154,7 +155,7 @@ TEST(CommandLine, AnUnreadableFileGivesTheEmptyBoardWithTheMessage) {
         EXPECT_TRUE(running->state().cell(0, 5).isBlack());
         EXPECT_TRUE(running->state().cell(5, 5).isEmptyWhite());
         EXPECT_EQ(running->state().paintStage, 2);
-        EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+        EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス[*] - 解答ツール"));
         EXPECT_EQ(running->mainWindow().frameGeometry().size(), QSize(560, 390));
     }
 }
@@ -273,11 +274,11 @@ TEST(NewDocument, KeepsTheBoardAndResetsCaptionAndScrollSizes) {
     }
     auto running = StartApp({path});
     MakePuzzle(running->state());
-    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("named.sum - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("named.sum[*] - 解答ツール"));
     EXPECT_EQ(running->view().ScrollSizes(), QSize(540, 340));  // set by the paint after the load
 
     running->mainWindow().RouteCommand(Command::NewPuzzle);
-    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス[*] - 解答ツール"));
     EXPECT_EQ(running->view().ScrollSizes(), QSize(560, 340));
     EXPECT_EQ(running->state().mode, Mode::Answering);
     EXPECT_EQ(running->state().cell(1, 1).digit(), 3);

@@ -15,7 +15,7 @@ namespace {
 TEST(QtFileDialogs, AskBeforeReplacingAndOpenWhereTheLastFileWasChosen) {
     QTemporaryDir folder;
     QtFileDialogs dialogs;
-    const FileDialogRequest request{QStringLiteral("Data Files (*.sum)"), QStringLiteral("sum")};
+    const FileDialogRequest request{QStringLiteral("Data Files (*.sum)"), QStringLiteral("sum"), {}};
 
     QStringList filters;
     bool confirmsOverwrite = false;
@@ -54,7 +54,7 @@ TEST(QtFileDialogs, ReportTheChosenFilterAndAddItsSuffix) {
     QTemporaryDir folder;
     QtFileDialogs dialogs;
     const FileDialogRequest request{QStringLiteral("PNG (*.png);;SVG (*.svg)"),
-                                    QStringLiteral("png")};
+                                    QStringLiteral("png"), {}};
     ModalAnswerer answerer({[&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);

@@ -29,7 +29,8 @@ TEST(MainMenu, HasThePopupsItemsCommandsAndShownKeysInOrder) {
     const std::vector<ExpectedMenu> expected = {
         {"ﾌｧｲﾙ(&F)",
          {{"ﾃﾞｰﾀを読み込む(&O)\tCtrl+O", Command::OpenPuzzle},
-          {"ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzleAs},
+          {"ﾃﾞｰﾀを保存する(&S)\tCtrl+S", Command::SavePuzzle},
+          {"名前を付けて保存(&A)...\tCtrl+Shift+S", Command::SavePuzzleAs},
           {"ﾃｷｽﾄ形式で保存(&T)", Command::SaveText},
           {"他の形式から読み込む(&I)...", Command::ImportPuzzle},
           {"他の形式で保存(&E)...", Command::ExportPuzzle},
@@ -114,6 +115,7 @@ TEST(Accelerators, BindTheKeysToTheirCommands) {
         {"Ctrl+N", Command::NewPuzzle},
         {"Ctrl+O", Command::OpenPuzzle},
         {"Ctrl+S", Command::SavePuzzle},
+        {"Ctrl+Shift+S", Command::SavePuzzleAs},
         {"Ctrl+P", Command::Print},
         {"Ctrl+Z", Command::Undo},
         {"Ctrl+X", Command::Cut},
@@ -181,7 +183,7 @@ TEST(NonConsecutiveSwitch, TogglesTheVariantAndItsCheckMarkAndNothingElse) {
 
 TEST(Caption, IsTheDocumentTitleAndTheFrameTitle) {
     auto running = StartApp();
-    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス - 解答ツール"));
+    EXPECT_EQ(running->mainWindow().windowTitle(), QStringLiteral("タリックス[*] - 解答ツール"));
     EXPECT_FALSE(running->mainWindow().windowIcon().isNull());
 }
 

@@ -104,7 +104,15 @@ TEST(PencilMarksApp, CtrlNKeepsTheUndoOfMarksAsOfDigitsAndDropsTheRedoOfBoth) {
     ASSERT_EQ(PencilMarksOf(state.cell(3, 2)), PencilMarkBit(1));
     Stroke(*running, Qt::Key_Z, Qt::ControlModifier);  // the 8 goes; redo would bring it back
 
-    running->mainWindow().RouteCommand(Command::NewPuzzle);
+    {
+        ModalAnswerer discard({AnswerSaveChanges(QMessageBox::Discard)});
+        running->mainWindow().RouteCommand(Command::NewPuzzle);
+        EXPECT_TRUE(discard.allDone());
+    }
+    // The question had the keys; they come back to the board.
+    running->mainWindow().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&running->mainWindow()));
+    running->view().setFocus();
     PaintAndSettle(*running);
     Stroke(*running, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(state.cell(2, 2).isEmptyWhite());  // nothing to redo

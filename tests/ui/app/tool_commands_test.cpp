@@ -202,7 +202,8 @@ TEST(GeneratorDialog, OpensAUniquePuzzleInAnswerStartAndResizesTheWindow) {
         auto running = StartApp();
         const QSize before = running->mainWindow().frameGeometry().size();
         running->state().mode = Mode::Answering;
-        ModalAnswerer answerer({FillGenerator(8, 9, 1, 42)});
+        ModalAnswerer answerer(
+            {AnswerSaveChanges(QMessageBox::Discard), FillGenerator(8, 9, 1, 42)});
         running->mainWindow().RouteCommand(Command::GeneratePuzzle);
         EXPECT_TRUE(answerer.allDone());
         PaintAndSettle(*running);
@@ -229,13 +230,14 @@ TEST(GeneratorDialog, CancelKeepsThePuzzleAndTheSwitchFollowsTheMenu) {
     DrawBlock(running->state(), 4, 3, 3, 4);
     const auto before = std::make_unique<Puzzle>(running->state());
     const ViewState viewBefore = running->viewState();
-    ModalAnswerer cancel({[](QWidget* modal) { Reject(modal); }});
+    ModalAnswerer cancel(
+        {AnswerSaveChanges(QMessageBox::Discard), [](QWidget* modal) { Reject(modal); }});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
     EXPECT_TRUE(cancel.allDone());
     EXPECT_TRUE(SameBoard(running->state(), running->viewState(), *before, viewBefore));
 
     running->mainWindow().RouteCommand(Command::NonConsecutive);
-    ModalAnswerer make({FillGenerator(7, 7, 0, 7)});
+    ModalAnswerer make({AnswerSaveChanges(QMessageBox::Discard), FillGenerator(7, 7, 0, 7)});
     running->mainWindow().RouteCommand(Command::GeneratePuzzle);
     const Puzzle& state = running->state();
     EXPECT_TRUE(running->session().nonConsecutive);
@@ -254,14 +256,15 @@ TEST(GeneratorDialog, FillsTheBoardsPatternAndKeepsTheLastChoices) {
                                  "# # . . # #", "# # # # # #"});
     running->state().mode = Mode::Creation;
     bool offered = false;
-    ModalAnswerer fill({[&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<GeneratorDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        offered = dialog->patternField()->isChecked() && !dialog->widthField()->isEnabled();
-        dialog->targetField()->setCurrentIndex(1);
-        dialog->seed = 3;
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-    }});
+    ModalAnswerer fill(
+        {AnswerSaveChanges(QMessageBox::Discard), [&offered](QWidget* modal) {
+             auto* dialog = qobject_cast<GeneratorDialog*>(modal);
+             ASSERT_NE(dialog, nullptr);
+             offered = dialog->patternField()->isChecked() && !dialog->widthField()->isEnabled();
+             dialog->targetField()->setCurrentIndex(1);
+             dialog->seed = 3;
+             QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+         }});
     running->mainWindow().RouteCommand(Command::FillPattern);
     EXPECT_TRUE(fill.allDone());
     EXPECT_TRUE(offered);
@@ -291,7 +294,8 @@ TEST(GeneratorDialog, FillsTheBoardsPatternAndKeepsTheLastChoices) {
     running->state().mode = Mode::Creation;
     const auto before = std::make_unique<Puzzle>(running->state());
     QString message;
-    ModalAnswerer refused({[](QWidget* modal) { Accept(modal); },
+    ModalAnswerer refused({AnswerSaveChanges(QMessageBox::Discard),
+                           [](QWidget* modal) { Accept(modal); },
                            [&message](QWidget* modal) {
                                auto* box = qobject_cast<QMessageBox*>(modal);
                                ASSERT_NE(box, nullptr);
