@@ -32,6 +32,15 @@ void Reject(QWidget* modal) {
     }
 }
 
+ModalAnswerer::Step ReadMessageBox(QString& text) {
+    return [&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        Accept(modal);
+    };
+}
+
 ModalAnswerer::Step AnswerSaveChanges(int button) {
     return [button](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);

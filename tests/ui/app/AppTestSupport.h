@@ -115,6 +115,8 @@ void Reject(QWidget* modal);
 // A step that answers the question before work is discarded with one of its buttons
 // (QMessageBox::Save, Discard or Cancel); it fails the test on any other dialog.
 ModalAnswerer::Step AnswerSaveChanges(int button);
+// Takes the message box's text into text and closes the box with OK.
+ModalAnswerer::Step ReadMessageBox(QString& text);
 
 struct RunningApp {
     ScriptedFileDialogs dialogs;

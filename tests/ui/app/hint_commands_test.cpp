@@ -198,12 +198,7 @@ TEST(HintCommand, OutsideAnswerModeAMessageBoxSaysWhereItWorks) {
     for (const Case& c : cases) {
         auto running = AppWithBoard(Block(), c.mode);
         QString shown;
-        ModalAnswerer answerer({[&shown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            Accept(modal);
-        }});
+        ModalAnswerer answerer({ReadMessageBox(shown)});
         Route(*running, c.command);
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(running->view().marks().empty());

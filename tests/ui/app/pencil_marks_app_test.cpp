@@ -149,12 +149,7 @@ TEST(PencilMarksApp, OutsideTheAnswerModesTheMarksKeysAndTheFillLeaveBoardAndCan
         Stroke(*running, Qt::Key_Exclam, Qt::ShiftModifier);
         Stroke(*running, Qt::Key_M);
         QString shown;
-        ModalAnswerer answerer({[&shown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            Accept(modal);
-        }});
+        ModalAnswerer answerer({ReadMessageBox(shown)});
         running->mainWindow().RouteCommand(Command::FillPencilMarks);
         // The box had the keys; the cursor's frame shows again with them.
         running->mainWindow().activateWindow();

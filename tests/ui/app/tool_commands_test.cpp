@@ -51,12 +51,7 @@ bool SameBoard(const Puzzle& a, const ViewState& aView, Puzzle b, const ViewStat
 // Runs the check and returns the text of the message box it shows ("" for none).
 QString RunCheck(RunningApp& running) {
     QString message;
-    ModalAnswerer answerer({[&message](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        Accept(modal);
-    }});
+    ModalAnswerer answerer({ReadMessageBox(message)});
     running.mainWindow().RouteCommand(Command::CheckUniqueness);
     QCoreApplication::processEvents();
     return message;
